@@ -1,0 +1,20 @@
+// One process runs the chain: each program's own variables live in its run,
+// so chaining clears them; only the common area goes on.
+#include "framework/station.h"
+#include "platform/run_time_error.h"
+
+namespace daybook {
+
+bool run_chain_until(Station& station, std::string name, std::string_view stop_before) {
+    while (!name.empty()) {
+        if (!stop_before.empty() && name == stop_before) return true;
+        const ProgramEntry* program = station.programs.find(name);
+        if (!program) throw RunTimeError(kFileNotFound, name);
+        name = program->run(station);
+    }
+    return false;
+}
+
+void run_chain(Station& station, std::string first) { run_chain_until(station, std::move(first), ""); }
+
+}  // namespace daybook

@@ -1,0 +1,41 @@
+// A random-access file of fixed-length records addressed from record 1.
+// Opening never creates a missing file (that is run-time error 53) unless the
+// caller asks to create it; a read beyond the end gives a record of NUL bytes,
+// which every codec decodes as blanks-free zeros; a write beyond the end
+// extends the file, filling any gap with NUL bytes.
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace daybook {
+
+class RandomFile {
+public:
+    enum class Mode { kExisting, kCreate };
+    RandomFile(std::string host_path, std::size_t record_length, Mode mode = Mode::kExisting);
+    ~RandomFile();
+    RandomFile(const RandomFile&) = delete;
+    RandomFile& operator=(const RandomFile&) = delete;
+    RandomFile(RandomFile&& other) noexcept;
+    RandomFile& operator=(RandomFile&& other) noexcept;
+
+    std::size_t record_length() const { return length_; }
+    // Whole records in the file (a trailing partial record counts as one).
+    long record_count() const;
+    std::string read(long record_number) const;
+    // The record is padded with NUL bytes or cut to the record length.
+    void write(long record_number, const std::string& bytes);
+    void close();
+    const std::string& path() const { return path_; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+    std::size_t length_ = 0;
+};
+
+// True when a file exists at the host path (a plain file).
+bool host_file_exists(const std::string& host_path);
+void delete_host_file(const std::string& host_path);
+
+}  // namespace daybook

@@ -1,0 +1,79 @@
+// Little-endian integers, fixed texts and MBF numbers inside record buffers.
+#include "store/record_bytes.h"
+
+#include "store/mbf.h"
+
+namespace daybook {
+
+namespace {
+void ensure(Record& r, std::size_t end) {
+    if (r.size() < end) r.resize(end, '\0');
+}
+std::uint8_t byte_at(const Record& r, std::size_t i) {
+    return i < r.size() ? static_cast<std::uint8_t>(r[i]) : 0;
+}
+}  // namespace
+
+int get_le16(const Record& r, std::size_t offset) {
+    auto v = static_cast<std::uint16_t>(byte_at(r, offset) | (byte_at(r, offset + 1) << 8));
+    return static_cast<std::int16_t>(v);
+}
+
+void put_le16(Record& r, std::size_t offset, int value) {
+    ensure(r, offset + 2);
+    auto v = static_cast<std::uint16_t>(value);
+    r[offset] = static_cast<char>(v & 0xFF);
+    r[offset + 1] = static_cast<char>(v >> 8);
+}
+
+std::string get_text(const Record& r, std::size_t offset, std::size_t width) {
+    return get_bytes(r, offset, width);
+}
+
+void put_text(Record& r, std::size_t offset, std::size_t width, std::string_view text) {
+    ensure(r, offset + width);
+    for (std::size_t i = 0; i < width; ++i) r[offset + i] = i < text.size() ? text[i] : ' ';
+}
+
+std::string get_bytes(const Record& r, std::size_t offset, std::size_t width) {
+    std::string out(width, '\0');
+    for (std::size_t i = 0; i < width; ++i) out[i] = static_cast<char>(byte_at(r, offset + i));
+    return out;
+}
+
+void put_bytes(Record& r, std::size_t offset, std::string_view bytes) {
+    ensure(r, offset + bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) r[offset + i] = bytes[i];
+}
+
+double get_mbf_single(const Record& r, std::size_t offset) {
+    MbfSingle b{};
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = byte_at(r, offset + i);
+    return mbf_single_to_double(b);
+}
+
+void put_mbf_single(Record& r, std::size_t offset, double value) {
+    ensure(r, offset + 4);
+    MbfSingle b = mbf_single_from(value);
+    for (std::size_t i = 0; i < b.size(); ++i) r[offset + i] = static_cast<char>(b[i]);
+}
+
+double get_mbf_double(const Record& r, std::size_t offset) {
+    MbfDouble b{};
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = byte_at(r, offset + i);
+    return mbf_double_to_double(b);
+}
+
+void put_mbf_double(Record& r, std::size_t offset, double value) {
+    ensure(r, offset + 8);
+    MbfDouble b = mbf_double_from(value);
+    for (std::size_t i = 0; i < b.size(); ++i) r[offset + i] = static_cast<char>(b[i]);
+}
+
+std::string trim_right(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return std::string(text.substr(0, end));
+}
+
+}  // namespace daybook
