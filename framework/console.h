@@ -1,0 +1,76 @@
+// One program's screen and keyboard: the tables every program builds from
+// the common area when it starts, the screen functions that return control
+// strings, the field editor and the shared entry routines built on it.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/station.h"
+
+namespace daybook {
+
+inline constexpr std::string_view kVersionLabel = "v3.25";
+
+class Console {
+public:
+    explicit Console(Station& station);
+
+    Station& station() { return station_; }
+    CommonArea& common() { return station_.common; }
+    const CommonArea& common() const { return station_.common; }
+    char config(int position) const { return station_.common.config(position); }
+
+    // Screen functions: each returns the string to print.
+    std::string cursor(int row, int column) const;
+    std::string clear_line_at(int row, int column) const;
+    std::string clear_below(int row, int column) const;
+    const std::string& clear_screen() const { return common().clear_screen_string; }
+    const std::string& bold_on() const { return common().bold_on_string; }
+    const std::string& bold_off() const { return common().bold_off_string; }
+    const std::string& reverse_on() const { return common().reverse_on_string; }
+    const std::string& reverse_off() const { return common().reverse_off_string; }
+    std::string title_on() const { return common().bold_on_string + common().underline_on_string; }
+    std::string title_off() const { return common().underline_off_string + common().bold_off_string; }
+
+    void print(std::string_view bytes) { station_.terminal.write(bytes); }
+    void print_at(int row, int column, std::string_view text) { print(cursor(row, column) + std::string(text)); }
+    void bell() { print(common().bell_string); }
+    int read_key() { return station_.terminal.read_key(); }
+
+    // Clears the screen and shows the company, run date, version and title.
+    void screen_heading(std::string_view title);
+
+    // Reads a field of up to `width` characters at the cursor. With
+    // keep_on_enter, a first Enter returns "" leaving the shown value alone.
+    std::string field_entry(int width, bool keep_on_enter = false);
+    std::string field_entry_at(int row, int column, int width, bool keep_on_enter = false) {
+        print(cursor(row, column));
+        return field_entry(width, keep_on_enter);
+    }
+
+    int title_factor() const { return title_factor_; }
+    bool debug() const { return debug_; }
+
+private:
+    Station& station_;
+    std::array<std::string, 25> row_part_;
+    std::array<std::string, 81> column_part_;
+    std::string clear_rest_text_;
+    std::size_t line_part_length_ = 0;
+    int title_factor_ = 1;
+    bool debug_ = false;
+};
+
+// The start-up sequence every program but data set-up runs first. Returns
+// nothing when the program was not started through the start-up program
+// (start marker not "O.K."): it must then end at once, touching nothing.
+std::optional<Console> start_program(Station& station);
+
+// Double-line box rows around a text: top, middle, bottom (CP437 bytes).
+std::string box_top(std::size_t inside_width);
+std::string box_middle(std::string_view inside);
+std::string box_bottom(std::size_t inside_width);
+
+}  // namespace daybook
