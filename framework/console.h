@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/dates.h"
+#include "framework/money.h"
 #include "framework/station.h"
 
 namespace daybook {
@@ -50,6 +52,23 @@ public:
         return field_entry(width, keep_on_enter);
     }
 
+    // The date field of an entry: "E" and "C" come back as commands; Enter
+    // alone repeats the last date accepted (the run date at first); "R" is
+    // the run date. A refused date rings the bell and is asked again.
+    struct DateEntry {
+        enum class Kind { kDate, kEnd, kCancel } kind = Kind::kDate;
+        std::string text;    // DD.MM.YY
+        float number = 0;    // YYMMDD
+    };
+    DateEntry enter_date(int row, int column);
+    const std::string& last_date() const { return last_date_; }
+
+    // An amount as format_money shows it; "SIZE ERROR" rings the bell, and
+    // with the debug switch on the free memory is shown on row 3.
+    std::string money(double amount, MoneyStyle style = MoneyStyle::kStandard, double limit = kMoneyLimit);
+    std::string money_signed(double amount, const SignSuffix& suffix = kDefaultSignSuffix,
+                             MoneyStyle style = MoneyStyle::kStandard, double limit = kMoneyLimit);
+
     int title_factor() const { return title_factor_; }
     bool debug() const { return debug_; }
 
@@ -61,12 +80,25 @@ private:
     std::size_t line_part_length_ = 0;
     int title_factor_ = 1;
     bool debug_ = false;
+    std::string last_date_;
 };
 
 // The start-up sequence every program but data set-up runs first. Returns
 // nothing when the program was not started through the start-up program
 // (start marker not "O.K."): it must then end at once, touching nothing.
 std::optional<Console> start_program(Station& station);
+
+// The printer warning box every printing program shows before it prints;
+// waits for one key. The validation report draws its heading with `title`
+// before and after the key and puts the box one column further left.
+void printer_warning(Console& console);
+void printer_warning_with_heading(Console& console, std::string_view title);
+void please_wait_on(Console& console);
+void please_wait_off(Console& console);
+
+// Before chaining on a floppy-disk system: asks for the program disk until
+// the program is there. Returns the program name to chain to.
+std::string program_disk_check(Console& console, std::string_view program, std::string_view disk_label);
 
 // Double-line box rows around a text: top, middle, bottom (CP437 bytes).
 std::string box_top(std::size_t inside_width);

@@ -1,0 +1,67 @@
+// The date field and the amount display shared by every entry screen.
+#include <cstdio>
+#include <unistd.h>
+
+#include "framework/console.h"
+
+namespace daybook {
+
+Console::DateEntry Console::enter_date(int row, int column) {
+    while (true) {
+        std::string typed = field_entry_at(row, column, 6);
+        DateEntry entry;
+        if (typed == "E") return {DateEntry::Kind::kEnd, "", 0};
+        if (typed == "C") return {DateEntry::Kind::kCancel, "", 0};
+        if (typed.empty()) {
+            if (last_date_.empty()) last_date_ = common().run_date;
+            entry.text = last_date_;
+        } else if (typed == "R") {
+            entry.text = common().run_date;
+        } else {
+            DateCheck check = check_date(typed);
+            if (!check.valid) {
+                bell();
+                continue;
+            }
+            last_date_ = check.text;
+            entry.text = check.text;
+        }
+        print_at(row, column, entry.text);
+        entry.number = date_number_from_text(entry.text);
+        return entry;
+    }
+}
+
+namespace {
+// What the debug line reports as free memory: the memory the system has
+// free, shown in the five places the screen gives it.
+long free_memory_for_display() {
+    long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    long page_size = ::sysconf(_SC_PAGESIZE);
+    if (pages < 0 || page_size < 0) return 0;
+    long long bytes = static_cast<long long>(pages) * page_size;
+    return bytes > 99999 ? 99999 : static_cast<long>(bytes);
+}
+}  // namespace
+
+std::string Console::money(double amount, MoneyStyle style, double limit) {
+    std::string text = format_money(amount, style, limit);
+    if (is_size_error(text)) {
+        bell();
+        return text;
+    }
+    if (debug_) {
+        char free_text[8];
+        std::snprintf(free_text, sizeof free_text, "%5ld", free_memory_for_display());
+        print_at(3, 1, std::string("[Free = ") + free_text + " ]");
+    }
+    return text;
+}
+
+std::string Console::money_signed(double amount, const SignSuffix& suffix, MoneyStyle style, double limit) {
+    std::string text = money(amount, style, limit);
+    int index = amount < 0 ? 0 : (amount > 0 ? 2 : 1);
+    return text + suffix[static_cast<std::size_t>(index)];
+}
+
+}  // namespace daybook

@@ -1,0 +1,127 @@
+#include "platform/tty_terminal.h"
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "platform/cp437.h"
+#include "platform/run_time_error.h"
+
+namespace daybook {
+
+namespace {
+// The keyboard settings to put back, reachable from the signal handler.
+struct termios g_saved;
+int g_saved_fd = -1;
+
+void restore_saved() {
+    if (g_saved_fd >= 0) ::tcsetattr(g_saved_fd, TCSAFLUSH, &g_saved);
+}
+
+void on_fatal_signal(int sig) {
+    restore_saved();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+constexpr int kEscapeWaitMs = 40;   // a lone ESC: nothing follows within this time
+}  // namespace
+
+bool locale_is_utf8() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {
+    utf8_ = locale_is_utf8();
+    if (::isatty(in_)) {
+        struct termios raw {};
+        if (::tcgetattr(in_, &g_saved) == 0) {
+            g_saved_fd = in_;
+            std::atexit(restore_saved);
+            std::signal(SIGTERM, on_fatal_signal);
+            std::signal(SIGHUP, on_fatal_signal);
+            raw = g_saved;
+            raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+            raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
+            raw.c_cflag |= CS8;
+            raw.c_cc[VMIN] = 1;
+            raw.c_cc[VTIME] = 0;
+            raw_ = ::tcsetattr(in_, TCSAFLUSH, &raw) == 0;
+        }
+    }
+}
+
+TtyTerminal::~TtyTerminal() { restore(); }
+
+void TtyTerminal::restore() {
+    if (raw_) {
+        restore_saved();
+        raw_ = false;
+    }
+}
+
+void TtyTerminal::write(std::string_view bytes) {
+    std::string text = utf8_ ? cp437_to_utf8(bytes) : std::string(bytes);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t put = ::write(out_, text.data() + done, text.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            throw RunTimeError(kDeviceIoError, "screen");
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+int TtyTerminal::read_byte(int timeout_ms) {
+    if (timeout_ms >= 0) {
+        struct pollfd p {in_, POLLIN, 0};
+        int ready;
+        do ready = ::poll(&p, 1, timeout_ms);
+        while (ready < 0 && errno == EINTR);
+        if (ready == 0) return -1;
+    }
+    unsigned char byte = 0;
+    while (true) {
+        ssize_t got = ::read(in_, &byte, 1);
+        if (got == 1) return byte;
+        if (got == 0) return -2;
+        if (errno != EINTR) return -2;
+    }
+}
+
+int TtyTerminal::read_key() {
+    int byte = pending_ >= 0 ? pending_ : read_byte(-1);
+    pending_ = -1;
+    if (byte == -2) throw InputEnded("input ended");
+    if (!raw_) return byte;   // piped keys: every byte as it is
+    if (byte == 127) return 8;
+    if (byte == 27) {
+        int next = read_byte(kEscapeWaitMs);
+        if (next == '[' || next == 'O') {
+            pending_ = -1;
+            if (next == 'O') {
+                read_byte(kEscapeWaitMs);
+            } else {
+                while (true) {
+                    int b = read_byte(kEscapeWaitMs);
+                    if (b < 0 || (b >= 0x40 && b <= 0x7E)) break;
+                }
+            }
+            return kKeyFunction;
+        }
+        if (next >= 0) pending_ = next;   // ESC then an ordinary key
+        return kKeyEscape;
+    }
+    return byte;
+}
+
+}  // namespace daybook

@@ -1,0 +1,37 @@
+// The real screen and keyboard. On a tty: raw mode without echo, restored on
+// every way out (normal end, a run-time error, SIGTERM, SIGHUP); Backspace
+// (127) arrives as 8; any escape sequence of a cursor or function key as the
+// single code 0; a lone ESC as 27; Ctrl-C as an ordinary key. Output is CP437
+// and is translated to UTF-8 when the locale says UTF-8. When standard input
+// is not a terminal its bytes are the keys, and its end throws InputEnded.
+#pragma once
+#include <string>
+
+#include "platform/terminal.h"
+
+namespace daybook {
+
+class TtyTerminal : public Terminal {
+public:
+    TtyTerminal(int input_fd = 0, int output_fd = 1);
+    ~TtyTerminal() override;
+    TtyTerminal(const TtyTerminal&) = delete;
+    TtyTerminal& operator=(const TtyTerminal&) = delete;
+    void write(std::string_view bytes) override;
+    int read_key() override;
+    // Puts the keyboard back as it was; safe to call more than once.
+    void restore();
+
+private:
+    int read_byte(int timeout_ms);   // -1 on timeout, -2 at end of input
+    int in_;
+    int out_;
+    bool raw_ = false;
+    bool utf8_ = false;
+    int pending_ = -1;
+};
+
+// True when the locale's character set is UTF-8.
+bool locale_is_utf8();
+
+}  // namespace daybook

@@ -1,0 +1,47 @@
+#include "programs/real_station.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "platform/run_time_error.h"
+#include "programs/registry.h"
+
+extern char** environ;
+
+namespace daybook {
+
+namespace {
+std::string working_folder() {
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+}
+
+std::string printer_destination(const std::string& folder) {
+    const char* setting = std::getenv("DAYBOOK_PRINTER");
+    return setting && *setting ? std::string(setting) : folder + "/printer.txt";
+}
+}  // namespace
+
+RealStation::RealStation()
+    : printer(printer_destination(working_folder())),
+      drives(working_folder(), drive_folders_from_environment(environ)),
+      station{common, terminal, printer, drives, clock, suite_programs()} {}
+
+int run_suite(RealStation& real, const std::string& first) {
+    try {
+        run_chain(real.station, first);
+        real.terminal.restore();
+        return 0;
+    } catch (const RunTimeError& error) {
+        real.terminal.restore();
+        std::fprintf(stderr, "\n%s\n", error.what());
+        return 2;
+    } catch (const InputEnded&) {
+        real.terminal.restore();
+        std::fprintf(stderr, "\ninput ended\n");
+        return 3;
+    }
+}
+
+}  // namespace daybook
