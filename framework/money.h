@@ -1,0 +1,79 @@
+// Money handling: the 10-character display text of an amount,
+// its signed form, rounding to pence as displayed, and the check of a typed
+// amount. Every program that shows, posts or prints an amount uses these.
+//
+// These routines are pure. Where the original has format_money print the bell on
+// "SIZE ERROR", or show the debug free-memory line, the caller does it:
+// test is_size_error() on the result and, when the debug flag is set, show
+// free_memory_text() at row 3, column 1.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace daybook {
+
+// Amounts at or above this magnitude show "SIZE ERROR".
+inline constexpr double kMoneyLimit = 100000000.0;
+// The limit variant of statements, validation, aged report, account enquiry,
+// daybook totals, nominal display and nominal name amend.
+inline constexpr double kReportMoneyLimit = 10000000.0;
+
+inline constexpr std::string_view kSizeError = "SIZE ERROR";
+inline constexpr int kMoneyWidth = 10;
+
+enum class MoneyStyle {
+    kStandard,  // adds 0.004, then cuts after the pence (12.345 shows 12.34)
+    kUnbiased,  // vat_memo and account amend: no 0.004 (1234.567 shows 1234.56)
+};
+
+// The 10-character text of |amount| with two decimals, right-aligned, no
+// sign; "SIZE ERROR" when |amount| >= limit. The algorithm step by
+// step; small amounts (100 or less) are shown from their single-precision
+// value, through number_text_single, larger ones through number_text_double.
+// Decision on the open case: an amount whose text comes out
+// in exponent form (only possible below 0.01, e.g. 0.00512345 + 0.004 gives
+// "9.12345E-03") shows "0.00", which is what cutting it after the pence gives.
+std::string format_money(double amount, MoneyStyle style = MoneyStyle::kStandard,
+                         double limit = kMoneyLimit);
+
+bool is_size_error(std::string_view text);
+
+// Sign suffix table indexed by SGN(amount) + 1: negative, zero, positive.
+using SignSuffix = std::array<std::string, 3>;
+inline const SignSuffix kDefaultSignSuffix = {" Cr", "   ", " Dr"};
+inline const SignSuffix kSalesSignSuffix = {"-", " ", " "};
+inline const SignSuffix kPurchaseSignSuffix = {" ", " ", "-"};
+
+// format_money followed by the suffix for the sign of `amount` (13
+// characters with the default table). The suffix follows "SIZE ERROR" too.
+std::string format_money_signed(double amount, const SignSuffix& suffix = kDefaultSignSuffix,
+                                MoneyStyle style = MoneyStyle::kStandard,
+                                double limit = kMoneyLimit);
+
+// The value of format_money(amount) times SGN(amount): the amount as shown.
+// As in the original, the value of "SIZE ERROR" is 0, and an amount shown cut
+// to its first 10 characters has that value (99999999.99 gives 99999999.9).
+double round_money(double amount, MoneyStyle style = MoneyStyle::kStandard,
+                   double limit = kMoneyLimit);
+
+// True when the text is not empty and every character is "0" to "9".
+bool check_digits(std::string_view text);
+
+struct AmountCheck {
+    bool valid = false;
+    double value = 0;      // the typed value with its sign (0 when invalid)
+    std::string display;   // 10 characters, e.g. "      0.50" ("" when invalid)
+};
+
+// The check of a typed amount: digits, an optional leading "-", and
+// an optional point followed by exactly two digits. Accepts 12, 12.50, .50
+// and -3; refuses 12.5, 1.2.3, "-", "", 12,00 and 1e5. The caller applies
+// its own range check.
+AmountCheck check_amount(std::string_view typed);
+
+// The debug line of format_money's step 2: "[Free = " + the free memory in
+// bytes right-aligned in 5 characters + " ]".
+std::string free_memory_text(long bytes);
+
+}  // namespace daybook
