@@ -92,7 +92,7 @@ TEST(ColourAt, SetsARangeOfTheMask) {
     EXPECT_EQ(mask.size(), 80u);
 }
 
-TEST(CentreOffset, PartExamples) {
+TEST(CentreOffset, DocumentedExamples) {
     const std::string name(30, 'N');
     EXPECT_EQ(centre_offset(name, 2), 10);
     EXPECT_EQ(centre_offset(name, 1), 25);
