@@ -1,0 +1,16 @@
+// A text cut or blank-padded to a fixed width, as the record codecs keep
+// their text fields (the view of a field is always its full stored width).
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace daybook {
+
+inline std::string fixed_text(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+}  // namespace daybook

@@ -1,0 +1,23 @@
+// Writing a number back over the bytes it was read from. A stored double
+// carries 56 mantissa bits, three more than the IEEE double the programs
+// compute with, so a value read and written back unchanged would lose them;
+// these leave the stored bytes alone when they already read as the value.
+// Used by the codecs that encode into a record as read.
+#pragma once
+#include <cstddef>
+
+#include "store/record_bytes.h"
+
+namespace daybook {
+
+inline void put_mbf_double_kept(Record& r, std::size_t offset, double value) {
+    if (r.size() >= offset + 8 && get_mbf_double(r, offset) == value) return;
+    put_mbf_double(r, offset, value);
+}
+
+inline void put_mbf_single_kept(Record& r, std::size_t offset, double value) {
+    if (r.size() >= offset + 4 && get_mbf_single(r, offset) == value) return;
+    put_mbf_single(r, offset, value);
+}
+
+}  // namespace daybook

@@ -1,0 +1,94 @@
+// post_nominal step by step, with its lock requests, and the chain walk.
+#include "store/nominal_posting.h"
+
+#include <string>
+
+#include "framework/money.h"
+#include "platform/run_time_error.h"
+
+namespace daybook {
+
+namespace {
+
+enum class BalanceRule { kExact, kRoundedToPence };
+
+long append_posting(FileAccess& files, NominalFiles nominal, int account, float date,
+                    std::string_view reference, double amount, BalanceRule rule) {
+    const int trans = nominal.transaction_file;
+
+    // Record 1 stays locked until the new last-used number is written back.
+    files.lock_record(trans, kNominalControlRecord);
+    Record control_record = files.read(trans, kNominalControlRecord);
+    NominalControl control = NominalControl::decode(control_record);
+
+    Record account_record = files.read(nominal.account_file, account);
+    NominalAccount nominal_account = NominalAccount::decode(account_record);
+
+    const long posting_number = control.last_record_used + 1L;
+    control.last_record_used = static_cast<int>(posting_number);
+
+    const int previous = nominal_account.last_transaction;
+    if (nominal_account.first_transaction == 0) {
+        nominal_account.first_transaction = static_cast<int>(posting_number);
+    } else {
+        files.lock_record(trans, previous);
+        Record previous_record = files.read(trans, previous);
+        NominalPosting::set_next(previous_record, static_cast<int>(posting_number));
+        files.write(trans, previous, previous_record);
+        files.unlock_record(trans, previous);
+    }
+
+    NominalPosting posting;
+    posting.date = date;
+    posting.reference = std::string(reference);
+    posting.amount = amount;
+    posting.balance_after = nominal_account.current_balance + amount;
+    posting.previous = previous;
+    posting.next = 0;
+    nominal_account.current_balance =
+        rule == BalanceRule::kRoundedToPence ? round_money(posting.balance_after) : posting.balance_after;
+    nominal_account.last_transaction = static_cast<int>(posting_number);
+
+    files.lock_record(trans, posting_number);
+    files.write(trans, posting_number, posting.encode());
+    files.unlock_record(trans, posting_number);
+
+    files.write(trans, kNominalControlRecord, control.encode());
+    files.unlock_record(trans, kNominalControlRecord);
+
+    nominal_account.blank_spare();
+    nominal_account.encode(account_record);
+    files.write(nominal.account_file, account, account_record);
+    return posting_number;
+}
+
+}  // namespace
+
+long post_nominal(FileAccess& files, NominalFiles nominal, int account, float date,
+                  std::string_view reference, double amount) {
+    return append_posting(files, nominal, account, date, reference, amount, BalanceRule::kExact);
+}
+
+long post_nominal_cash(FileAccess& files, NominalFiles nominal, int account, float date,
+                       std::string_view reference, double amount) {
+    return append_posting(files, nominal, account, date, reference, amount, BalanceRule::kRoundedToPence);
+}
+
+std::vector<ChainedPosting> nominal_chain(const FileAccess& files, int transaction_file,
+                                          const NominalAccount& account, std::string_view file_name) {
+    const long records = files.record_count(transaction_file);
+    std::vector<bool> seen(static_cast<std::size_t>(records > 0 ? records + 1 : 1), false);
+    std::vector<ChainedPosting> chain;
+    for (long r = account.first_transaction; r != 0;) {
+        if (r <= kNominalControlRecord || r > records || seen[static_cast<std::size_t>(r)]) {
+            throw RunTimeError(kCorruptChain, std::string(file_name) + " record " + std::to_string(r));
+        }
+        seen[static_cast<std::size_t>(r)] = true;
+        NominalPosting posting = NominalPosting::decode(files.read(transaction_file, r));
+        chain.push_back({r, posting});
+        r = posting.next;
+    }
+    return chain;
+}
+
+}  // namespace daybook

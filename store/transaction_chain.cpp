@@ -1,0 +1,117 @@
+// Appending to and walking the per-account transaction chains of STRAN /
+// PTRAN, with the lock requests at their call points.
+#include "store/transaction_chain.h"
+
+#include <algorithm>
+
+#include "platform/run_time_error.h"
+
+namespace daybook {
+
+namespace {
+
+constexpr long kLargestInteger = 32767;
+
+std::string record_subject(std::string_view file_name, long record_number) {
+    return std::string(file_name) + " record " + std::to_string(record_number);
+}
+
+}  // namespace
+
+long append_transaction(FileAccess& files, int transaction_file, int control_file, int account,
+                        LedgerTransaction transaction, bool open_item, const AppendOptions& options) {
+    const bool record_locks = options.locking == AppendLocking::kRecords;
+    if (record_locks) files.lock_record(transaction_file, kLedgerControlRecord);
+    else files.lock_file(transaction_file);
+
+    // 1. Record 1: the new record number.
+    LedgerControl control = LedgerControl::decode(files.read(transaction_file, kLedgerControlRecord));
+    if (control.last_record_used < 1) {
+        throw RunTimeError(kCorruptChain, record_subject(options.file_name, kLedgerControlRecord));
+    }
+    if (control.last_record_used >= kLargestInteger) throw RunTimeError(kOverflow, options.file_name);
+    const long n = control.last_record_used + 1;
+
+    // 2. The account's control record.
+    if (record_locks) files.lock_record(control_file, account);
+    const Record balance_as_read = files.read(control_file, account);
+    AccountBalance balance = AccountBalance::decode(balance_as_read);
+    const long last = balance.last_transaction;
+
+    // 3. Link after the last transaction, or start the chain.
+    double running_balance = 0;
+    if (last < 1) {
+        balance.first_transaction = static_cast<int>(n);
+        running_balance = balance.balance_brought_forward;
+    } else {
+        // Record 1, a record past the end, or one at or after the new number
+        // (record 1 must be stale) cannot be the account's last transaction.
+        if (last == kLedgerControlRecord || last >= n || last > files.record_count(transaction_file)) {
+            throw RunTimeError(kCorruptChain, record_subject(options.file_name, last));
+        }
+        if (record_locks) files.lock_record(transaction_file, last);
+        const Record previous_as_read = files.read(transaction_file, last);
+        LedgerTransaction previous = LedgerTransaction::decode(previous_as_read);
+        previous.next = static_cast<int>(n);
+        files.write(transaction_file, last, previous.encode_over(previous_as_read));
+        if (record_locks) files.unlock_record(transaction_file, last);
+        running_balance = previous.paid_or_balance;
+    }
+
+    // 4. The new record.
+    transaction.paid_or_balance = open_item ? 0.0 : running_balance + transaction.amount;
+    transaction.status = kOrdinaryStatus;
+    transaction.previous = last < 1 ? 0 : static_cast<int>(last);
+    transaction.next = 0;
+    files.write(transaction_file, n, transaction.encode());
+
+    // 5. The chain's end in the control record, then record 1.
+    balance.last_transaction = static_cast<int>(n);
+    if (options.update_control) options.update_control(balance);
+    files.write(control_file, account, balance.encode_over(balance_as_read));
+    if (record_locks) files.unlock_record(control_file, account);
+    control.last_record_used = static_cast<int>(n);
+    files.write(transaction_file, kLedgerControlRecord, control.encode());
+    if (record_locks) files.unlock_record(transaction_file, kLedgerControlRecord);
+    else files.unlock_file(transaction_file);
+    return n;
+}
+
+void for_each_in_chain(const FileAccess& files, int transaction_file, std::string_view file_name,
+                       int first_transaction,
+                       const std::function<void(long record_number, const LedgerTransaction&)>& visit) {
+    const long end = files.record_count(transaction_file);
+    // Links are 2-byte integers, so no chain reaches beyond record 32767.
+    std::vector<bool> walked(static_cast<std::size_t>(std::clamp(end, 0L, kLargestInteger)) + 1, false);
+    long link = first_transaction;
+    long holder = 0;   // the record whose next pointer is `link`; 0 for the first pointer
+    while (link != 0) {
+        if (link <= kLedgerControlRecord || link > end || walked[static_cast<std::size_t>(link)]) {
+            throw RunTimeError(kCorruptChain, record_subject(file_name, holder != 0 ? holder : link));
+        }
+        walked[static_cast<std::size_t>(link)] = true;
+        LedgerTransaction transaction = LedgerTransaction::decode(files.read(transaction_file, link));
+        if (visit) visit(link, transaction);
+        holder = link;
+        link = transaction.next;
+    }
+}
+
+std::vector<long> walk_chain(const FileAccess& files, int transaction_file, std::string_view file_name,
+                             int first_transaction) {
+    std::vector<long> records;
+    for_each_in_chain(files, transaction_file, file_name, first_transaction,
+                      [&records](long record_number, const LedgerTransaction&) { records.push_back(record_number); });
+    return records;
+}
+
+int step_purchase_invoice_counter(FileAccess& files, int transaction_file) {
+    files.lock_record(transaction_file, kLedgerControlRecord);
+    LedgerControl control = LedgerControl::decode(files.read(transaction_file, kLedgerControlRecord));
+    control.purchase_invoice_counter = next_purchase_invoice_number(control.purchase_invoice_counter);
+    files.write(transaction_file, kLedgerControlRecord, control.encode());
+    files.unlock_record(transaction_file, kLedgerControlRecord);
+    return control.purchase_invoice_counter;
+}
+
+}  // namespace daybook

@@ -1,0 +1,192 @@
+// Encoding and decoding the STRAN / PTRAN, PTRAN2 and REMINFO records
+//, and the display-name tables of transaction types and statuses.
+#include "store/transaction_records.h"
+
+#include <array>
+
+#include "store/fixed_text.h"
+#include "store/kept_numbers.h"
+
+namespace daybook {
+
+// --- ledger control ---------------------------------------------------------
+
+LedgerControl LedgerControl::created(int accounts) {
+    LedgerControl c;
+    c.capacity = accounts;
+    c.carried_integer = accounts;
+    c.last_record_used = 1;
+    c.highest_account = 0;
+    c.purchase_invoice_counter = 0x2020;   // two of the 24 spaces
+    c.carried_text = std::string(kCarriedTextWidth, ' ');
+    return c;
+}
+
+LedgerControl LedgerControl::decode(const Record& r) {
+    LedgerControl c;
+    c.capacity = get_le16(r, kCapacityOffset);
+    c.carried_integer = get_le16(r, kCarriedIntegerOffset);
+    c.last_record_used = get_le16(r, kLastRecordUsedOffset);
+    c.highest_account = get_le16(r, kHighestAccountOffset);
+    c.purchase_invoice_counter = get_le16(r, kPurchaseInvoiceCounterOffset);
+    c.carried_text = get_bytes(r, kCarriedTextOffset, kCarriedTextWidth);
+    return c;
+}
+
+Record LedgerControl::encode() const {
+    Record r(kTransactionRecordLength, ' ');
+    put_le16(r, kCapacityOffset, capacity);
+    put_le16(r, kCarriedIntegerOffset, carried_integer);
+    put_le16(r, kLastRecordUsedOffset, last_record_used);
+    put_le16(r, kHighestAccountOffset, highest_account);
+    put_le16(r, kPurchaseInvoiceCounterOffset, purchase_invoice_counter);
+    put_text(r, kCarriedTextOffset, kCarriedTextWidth, carried_text);
+    return r;
+}
+
+int next_purchase_invoice_number(int counter) {
+    return counter >= kPurchaseInvoiceCounterLimit ? 1 : counter + 1;
+}
+
+// --- transactions -----------------------------------------------------------
+
+LedgerTransaction LedgerTransaction::decode(const Record& r) {
+    LedgerTransaction t;
+    t.date = static_cast<float>(get_mbf_single(r, kDateOffset));
+    t.type = get_bytes(r, kTypeOffset, kTypeWidth)[0];
+    t.reference = get_text(r, kReferenceOffset, kReferenceWidth);
+    t.amount = get_mbf_double(r, kAmountOffset);
+    t.paid_or_balance = get_mbf_double(r, kPaidOrBalanceOffset);
+    t.status = get_bytes(r, kStatusOffset, kStatusWidth)[0];
+    t.previous = get_le16(r, kPreviousOffset);
+    t.next = get_le16(r, kNextOffset);
+    return t;
+}
+
+Record LedgerTransaction::encode() const { return encode_over(Record(kTransactionRecordLength, '\0')); }
+
+Record LedgerTransaction::encode_over(const Record& as_read) const {
+    Record r = as_read;
+    r.resize(kTransactionRecordLength, '\0');
+    put_mbf_single_kept(r, kDateOffset, date);
+    put_bytes(r, kTypeOffset, std::string(1, type));
+    put_text(r, kReferenceOffset, kReferenceWidth, reference);
+    put_mbf_double_kept(r, kAmountOffset, amount);
+    put_mbf_double_kept(r, kPaidOrBalanceOffset, paid_or_balance);
+    put_bytes(r, kStatusOffset, std::string(1, status));
+    put_le16(r, kPreviousOffset, previous);
+    put_le16(r, kNextOffset, next);
+    return r;
+}
+
+std::string_view transaction_type_name(char type) {
+    switch (type) {
+        case kInvoiceType: return "INVOICE";
+        case kCreditNoteType: return "CR/NOTE";
+        case kCashType: return "CASH   ";
+        default: return "       ";
+    }
+}
+
+std::string_view transaction_type_name_mixed(char type) {
+    switch (type) {
+        case kInvoiceType: return "Invoice";
+        case kCreditNoteType: return "Cr/Note";
+        case kCashType: return "CASH   ";
+        default: return "       ";
+    }
+}
+
+std::string_view allocation_type_name(char type, bool ptran2_in_use) {
+    if (type != kCreditNoteType) return "";
+    return ptran2_in_use ? "Cr" : "Credit";
+}
+
+namespace {
+// Index = numeric value of the status character.
+constexpr std::array<std::string_view, 10> kStatusNames = {
+    "", "", "", "", "Bal B/F", "Journal", "", "", "Bal Held", "Held"};
+constexpr std::array<std::string_view, 10> kShortStatusNames = {
+    "", "", "", "", "B/F", "Jnl", "", "", "B.H", "Hld"};
+}  // namespace
+
+std::string_view status_name(char status, bool ptran2_in_use) {
+    // As VAL of the character: a digit is its value, anything else 0.
+    std::size_t index = status >= '0' && status <= '9' ? static_cast<std::size_t>(status - '0') : 0;
+    return ptran2_in_use ? kShortStatusNames[index] : kStatusNames[index];
+}
+
+bool is_held_status(char status) { return status == kBroughtForwardHeldStatus || status == kHeldStatus; }
+
+// --- PTRAN2 -----------------------------------------------------------------
+
+std::string purchase_invoice_number_text(int number) {
+    std::string text = "     " + std::to_string(number);
+    return text.substr(text.size() - 6);
+}
+
+void Ptran2Record::set_ledger_invoice(int number) {
+    source = "L";
+    invoice_number = fixed_text(purchase_invoice_number_text(number), kInvoiceNumberWidth);
+}
+
+Ptran2Record Ptran2Record::decode(const Record& r) {
+    Ptran2Record p;
+    p.source = get_text(r, kSourceOffset, kSourceWidth);
+    p.invoice_number = get_text(r, kInvoiceNumberOffset, kInvoiceNumberWidth);
+    p.spare = get_bytes(r, kSpareOffset, kSpareWidth);
+    return p;
+}
+
+Record Ptran2Record::encode() const {
+    Record r(kTransactionRecordLength, ' ');
+    put_text(r, kSourceOffset, kSourceWidth, source);
+    put_text(r, kInvoiceNumberOffset, kInvoiceNumberWidth, invoice_number);
+    put_text(r, kSpareOffset, kSpareWidth, spare);
+    return r;
+}
+
+// --- REMINFO ----------------------------------------------------------------
+
+RemittanceHeader RemittanceHeader::decode(const Record& r) {
+    RemittanceHeader h;
+    h.spare_at_0 = get_bytes(r, kSpareAt0Offset, kSpareAt0Width);
+    h.last_record_written = get_le16(r, kLastRecordWrittenOffset);
+    h.run_date = get_text(r, kRunDateOffset, kRunDateWidth);
+    h.spare_at_11 = get_bytes(r, kSpareAt11Offset, kSpareAt11Width);
+    return h;
+}
+
+Record RemittanceHeader::encode() const {
+    Record r(kTransactionRecordLength, ' ');
+    put_text(r, kSpareAt0Offset, kSpareAt0Width, spare_at_0);
+    put_le16(r, kLastRecordWrittenOffset, last_record_written);
+    put_text(r, kRunDateOffset, kRunDateWidth, run_date);
+    put_text(r, kSpareAt11Offset, kSpareAt11Width, spare_at_11);
+    return r;
+}
+
+RemittanceRecord RemittanceRecord::decode(const Record& r) {
+    RemittanceRecord m;
+    m.record_kind = get_bytes(r, kKindOffset, kKindWidth)[0];
+    m.number = get_le16(r, kNumberOffset);
+    m.amount = get_mbf_double(r, kAmountOffset);
+    m.reference = get_text(r, kReferenceOffset, kReferenceWidth);
+    m.spare = get_bytes(r, kSpareOffset, kSpareWidth);
+    return m;
+}
+
+Record RemittanceRecord::encode() const { return encode_over(Record(kTransactionRecordLength, '\0')); }
+
+Record RemittanceRecord::encode_over(const Record& as_read) const {
+    Record r = as_read;
+    r.resize(kTransactionRecordLength, '\0');
+    put_bytes(r, kKindOffset, std::string(1, record_kind));
+    put_le16(r, kNumberOffset, number);
+    put_mbf_double_kept(r, kAmountOffset, amount);
+    put_text(r, kReferenceOffset, kReferenceWidth, reference);
+    put_text(r, kSpareOffset, kSpareWidth, spare);
+    return r;
+}
+
+}  // namespace daybook
