@@ -1,6 +1,12 @@
 #include "tests/support/workstation.h"
 
 #include "framework/terminal_family.h"
+#include "setup/common_area_fill.h"
+#include "store/company_record.h"
+#include "store/file_access.h"
+#include "store/fixed_text.h"
+#include "store/nominal_records.h"
+#include "store/status_file.h"
 #include "platform/cp437.h"
 #include "platform/run_time_error.h"
 #include "programs/registry.h"
@@ -47,25 +53,39 @@ std::vector<std::string> CapturedPrinter::lines() const {
 Workstation::Workstation(CalendarDate today)
     : drives(folder.path()), clock(today), station{common, terminal, printer, drives, clock, suite_programs()} {}
 
+namespace {
+// The configuration line of a test installation: drive C (the test folder),
+// open item, stand-alone, IBM screen, hard disk, invoice production.
+constexpr std::string_view kTestStatusLine = "COSNNNYNNIHNNNNNNNNNNMNNNNNNNNYCNYNNNNNNNNNNNNNNNN";
+static_assert(kTestStatusLine.size() == 50);
+constexpr std::string_view kTestCompanyName = "TEST TRADING CO";
+
+// Start-up reads STATUS, NAME and the daybook transaction file's control
+// record; a test that has not made its own gets these small ones.
+void write_missing_start_files(const TempFolder& folder, const Drives& drives, char ledger) {
+    if (!folder.exists("STATUS")) write_status_line(folder.file("STATUS"), std::string(kTestStatusLine));
+    FileAccess files(drives);
+    if (!folder.exists("NAME")) {
+        CompanyDetails details;
+        details.company_name = fixed_text(kTestCompanyName, CompanyDetails::kCompanyNameWidth);
+        files.create(1, "NAME", kCompanyRecordLength);
+        files.write(1, kCompanyDetailsRecord, details.encode());
+        files.write(1, kCompanyExtraRecord, CompanyExtra::created("").encode());
+        files.close(1);
+    }
+    const bool sales = ledger != 'P';
+    const std::string daybook = sales ? "SDBTRANS" : "PDBTRANS";
+    if (!folder.exists(daybook)) {
+        files.create(1, daybook, kNominalTransactionRecordLength);
+        files.write(1, kNominalControlRecord, NominalControl::created(sales ? 29 : 134).encode());
+        files.close(1);
+    }
+}
+}  // namespace
+
 void Workstation::start_suite(char ledger, std::string_view run_date) {
-    common = CommonArea{};
-    common.null_field = std::string(1, '\0');
-    set_terminal_strings(common, 'I');
-    common.key_code_text = "13";
-    common.backspace_string = "\b";
-    common.second_bell = "\a";
-    common.mark_character = "*";
-    common.status_line = "COSNNNYNNINNNNNNNNNMNNNNNNNNNNNYNNYNNNNNNNNNNNNNNN";
-    common.status_line.resize(50, 'N');
-    common.ledger_method = std::string(1, common.config(2));
-    common.system_kind = std::string(1, common.config(3));
-    common.company_name = "TEST TRADING CO";
-    common.run_date = std::string(run_date.substr(0, 2)) + "." + std::string(run_date.substr(2, 2)) + "." +
-                      std::string(run_date.substr(4, 2));
-    common.run_date_number = std::stof(std::string(run_date.substr(4, 2)) + std::string(run_date.substr(2, 2)) +
-                                       std::string(run_date.substr(0, 2)));
-    select_ledger(common, ledger);
-    common.start_marker = "O.K.";
+    write_missing_start_files(folder, drives, ledger);
+    fill_common_area(common, drives, ledger, run_date);
 }
 
 std::string Workstation::run(std::string_view program) {

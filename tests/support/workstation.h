@@ -48,8 +48,10 @@ public:
     Workstation(const Workstation&) = delete;
     Workstation& operator=(const Workstation&) = delete;
 
-    // Fills the common area as the start-up program does for an ANSI
-    // terminal, the given ledger and run date (DDMMYY), data in the folder.
+    // Fills the common area exactly as the start-up program does for the
+    // given ledger and run date (DDMMYY), data in the folder. STATUS (drive
+    // C, IBM screen), NAME ("TEST TRADING CO") and the ledger's daybook
+    // transaction file are written first when the folder has none.
     void start_suite(char ledger = 'S', std::string_view run_date = "150387");
     void type(std::string_view script) { terminal.add_keys(script); }
     // Runs one program by name; returns the name it chains to.

@@ -1,0 +1,12 @@
+// INVMAIN, the integrated menu: the user picks the sales or purchase
+// ledger (its ledger menu) or the nominal menu of either, and the
+// ledger-dependent fields are set exactly as start-up sets them.
+#pragma once
+#include <string>
+
+namespace daybook {
+struct Station;
+
+std::string invmain(Station& station);
+
+}  // namespace daybook

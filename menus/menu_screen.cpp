@@ -1,0 +1,53 @@
+#include "menus/menu_screen.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/console.h"
+#include "platform/program_registry.h"
+
+namespace daybook {
+
+namespace {
+constexpr int kFirstRow = 7;
+constexpr int kRowsPerColumn = 14;
+constexpr int kPromptRow = 22;
+constexpr std::string_view kPrompt = "Enter Option Number ( or 'E' to END ) - ";
+constexpr int kPromptColumn = 18;
+
+bool all_digits(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+}  // namespace
+
+std::string chain_name_of(const ProgramEntry& entry) {
+    return std::string(entry.chain_name.empty() ? entry.deliverable : entry.chain_name);
+}
+
+std::optional<std::size_t> choose_from_menu(Console& console, std::string_view heading,
+                                            const std::vector<MenuEntry>& entries) {
+    console.screen_heading(heading);
+    const bool two_columns = entries.size() > static_cast<std::size_t>(kRowsPerColumn);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int row = kFirstRow + static_cast<int>(i % kRowsPerColumn);
+        const int column = two_columns ? (i < static_cast<std::size_t>(kRowsPerColumn) ? 4 : 42) : 22;
+        char number[4];
+        std::snprintf(number, sizeof number, "%2zu", (i + 1) % 100);
+        console.print(console.cursor(row, column) + console.bold_on() + number + console.bold_off() + "  " +
+                      entries[i].title.substr(0, 33));
+    }
+    console.print_at(kPromptRow, kPromptColumn, kPrompt);
+    const int field_column = kPromptColumn + static_cast<int>(kPrompt.size());
+    while (true) {
+        std::string answer = console.field_entry_at(kPromptRow, field_column, 2);
+        if (answer == "E" || answer == "e") return std::nullopt;
+        const long choice = all_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
+        if (choice >= 1 && static_cast<std::size_t>(choice) <= entries.size()) return static_cast<std::size_t>(choice - 1);
+        console.bell();
+    }
+}
+
+}  // namespace daybook

@@ -1,0 +1,27 @@
+// The numbered menu screen the suite's menus share: a heading, the entries
+// by number, and a prompt for a number or "E".
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace daybook {
+class Console;
+struct ProgramEntry;
+
+struct MenuEntry {
+    std::string title;     // as listed
+    std::string program;   // the chain name it starts
+};
+
+// The name a menu chains to for a program of the registry.
+std::string chain_name_of(const ProgramEntry& entry);
+
+// Shows the entries (one column of up to 14 rows from row 7, two columns
+// when there are more) and reads the choice: the index of the entry chosen,
+// or nothing for "E" (or "e"). Anything else rings the bell and asks again.
+std::optional<std::size_t> choose_from_menu(Console& console, std::string_view heading,
+                                            const std::vector<MenuEntry>& entries);
+
+}  // namespace daybook

@@ -1,0 +1,83 @@
+#include "setup/colour_palette.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "framework/console.h"
+#include "setup/common_area_fill.h"
+
+namespace daybook {
+
+namespace {
+constexpr std::array<std::string_view, 7> kColourNames = {"BLACK", "RED", "BLUE", "VIOLET", "YELLOW", "ORANGE", "GREEN"};
+constexpr int kFirstPosition = 15;   // configuration characters 15-20
+constexpr int kLines = 6;
+constexpr std::string_view kPrompt = " Line No. ( 'E' to END )  - ";
+
+bool all_digits(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string padded_name(int colour) {
+    std::string name(colour_name(colour));
+    name.resize(6, ' ');
+    return name;
+}
+
+void show_line(Console& console, int line, int colour) {
+    console.print(console.cursor(9 + line, 25) + console.bold_on() + std::to_string(line) + console.bold_off() +
+                  "  -  " + padded_name(colour));
+}
+}  // namespace
+
+std::string_view colour_name(int colour) {
+    return colour >= 0 && colour < static_cast<int>(kColourNames.size()) ? kColourNames[static_cast<std::size_t>(colour)]
+                                                                         : std::string_view();
+}
+
+void colour_palette(Console& console, const Drives& drives) {
+    std::array<int, kLines> colours{};
+    for (int i = 0; i < kLines; ++i) {
+        char c = console.config(kFirstPosition + i);
+        colours[static_cast<std::size_t>(i)] = c >= '0' && c <= '6' ? c - '0' : 0;   // "N" (or anything else) is BLACK
+    }
+    console.screen_heading("SELECT COLOUR PALETTE");
+    for (int n = 0; n < static_cast<int>(kColourNames.size()); ++n)
+        console.print(console.cursor(10 + n, 60) + console.bold_on() + std::to_string(n) + console.bold_off() + " = " +
+                      padded_name(n));
+    for (int line = 1; line <= kLines; ++line) show_line(console, line, colours[static_cast<std::size_t>(line - 1)]);
+    console.print_at(17, 25, kPrompt);
+    const int field_column = 25 + static_cast<int>(kPrompt.size());
+    while (true) {
+        std::string answer = console.field_entry_at(17, field_column, 2);
+        if (answer.empty()) continue;
+        if (answer == "E" || answer == "e") break;
+        const long line = all_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
+        if (line < 1 || line > kLines) {
+            console.bell();
+            continue;
+        }
+        int& colour = colours[static_cast<std::size_t>(line - 1)];
+        while (true) {
+            std::string typed = console.field_entry_at(9 + static_cast<int>(line), 32, 2, true);
+            if (typed.empty()) break;
+            const long value = all_digits(typed) ? std::strtol(typed.c_str(), nullptr, 10) : -1;
+            if (value >= 0 && value <= 6) {
+                colour = static_cast<int>(value);
+                break;
+            }
+            console.bell();
+        }
+        show_line(console, static_cast<int>(line), colour);
+    }
+    std::string status = console.common().status_line;
+    for (int i = 0; i < kLines; ++i)
+        status[static_cast<std::size_t>(kFirstPosition - 1 + i)] = static_cast<char>('0' + colours[static_cast<std::size_t>(i)]);
+    rewrite_configuration(console.common(), drives, status);
+}
+
+}  // namespace daybook
