@@ -92,7 +92,11 @@ private:
                 }
             }
             DateCheck date;
-            if (typed.empty() || typed == "R") {
+            if (typed.empty() && common_.run_date.empty()) {
+                // Enter alone on the first run takes the date shown, the
+                // computer's date.
+                date = check_date(today_typed());
+            } else if (typed.empty() || typed == "R") {
                 // The run date already in force (a run started again from a menu).
                 date.text = common_.run_date;
                 date.number = date_number_from_text(date.text);

@@ -46,9 +46,8 @@ TEST_F(ConfigurationScreens, DisplayShowsDrivesMachineSystemAndExtrasSwitchedOn)
     EXPECT_EQ(screen.find("Network Version"), std::string::npos);
     EXPECT_NE(screen.find("{ Sub-directory is  }-{ Status Drive is  }"), std::string::npos);
     EXPECT_NE(screen.find("Press any key to continue"), std::string::npos);
-    ws.type("x");
     ws.common = CommonArea{};
-    ws.type("{Enter}S{Enter}xE{Enter}");
+    ws.type("xS{Enter}xE{Enter}");
     EXPECT_EQ(ws.run("CFGRUN"), "");   // back at the run date after the key
 }
 

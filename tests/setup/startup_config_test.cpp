@@ -136,11 +136,13 @@ TEST_F(StartupConfig, ShowsTheNoticeThenTheRunDateScreen) {
     EXPECT_EQ(ws.screen.text(8, 32, 15), "Run Date ______");
 }
 
-TEST_F(StartupConfig, RefusesBadDatesAndAnEmptyDateOnTheFirstRun) {
-    ws.type("{Enter}{Enter}310487{Enter}1503{Enter}X{Enter}150387{Enter}");
+TEST_F(StartupConfig, RefusesBadDatesAndTakesTheDateShownForEnter) {
+    ws.type("{Enter}310487{Enter}1503{Enter}X{Enter}{Enter}");
     EXPECT_THROW(ws.run("CFGRUN"), InputEnded);
-    EXPECT_EQ(ws.screen.bells(), 4);
+    EXPECT_EQ(ws.screen.bells(), 3);
     EXPECT_EQ(ws.screen.text(8, 41, 8), "15.03.87");
+    EXPECT_EQ(ws.common.run_date, "15.03.87");
+    EXPECT_FLOAT_EQ(ws.common.run_date_number, 870315);
     EXPECT_EQ(ws.screen.text(10, 21, 41), "WHICH SYSTEM DO YOU WANT TO USE (S/P) ? _");
 }
 
