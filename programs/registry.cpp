@@ -2,10 +2,19 @@
 // menus list what is here, and chaining to any other name is an error.
 #include "programs/registry.h"
 
+#include "accounts/account_amend.h"
+#include "accounts/account_create.h"
+#include "accounts/account_delete.h"
+#include "accounts/account_display.h"
+#include "accounts/maintenance_menu.h"
+#include "documents/account_list.h"
 #include "framework/station.h"
+#include "menus/activity_report.h"
+#include "menus/internal_directory.h"
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "setup/data_setup.h"
 #include "setup/startup_config.h"
@@ -20,6 +29,15 @@ const Registry& suite_programs() {
         {"LDGMAIN", "ldgmain", "LEDGER MENU", ldgmain},
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
+        {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
+        {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
+        {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
+        {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},
+        {"LDG13", "account_display", "DISPLAY ACCOUNT", account_display},
+        {"LDG14", "account_list", "PRINT ACCOUNT DETAILS", account_list},
+        {"LDG15", "account_delete", "DELETE ACCOUNT", account_delete},
+        {"LDG17", "activity_report", "ACCOUNT ACTIVITY REPORT", activity_report},
+        {"LDG18", "internal_directory", "INTERNAL DIRECTORY", internal_directory},
     });
     return registry;
 }

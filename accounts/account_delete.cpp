@@ -1,0 +1,182 @@
+// Delete account: the number, the refusals for money or transactions still
+// on the account, the account shown for confirmation, then the free records
+// and the new highest account number.
+#include "accounts/account_delete.h"
+
+#include <vector>
+
+#include "accounts/account_files.h"
+#include "accounts/account_view.h"
+#include "accounts/discount_terms.h"
+#include "accounts/ledger_header.h"
+#include "accounts/ledger_words.h"
+#include "framework/console.h"
+
+namespace daybook {
+
+namespace {
+
+constexpr std::string_view kMaintenanceMenu = "LDG10";
+constexpr int kPromptRow = 10, kPromptColumn = 15;
+constexpr int kMessageRow = 15;
+
+class AccountDelete {
+public:
+    AccountDelete(Console& console, FileAccess& files) : console_(console), common_(console.common()), files_(files) {}
+
+    std::string run() {
+        open_account_files(files_, common_);
+        terms_ = load_discount_terms(files_, common_);
+        const LedgerControl header = read_ledger_header(files_, common_);
+        capacity_ = header.capacity;
+        highest_ = header.highest_account;
+        while (true) {
+            console_.screen_heading("DELETE " + account_word(common_) + " DETAILS");
+            AccountRecords records;
+            const int account = choose_account(records);
+            if (account == 0) break;
+            if (confirmed(account, records)) delete_account(account);
+            else release(account);
+        }
+        files_.close_all();
+        return std::string(kMaintenanceMenu);
+    }
+
+private:
+    void refuse(const std::string& text) {
+        console_.print(console_.clear_line_at(kMessageRow, 1) + text);
+        console_.bell();
+    }
+
+    void release(int account) {
+        files_.unlock_record(kBalanceFile, account);
+        files_.unlock_record(kNameFile, account);
+    }
+
+    // An account that may be deleted, locked and read; 0 when the user leaves.
+    int choose_account(AccountRecords& records) {
+        while (true) {
+            console_.print_at(kPromptRow, kPromptColumn, "ENTER THE REQUIRED ACCOUNT NO. (OR 'E') ");
+            const std::string answer = console_.field_entry(4);
+            if (answer == "E") return 0;
+            if (!check_digits(answer) || std::stoi(answer) < 1) {
+                console_.bell();
+                continue;
+            }
+            const int account = std::stoi(answer);
+            if (account > capacity_) {
+                refuse("THE NUMBER OF ACCOUNTS REQUESTED WHEN THE FILE WAS SET UP WAS " + std::to_string(capacity_));
+                continue;
+            }
+            if (account > highest_) {
+                refuse("THE LAST ACCOUNT IN CURRENT USE IS " + std::to_string(highest_));
+                continue;
+            }
+            if (is_free_account(read_account_name(files_, account))) {
+                refuse("ACCOUNT NO. " + answer + " IS UNUSED ");
+                continue;
+            }
+            files_.lock_record(kBalanceFile, account);
+            files_.lock_record(kNameFile, account);
+            records = read_account(files_, account);
+            const std::string refusal = refusal_for(records.balance);
+            if (refusal.empty()) return account;
+            release(account);
+            refuse(refusal);
+        }
+    }
+
+    // Why the account cannot be deleted, or "" when it can.
+    std::string refusal_for(const AccountBalance& balance) {
+        const double unallocated = round_money(balance.unallocated_cash);
+        if (common_.ledger_method == "O" && unallocated != 0)
+            return "UNALLOCATED CASH PRESENT (" + console_.money(balance.unallocated_cash) + ")" +
+                   "    ...UNABLE TO DELETE";
+        // The sum of the rounded amounts, rounded again, so that pence
+        // adding up to nothing never leave a remainder of binary dust.
+        const double outstanding = total_outstanding(balance);
+        if (round_money(outstanding) != 0)
+            return "CURRENT BALANCE IS " + console_.money(outstanding) + "     ...UNABLE TO DELETE";
+        if (balance.first_transaction != 0)
+            return "THERE ARE STILL LIVE TRANSACTIONS FOR THIS ACCOUNT - UNABLE TO DELETE ";
+        return "";
+    }
+
+    bool confirmed(int account, const AccountRecords& records) {
+        console_.screen_heading("DELETE " + account_word(common_) + " DETAILS FOR ACCOUNT NO. " +
+                                account_number_text(account));
+        show_account_view(console_, terms_, records, highest_, 18);
+        console_.print_at(22, 27, "IS IT OK TO DELETE (Y/N)? ");
+        return console_.field_entry(1) == "Y";
+    }
+
+    // A line of the closing messages: they run down from row 23 and, as the
+    // screen would scroll, move up a row once row 24 is taken.
+    void notice(int column, const std::string& text) {
+        notices_.push_back({column, text});
+        if (notices_.size() > 2) notices_.erase(notices_.begin());
+        int row = 23;
+        for (const Notice& n : notices_) {
+            console_.print(console_.clear_line_at(row, 1) + console_.cursor(row, n.column) + n.text);
+            ++row;
+        }
+    }
+
+    void delete_account(int account) {
+        notices_.clear();
+        notice(24, "THE ACCOUNT IS BEING DELETED");
+        write_account_name(files_, account, AccountName::free());
+        write_account_balance(files_, account, AccountBalance::free(common_.run_date_number));
+        release(account);
+        if (account != highest_) return;
+
+        const std::string word = account_word(common_);
+        notice(1, "THE " + word + " ACCOUNT HAS BEEN DELETED");
+        console_.bell();
+        notice(1, "FILE INDEXES ARE BEING REORGANISED - THIS MAY TAKE A WHILE");
+        int highest = highest_;
+        while (true) {
+            highest -= 1;
+            if (highest == 0) {
+                notice(1, "NO " + word + " RECORDS LEFT");
+                console_.bell();
+                break;
+            }
+            if (!is_free_account(read_account_name(files_, highest))) break;
+        }
+        // Every account deleted: the header says so with 0, as a new
+        // ledger's does, rather than naming a free account as the highest.
+        LedgerControl header = hold_ledger_header(files_, common_);
+        header.highest_account = highest;
+        release_ledger_header(files_, header);
+        highest_ = highest;
+    }
+
+    struct Notice {
+        int column;
+        std::string text;
+    };
+
+    Console& console_;
+    const CommonArea& common_;
+    FileAccess& files_;
+    DiscountTerms terms_;
+    int capacity_ = 0;
+    int highest_ = 0;
+    std::vector<Notice> notices_;
+};
+
+}  // namespace
+
+std::string account_delete(Station& station, FileAccess& files) {
+    std::optional<Console> console = start_program(station);
+    if (!console) return "";
+    return AccountDelete(*console, files).run();
+}
+
+std::string account_delete(Station& station) {
+    FileAccess files(station.drives);
+    return account_delete(station, files);
+}
+
+}  // namespace daybook

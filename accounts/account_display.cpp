@@ -1,0 +1,110 @@
+// Display account: the file's size and highest account, then one account
+// per screen.
+#include "accounts/account_display.h"
+
+#include "accounts/account_files.h"
+#include "accounts/account_view.h"
+#include "accounts/discount_terms.h"
+#include "accounts/ledger_header.h"
+#include "accounts/ledger_words.h"
+#include "framework/console.h"
+
+namespace daybook {
+
+namespace {
+
+constexpr std::string_view kMaintenanceMenu = "LDG10";
+constexpr int kMessageRow = 20;
+
+class AccountDisplay {
+public:
+    explicit AccountDisplay(Console& console)
+        : console_(console), common_(console.common()), files_(console.station().drives) {}
+
+    std::string run() {
+        open_account_files(files_, common_);
+        files_.open(kTransactionFile, transaction_file_name(common_), kTransactionRecordLength);
+        terms_ = load_discount_terms(files_, common_);
+        const LedgerControl header = peek_ledger_header(files_);
+        capacity_ = header.capacity;
+        highest_ = header.highest_account;
+        show_file_size();
+
+        std::string answer = first_answer();
+        while (answer != "E") {
+            const int account = answer.empty() ? current_ + 1 : std::stoi(answer);
+            if (account > capacity_) {
+                message("THE NUMBER OF ACCOUNTS REQUESTED WHEN THE FILE WAS SET UP WAS " + std::to_string(capacity_));
+            } else if (account > highest_) {
+                message("LAST ACCOUNT NO. CURRENTLY IN USE IS " + std::to_string(highest_) + std::string(35, ' '));
+            } else {
+                current_ = account;
+                show_account(account);
+            }
+            answer = current_ == 0 ? first_answer() : next_answer();
+        }
+        files_.close_all();
+        return std::string(kMaintenanceMenu);
+    }
+
+private:
+    void show_file_size() {
+        console_.screen_heading("DISPLAY " + ledger_word(common_) + " DETAILS");
+        std::string out = console_.cursor(8, 1) + "THE " + account_word(common_) +
+                          " FILE IS LARGE ENOUGH TO STORE DETAILS OF " + std::to_string(capacity_) + " ACCOUNTS";
+        out += console_.cursor(10, 1) + "THE HIGHEST ACCOUNT NO. IN CURRENT USE IS " + std::to_string(highest_);
+        out += console_.cursor(11, 1) + std::string(80, '-');
+        console_.print(out);
+    }
+
+    void message(const std::string& text) {
+        console_.print(console_.clear_line_at(kMessageRow, 1) + text);
+        console_.bell();
+    }
+
+    // "E", or an account number of digits only, at least 1.
+    std::string first_answer() {
+        while (true) {
+            console_.print_at(16, 20, "WHICH ACCOUNT DO YOU WANT TO SEE ? ");
+            const std::string answer = console_.field_entry(4);
+            if (answer == "E" || (check_digits(answer) && std::stoi(answer) >= 1)) return answer;
+            console_.bell();
+        }
+    }
+
+    // "E", "" for the next account, or an account number.
+    std::string next_answer() {
+        while (true) {
+            console_.print_at(22, 25, "NEXT ACCOUNT NO. ");
+            const std::string answer = console_.field_entry(4);
+            if (answer == "E" || answer.empty() || (check_digits(answer) && std::stoi(answer) >= 1)) return answer;
+            console_.bell();
+        }
+    }
+
+    void show_account(int account) {
+        const AccountRecords records = read_account(files_, account);
+        console_.print(console_.clear_screen());
+        console_.screen_heading("DISPLAY " + account_word(common_) + " DETAILS FOR ACCOUNT NO. " +
+                                account_number_text(account));
+        show_account_view(console_, terms_, records, highest_, 19);
+    }
+
+    Console& console_;
+    const CommonArea& common_;
+    FileAccess files_;
+    DiscountTerms terms_;
+    int capacity_ = 0;
+    int highest_ = 0;
+    int current_ = 0;
+};
+
+}  // namespace
+
+std::string account_display(Station& station) {
+    std::optional<Console> console = start_program(station);
+    if (!console) return "";
+    return AccountDisplay(*console).run();
+}
+
+}  // namespace daybook

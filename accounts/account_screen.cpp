@@ -1,0 +1,239 @@
+// The account screen: labels at fixed rows, one field per numbered line.
+#include "accounts/account_screen.h"
+
+#include <array>
+
+#include "accounts/ledger_words.h"
+#include "store/fixed_text.h"
+
+namespace daybook {
+
+namespace {
+
+struct Field {
+    int row;
+    int column;
+    int width;
+};
+
+// Lines 1 to 12; line 5 is 10 wide with extension files (7 + the tail).
+constexpr std::array<Field, 13> kFields = {{
+    {0, 0, 0},
+    {9, 20, 30},    // 1 name
+    {11, 20, 25},   // 2-4 address
+    {12, 20, 25},
+    {13, 20, 25},
+    {14, 20, 7},    // 5 post code
+    {15, 20, 15},   // 6 telephone
+    {17, 20, 10},   // 7 credit limit
+    {18, 20, 5},    // 8 terms
+    {19, 20, 1},    // 9 category
+    {15, 54, 20},   // 10 telex
+    {16, 54, 25},   // 11 contact
+    {17, 58, 4},    // 12 head office
+}};
+constexpr int kPostCodeWithTail = 10;
+
+struct Label {
+    int row;
+    std::string_view text;
+};
+constexpr std::array<Label, 13> kLabels = {{
+    {9, "1.  NAME"},
+    {10, "              "},
+    {11, "2.  ADDRESS  "},
+    {12, "3.  ADDRESS  "},
+    {13, "4.  ADDRESS  "},
+    {14, "5.  POSTCODE"},
+    {15, "6.  TEL.             "},
+    {16, "                     "},
+    {17, "7.  CREDIT LIMIT     "},
+    {18, "8.  TERMS            "},
+    {19, "9.  CAT."},
+    {20, "             "},
+    {21, "    ENTER THE LINE NO. REQ'D "},
+}};
+constexpr std::string_view kAmendCreditLabel = "7.  CR. LIMIT        ";
+constexpr std::array<Label, 3> kExtensionLabels = {{
+    {15, "10.  TELEX"},
+    {16, "11.  CONTACT"},
+    {17, "12.  HEAD OFFICE"},
+}};
+constexpr int kLabelColumn = 1, kExtensionLabelColumn = 40;
+constexpr int kSetUpRow = 6, kSetUpColumn = 18;
+constexpr int kPromptRow = 21, kCreatePromptColumn = 40, kAmendPromptColumn = 35;
+constexpr double kHighestCreditLimit = 10000000.0;
+
+std::string right_aligned(int value, std::size_t width) {
+    std::string text = std::to_string(value);
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+}  // namespace
+
+AccountScreen::AccountScreen(Console& console, const DiscountTerms& terms, AccountForm form, int highest_account)
+    : console_(console),
+      terms_(terms),
+      form_(form),
+      highest_account_(highest_account),
+      extension_(extension_files_in_use(console.common())),
+      sales_(console.common().sales()) {}
+
+FormEnd AccountScreen::run(std::string_view title, std::string_view setup_line, AccountDetails& details) {
+    details_ = &details;
+    draw(title, setup_line);
+    int current = 0;
+    while (read_line_choice(current)) edit_line(current);
+    return end_;
+}
+
+void AccountScreen::draw(std::string_view title, std::string_view setup_line) {
+    console_.screen_heading(title);
+    std::string out = console_.cursor(kSetUpRow, kSetUpColumn) + std::string(setup_line);
+    for (const Label& label : kLabels) {
+        std::string_view text = label.text;
+        if (label.row == 17 && form_ == AccountForm::kAmend) text = kAmendCreditLabel;
+        out += console_.cursor(label.row, kLabelColumn) + "  " + std::string(text);
+    }
+    if (extension_) {
+        for (const Label& label : kExtensionLabels)
+            out += console_.cursor(label.row, kExtensionLabelColumn) + std::string(label.text);
+    }
+    console_.print(out);
+    if (form_ == AccountForm::kAmend) {
+        for (int line = 1; line <= highest_line(); ++line) show_value(line);
+    }
+}
+
+bool AccountScreen::read_line_choice(int& current) {
+    const int column = form_ == AccountForm::kCreate ? kCreatePromptColumn : kAmendPromptColumn;
+    while (true) {
+        const std::string answer = console_.field_entry_at(kPromptRow, column, 2);
+        if (answer == "E" || answer == "C") {
+            end_ = answer == "E" ? FormEnd::kEnd : FormEnd::kCancel;
+            return false;
+        }
+        if (answer.empty()) {
+            if (current + 1 <= highest_line()) {
+                current += 1;
+                return true;
+            }
+        } else if (check_digits(answer)) {
+            const int line = std::stoi(answer);
+            if (line >= 1 && line <= highest_line()) {
+                current = line;
+                return true;
+            }
+        }
+        console_.bell();
+    }
+}
+
+void AccountScreen::edit_line(int line) {
+    switch (line) {
+    case 7: edit_credit_limit(); break;
+    case 8: edit_terms(); break;
+    case 12: edit_head_office(); break;
+    default: edit_text(line); break;
+    }
+    show_value(line);
+}
+
+namespace {
+std::string* text_of(AccountDetails& d, int line) {
+    switch (line) {
+    case 1: return &d.name;
+    case 2: return &d.address[0];
+    case 3: return &d.address[1];
+    case 4: return &d.address[2];
+    case 5: return &d.post_code;
+    case 6: return &d.telephone;
+    case 9: return &d.category;
+    case 10: return &d.telex;
+    case 11: return &d.contact;
+    default: return nullptr;
+    }
+}
+}  // namespace
+
+void AccountScreen::edit_text(int line) {
+    Field field = kFields[static_cast<std::size_t>(line)];
+    if (line == 5 && extension_) field.width = kPostCodeWithTail;
+    const std::string answer = console_.field_entry_at(field.row, field.column, field.width);
+    if (!keeps(answer)) *text_of(*details_, line) = answer;
+}
+
+void AccountScreen::edit_credit_limit() {
+    const Field field = kFields[7];
+    while (true) {
+        const std::string answer = console_.field_entry_at(field.row, field.column, field.width);
+        if (answer.empty()) return;   // the old value stays
+        const AmountCheck amount = check_amount(answer);
+        if (amount.valid && amount.value >= 0 && amount.value <= kHighestCreditLimit) {
+            details_->credit_limit = amount.value;
+            return;
+        }
+        console_.bell();
+    }
+}
+
+void AccountScreen::edit_terms() {
+    const Field field = kFields[8];
+    console_.print(console_.clear_line_at(field.row, field.column));
+    while (true) {
+        const std::string answer = console_.field_entry_at(field.row, field.column, field.width);
+        if (keeps(answer)) return;
+        const std::string code = terms_code_from_answer(answer);
+        if (is_blank_terms(code) || terms_.group_of(code) != 0) {
+            details_->terms = code;
+            return;
+        }
+        console_.bell();
+    }
+}
+
+void AccountScreen::edit_head_office() {
+    const Field field = kFields[12];
+    while (true) {
+        const std::string answer = console_.field_entry_at(field.row, field.column, field.width);
+        if (keeps(answer)) return;
+        if (answer.empty() || check_digits(answer)) {
+            const int account = answer.empty() ? 0 : std::stoi(answer);
+            if (account <= highest_account_) {
+                details_->head_office = account;
+                return;
+            }
+        }
+        console_.bell();
+    }
+}
+
+void AccountScreen::show_value(int line) {
+    Field field = kFields[static_cast<std::size_t>(line)];
+    if (line == 5 && extension_) field.width = kPostCodeWithTail;
+    const auto width = static_cast<std::size_t>(field.width);
+    std::string text;
+    switch (line) {
+    case 7:
+        text = console_.money(details_->credit_limit,
+                              form_ == AccountForm::kAmend ? MoneyStyle::kUnbiased : MoneyStyle::kStandard);
+        break;
+    case 8: show_terms(); return;
+    case 12: text = details_->head_office == 0 ? std::string(width, ' ') : right_aligned(details_->head_office, width); break;
+    default: text = fixed_text(*text_of(*details_, line), width); break;
+    }
+    console_.print_at(field.row, field.column, text);
+}
+
+void AccountScreen::show_terms() {
+    const Field field = kFields[8];
+    std::string out = console_.clear_line_at(field.row, field.column) + details_->terms;
+    if (!is_blank_terms(details_->terms)) {
+        const int group = terms_.group_of(details_->terms);
+        if (group != 0) out += terms_screen_text(terms_, group);
+        else out += "  " + console_.reverse_on() + "INVALID " + console_.reverse_off();
+    }
+    console_.print(out);
+}
+
+}  // namespace daybook
