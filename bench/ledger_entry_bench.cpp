@@ -1,0 +1,108 @@
+// Ledger entry at the keyboard, 10,000 invoices in one run, on a generated
+// company whose sales transaction file already holds none or 20,000
+// transactions: the time per entry should not grow with the file, since an
+// entry reads and writes a fixed handful of records wherever it lands.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "setup/company_files.h"
+#include "store/account_records.h"
+#include "store/file_access.h"
+#include "store/transaction_chain.h"
+#include "tests/support/workstation.h"
+
+namespace daybook {
+namespace {
+
+constexpr int kAccounts = 200;
+constexpr int kEntries = 10000;
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A company of 200 live customers whose STRAN already holds `existing`
+// transactions, spread over the accounts' chains.
+void generate_company(testing::Workstation& ws, int existing) {
+    NewCompany company;
+    company.name = "BENCH TRADING CO";
+    company.sales_accounts = kAccounts;
+    company.purchase_accounts = 10;
+    ws.start_suite('S', "150387");
+    create_company_files(ws.drives, ws.common.status_line, company);
+    for (const char* table : {"SDBSUMM.TAB", "PDBSUMM.TAB"}) {
+        ws.folder.write(table, read_file(std::string(DAYBOOK_SOURCE_DIR) + "/install/" + table));
+    }
+    FileAccess files(ws.drives);
+    files.open(1, "CUSTNA", kAccountRecordLength);
+    files.open(2, "CUSTCTRL", kAccountRecordLength);
+    files.open(3, "STRAN", kTransactionRecordLength);
+    for (int account = 1; account <= kAccounts; ++account) {
+        AccountName name = AccountName::free();
+        name.account_name = "CUSTOMER " + std::to_string(account);
+        name.account_name.resize(AccountName::kAccountNameWidth, ' ');
+        files.write(1, account, name.encode());
+    }
+    LedgerControl control = LedgerControl::decode(files.read(3, kLedgerControlRecord));
+    control.highest_account = kAccounts;
+    files.write(3, kLedgerControlRecord, control.encode());
+    for (int n = 0; n < existing; ++n) {
+        LedgerTransaction t;
+        t.date = 870201;
+        t.type = kInvoiceType;
+        t.reference = "OLD   ";
+        t.amount = 11.50;
+        append_transaction(files, 3, 2, 1 + n % kAccounts, t, true);
+    }
+    ws.start_suite('S', "150387");
+}
+
+// The printer warning, 10,000 invoices of 115.00 with 15.00 VAT to the
+// default sales account over every account in turn, and "E".
+std::string entry_keys() {
+    std::string keys = "{Enter}";
+    for (int n = 0; n < kEntries; ++n) {
+        keys += "{Enter}" + std::to_string(1 + n % kAccounts) + "{Enter}{Enter}B" + std::to_string(n % 100000) +
+                "{Enter}115.00{Enter}15.00{Enter}{Enter}{Enter}{Enter}";
+    }
+    return keys + "E{Enter}";
+}
+
+void BM_LedgerEntryPerEntry(benchmark::State& state) {
+    const int existing = static_cast<int>(state.range(0));
+    const std::string keys = entry_keys();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ws = std::make_unique<testing::Workstation>();
+        generate_company(*ws, existing);
+        ws->type(keys);
+        state.ResumeTiming();
+        if (ws->run("ledger_entry") != "LDGMAIN") state.SkipWithError("ledger entry did not end its run");
+        state.PauseTiming();   // checked, and the workstation's folder removed, untimed
+        FileAccess files(ws->drives);
+        files.open(1, "STRAN", kTransactionRecordLength);
+        if (LedgerControl::decode(files.read(1, kLedgerControlRecord)).last_record_used != 1 + existing + kEntries) {
+            state.SkipWithError("the run did not post every entry");
+        }
+        files.close_all();
+        ws.reset();
+        state.ResumeTiming();
+    }
+    state.counters["existing_transactions"] = existing;
+    state.counters["time_per_entry"] =
+        benchmark::Counter(kEntries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_LedgerEntryPerEntry)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace daybook
+
+BENCHMARK_MAIN();

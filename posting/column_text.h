@@ -1,0 +1,24 @@
+// Numbers and texts fitted to the fixed columns of the posting screens and
+// printed lines.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace daybook {
+
+// The number right-aligned in `width` characters ("  24" for 24 in 4).
+inline std::string right_aligned(int number, int width) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%*d", width, number);
+    return text;
+}
+
+// The text cut or blank-padded to `width` characters.
+inline std::string left_aligned(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+}  // namespace daybook

@@ -1,0 +1,75 @@
+// Posting an entry to the account and into the run totals.
+#include "posting/ledger_entry_posting.h"
+
+#include <algorithm>
+
+#include "framework/dates.h"
+#include "framework/money.h"
+#include "store/transaction_chain.h"
+
+namespace daybook {
+
+void apply_posting_sign(LedgerEntryItem& item, bool sales_ledger) {
+    const double sign = (item.credit_note() ? -1.0 : 1.0) * (sales_ledger ? 1.0 : -1.0);
+    item.total *= sign;
+    item.vat *= sign;
+    for (AnalysisLine& line : item.lines) line.value *= sign;
+    for (double& goods : item.goods_by_code) goods *= sign;
+}
+
+namespace {
+
+constexpr int kOldestAgedBucket = 3;
+
+// The account's balance record after the entry, in the order the ledger
+// has always made these changes.
+void update_balance(AccountBalance& balance, const LedgerEntryBooks& books, const LedgerEntryItem& item,
+                    const std::string& run_date) {
+    const int months = std::min(age_in_months(item.date_text, run_date), kOldestAgedBucket);
+    balance.aged_amount(months) += item.total;
+    const double signed_net = round_money(item.net());
+    balance.turnover_ytd += books.turnover_takes_gross() ? item.total : signed_net;
+    balance.turnover_this_month += signed_net;
+    if (books.open_item()) balance.account_balance = round_money(balance.account_balance + item.total);
+    if (item.date_number > balance.last_transaction_date) balance.last_transaction_date = item.date_number;
+}
+
+void write_purchase_invoice_number(LedgerEntryBooks& books, long record_number) {
+    FileAccess& files = books.files();
+    const LedgerControl control = LedgerControl::decode(files.read(kTransactionFile, kLedgerControlRecord));
+    files.lock_record(kPtran2File, record_number);
+    Ptran2Record ptran2 = Ptran2Record::decode(files.read(kPtran2File, record_number));
+    ptran2.set_ledger_invoice(next_purchase_invoice_number(control.purchase_invoice_counter));
+    files.write(kPtran2File, record_number, ptran2.encode());
+    files.unlock_record(kPtran2File, record_number);
+}
+
+}  // namespace
+
+long post_entry(LedgerEntryBooks& books, const LedgerEntryItem& signed_item, const std::string& run_date) {
+    LedgerTransaction transaction;
+    transaction.date = signed_item.date_number;
+    transaction.type = signed_item.type;
+    transaction.reference = signed_item.reference;
+    transaction.reference.resize(LedgerTransaction::kReferenceWidth, ' ');
+    transaction.amount = signed_item.total;
+
+    AppendOptions options;
+    options.file_name = books.sales() ? "STRAN" : "PTRAN";
+    options.update_control = [&](AccountBalance& balance) { update_balance(balance, books, signed_item, run_date); };
+    const long record_number = append_transaction(books.files(), kTransactionFile, kAccountBalanceFile,
+                                                  signed_item.account, transaction, books.open_item(), options);
+    if (books.ptran2_in_use()) write_purchase_invoice_number(books, record_number);
+    return record_number;
+}
+
+void add_to_run_totals(LedgerRunTotals& run, const LedgerEntryBooks& books, const LedgerEntryItem& signed_item) {
+    run.nominal.add(books.vat_account(), -signed_item.vat);
+    for (const AnalysisLine& line : signed_item.lines) run.nominal.add(line.nominal_account, -line.value);
+    run.control_total += signed_item.total;
+    for (std::size_t code = 0; code < run.goods_by_code.size(); ++code) {
+        run.goods_by_code[code] += signed_item.goods_by_code[code];
+    }
+}
+
+}  // namespace daybook

@@ -1,0 +1,307 @@
+// The entry form of ledger entry and its field rules, in the order the
+// fields are asked.
+#include "posting/ledger_entry_screen.h"
+
+#include <cmath>
+
+#include "framework/money.h"
+#include "posting/column_text.h"
+
+namespace daybook {
+
+namespace {
+
+// Rows of the form; every field starts 12 columns right of its label.
+constexpr int kTitleRow = 4, kTitleColumn = 20;
+constexpr int kDateRow = 7, kAccountRow = 8, kTypeRow = 9, kReferenceRow = 10, kTotalRow = 11, kVatRow = 12;
+constexpr int kLabelColumn = 13, kFieldColumn = 25, kShowColumn = 38;
+constexpr int kFirstAnalysisRow = 14, kLastRuleRow = 23;
+constexpr int kValueColumn = 13, kVatCodeLabelColumn = 26, kVatCodeColumn = 36;
+constexpr int kNominalLabelColumn = 40, kNominalColumn = 50, kNominalNameColumn = 55;
+
+constexpr double kLargestTotal = 10000000.0;
+constexpr double kLargestVat = 1500000.0;
+constexpr double kAnalysisTolerance = 0.001;
+
+std::string rule() { return std::string(80, '-'); }
+
+}  // namespace
+
+void LedgerEntryScreen::draw() {
+    console_.screen_heading("");
+    const std::string ledger_name = books_.sales() ? "SALES" : "PURCHASE";
+    std::string out = console_.cursor(kTitleRow, kTitleColumn) + console_.title_on() + ledger_name +
+                      " INVOICE/CREDIT NOTE - LEDGER ENTRY" + console_.title_off();
+    out += console_.cursor(6, 1) + rule();
+    out += console_.cursor(kDateRow, kLabelColumn) + "Date";
+    out += console_.cursor(kAccountRow, kLabelColumn) + "Account No. ";
+    out += console_.cursor(kTypeRow, kLabelColumn) + "Inv/Cred    ";
+    out += console_.cursor(kReferenceRow, kLabelColumn) + "Reference   ";
+    out += console_.cursor(kTotalRow, kLabelColumn) + "Total       ";
+    out += console_.cursor(kVatRow, kLabelColumn) + "V.A.T.      ";
+    out += console_.cursor(13, 1) + rule();
+    out += console_.cursor(kLastRuleRow, 1) + rule();
+    console_.print(out);
+}
+
+LedgerEntryScreen::Outcome LedgerEntryScreen::ask(LedgerEntryItem& item) {
+    while (true) {
+        item = LedgerEntryItem{};
+        const Console::DateEntry date = console_.enter_date(kDateRow, kFieldColumn);
+        if (date.kind == Console::DateEntry::Kind::kEnd) return Outcome::kEndOfRun;
+        if (date.kind == Console::DateEntry::Kind::kCancel) {
+            draw();
+            continue;
+        }
+        item.date_text = date.text;
+        item.date_number = date.number;
+        if (ask_account(item) == Step::kNext && ask_type(item) == Step::kNext &&
+            ask_reference(item) == Step::kNext && ask_total(item) == Step::kNext &&
+            ask_vat(item) == Step::kNext && ask_analysis(item) == Step::kNext) {
+            return Outcome::kEntry;
+        }
+        draw();   // cancelled: nothing has been written
+    }
+}
+
+void LedgerEntryScreen::show_account_message(const std::string& text) {
+    console_.print(console_.clear_line_at(kAccountRow, kShowColumn) + text);
+}
+
+LedgerEntryScreen::Step LedgerEntryScreen::ask_account(LedgerEntryItem& item) {
+    while (true) {
+        const std::string typed = console_.field_entry_at(kAccountRow, kFieldColumn, 4);
+        if (typed == "C") return Step::kCancel;
+        int account = 0;
+        if (typed.empty()) {
+            if (last_account_ == 0) {
+                console_.bell();
+                continue;
+            }
+            account = last_account_;
+            console_.print_at(kAccountRow, kFieldColumn, left_aligned(std::to_string(account), 4));
+        } else {
+            if (!check_digits(typed) || std::stoi(typed) < 1) {
+                console_.bell();
+                continue;
+            }
+            account = std::stoi(typed);
+            if (account > books_.maximum_accounts()) {
+                show_account_message("MAXIMUM NO. OF ACCOUNTS = " + std::to_string(books_.maximum_accounts()));
+                console_.bell();
+                continue;
+            }
+            if (account > books_.highest_account()) {
+                show_account_message("LAST ACCOUNT IN CURRENT USE IS " + std::to_string(books_.highest_account()));
+                console_.bell();
+                continue;
+            }
+        }
+        const AccountName name = books_.read_account_name(account);
+        show_account_message(name.account_name);
+        if (is_free_account(name)) {
+            console_.bell();
+            continue;
+        }
+        item.account = account;
+        item.account_name = name.account_name;
+        last_account_ = account;
+        balance_ = books_.read_account_balance(account);
+        return Step::kNext;
+    }
+}
+
+LedgerEntryScreen::Step LedgerEntryScreen::ask_type(LedgerEntryItem& item) {
+    while (true) {
+        const std::string typed = console_.field_entry_at(kTypeRow, kFieldColumn, 1);
+        if (typed == "C") return Step::kCancel;
+        if (typed.empty()) {
+            console_.print_at(kTypeRow, kFieldColumn, "1");
+            item.type = kInvoiceType;
+        } else if (typed == "1" || typed == "I") {
+            item.type = kInvoiceType;
+        } else if (typed == "2") {
+            item.type = kCreditNoteType;
+        } else {
+            console_.bell();
+            continue;
+        }
+        console_.print_at(kTypeRow, kShowColumn, item.credit_note() ? "CREDIT " : "INVOICE");
+        return Step::kNext;
+    }
+}
+
+LedgerEntryScreen::Step LedgerEntryScreen::ask_reference(LedgerEntryItem& item) {
+    while (true) {
+        const std::string typed = console_.field_entry_at(kReferenceRow, kFieldColumn, 6);
+        if (typed.empty()) {
+            if (last_reference_.empty()) {
+                console_.bell();
+                continue;
+            }
+            console_.print_at(kReferenceRow, kFieldColumn, left_aligned(last_reference_, 6));
+        } else {
+            last_reference_ = typed;   // "C" is a reference like any other here
+        }
+        item.reference = last_reference_;
+        return Step::kNext;
+    }
+}
+
+LedgerEntryScreen::Step LedgerEntryScreen::ask_total(LedgerEntryItem& item) {
+    console_.print(console_.clear_line_at(kTotalRow, kShowColumn));   // the last entry's warning
+    while (true) {
+        const std::string typed = console_.field_entry_at(kTotalRow, kFieldColumn, 10);
+        if (typed == "C") return Step::kCancel;
+        const AmountCheck check = check_amount(typed);
+        if (!check.valid || check.value < 0 || check.value > kLargestTotal) {
+            console_.bell();
+            continue;
+        }
+        item.total = check.value;
+        console_.print_at(kTotalRow, kFieldColumn, check.display);
+        if (!item.credit_note()) warn_credit_limit(item);
+        return Step::kNext;
+    }
+}
+
+// The balance the invoice would leave, against the credit limit: a sales
+// account above it, a purchase account below it (purchase balances are
+// negative). The warning never stops the entry.
+void LedgerEntryScreen::warn_credit_limit(const LedgerEntryItem& item) {
+    const double limit = round_money(balance_.credit_limit);
+    const double outstanding =
+        balance_.current_month + balance_.one_month + balance_.two_months + balance_.three_months_plus;
+    const double new_balance = round_money(books_.sales() ? outstanding + item.total : outstanding - item.total);
+    const bool exceeded = limit != 0 && (books_.sales() ? new_balance > limit : new_balance < limit);
+    if (!exceeded) return;
+    console_.print(console_.cursor(kTotalRow, kShowColumn) + console_.reverse_on() + "CREDIT LIMIT EXCEEDED" +
+                   console_.reverse_off());
+    console_.bell();
+}
+
+LedgerEntryScreen::Step LedgerEntryScreen::ask_vat(LedgerEntryItem& item) {
+    while (true) {
+        const std::string typed = console_.field_entry_at(kVatRow, kFieldColumn, 10);
+        if (typed == "C") return Step::kCancel;
+        if (typed.empty()) {
+            item.vat = 0;
+            console_.print_at(kVatRow, kFieldColumn, "      0.00");
+            return Step::kNext;
+        }
+        const AmountCheck check = check_amount(typed);
+        if (!check.valid || check.value < 0 || check.value > kLargestVat ||
+            std::fabs(item.total) - std::fabs(check.value) < 0) {
+            console_.bell();
+            continue;
+        }
+        item.vat = check.value;
+        console_.print_at(kVatRow, kFieldColumn, check.display);
+        return Step::kNext;
+    }
+}
+
+void LedgerEntryScreen::start_analysis(LedgerEntryItem& item, double& analysed) {
+    console_.print(console_.clear_below(kFirstAnalysisRow, 1) + console_.cursor(kLastRuleRow, 1) + rule());
+    item.lines.clear();
+    item.goods_by_code.fill(0);
+    analysed = 0;
+}
+
+// Lines are asked while an amount is left to analyse, as the screen shows
+// it: a remainder that shows 0.00 is fully analysed.
+LedgerEntryScreen::Step LedgerEntryScreen::ask_analysis(LedgerEntryItem& item) {
+    const double net = item.net();
+    double analysed = 0;
+    start_analysis(item, analysed);
+    int line_number = 0;
+    while (round_money(net - analysed) > 0) {
+        ++line_number;
+        if (line_number > kMostAnalysisLines) {   // a tenth line: the analysis starts again
+            console_.bell();
+            start_analysis(item, analysed);
+            line_number = 0;
+            continue;
+        }
+        switch (ask_line(item, line_number, analysed)) {
+            case LineStep::kNext:
+                break;
+            case LineStep::kCancelEntry:
+                return Step::kCancel;
+            case LineStep::kRestart:
+                start_analysis(item, analysed);
+                line_number = 0;
+                break;
+        }
+    }
+    return Step::kNext;
+}
+
+LedgerEntryScreen::LineStep LedgerEntryScreen::ask_line(LedgerEntryItem& item, int line_number, double& analysed) {
+    const int row = kFirstAnalysisRow + line_number - 1;
+    const double net = item.net();
+    console_.print(console_.cursor(row, 1) + (books_.sales() ? "SALE VALUE  " : "NET VALUE   ") +
+                   console_.cursor(row, kVatCodeLabelColumn) + "VAT CODE  " +
+                   console_.cursor(row, kNominalLabelColumn) + "NOM CODE  ");
+
+    AnalysisLine line;
+    while (true) {   // value: Enter takes the amount still to analyse
+        const double remaining = net - analysed;
+        console_.print_at(row, kValueColumn, console_.money(remaining));
+        const std::string typed = console_.field_entry_at(row, kValueColumn, 10, true);
+        if (typed == "C") return cancel_from(line_number);
+        double value = remaining;
+        if (!typed.empty()) {
+            const AmountCheck check = check_amount(typed);
+            if (!check.valid || check.value == 0) {
+                console_.bell();
+                continue;
+            }
+            value = check.value;
+            if (analysed + value > net + kAnalysisTolerance) {
+                console_.bell();
+                continue;
+            }
+            console_.print_at(row, kValueColumn, check.display);
+        }
+        analysed += value;
+        line.value = value;
+        break;
+    }
+
+    while (true) {   // VAT code 1 to 6, Enter for 1
+        const std::string typed = console_.field_entry_at(row, kVatCodeColumn, 1);
+        if (typed == "C") return cancel_from(line_number);
+        if (typed.empty()) {
+            console_.print_at(row, kVatCodeColumn, "1");
+            line.vat_code = 1;
+            break;
+        }
+        if (typed[0] >= '1' && typed[0] <= '6') {
+            line.vat_code = typed[0] - '0';
+            break;
+        }
+        console_.bell();
+    }
+
+    while (true) {   // nominal account, Enter for the ledger's default
+        const std::string typed = console_.field_entry_at(row, kNominalColumn, 3);
+        if (typed == "C") return cancel_from(line_number);
+        int account = books_.default_analysis_account();
+        if (!typed.empty()) account = check_digits(typed) ? std::stoi(typed) : 0;
+        if (!books_.usable_for_analysis(account, totals_)) {
+            console_.bell();
+            continue;
+        }
+        line.nominal_account = account;
+        console_.print(console_.cursor(row, kNominalColumn) + right_aligned(account, 3) +
+                       console_.cursor(row, kNominalNameColumn) + books_.nominal_name(account, totals_).substr(0, 25));
+        break;
+    }
+
+    item.lines.push_back(line);
+    item.goods_by_code[static_cast<std::size_t>(line.vat_code - 1)] += line.value;
+    return LineStep::kNext;
+}
+
+}  // namespace daybook

@@ -1,0 +1,22 @@
+// The posting summary printed at the end of a posting run, after the
+// daybook totals, on the daybook's own paged report: every nominal account
+// the run moved, with "DR." or "CR." and the amount, then the control
+// account below a rule, and "***** NOMINAL UPDATED *****". Used by ledger
+// entry and invoice production.
+#pragma once
+#include "framework/console.h"
+#include "framework/report_page.h"
+#include "platform/printer.h"
+#include "posting/nominal_run_totals.h"
+
+namespace daybook {
+
+// Shows "POSTINGS SUMMARY IS BEING PRINTED" on row 10 with the bell, then
+// prints the summary through the colour line service of `page`, starting a
+// new page when fewer than 10 lines are left. The accounts are printed with
+// the names held in `totals` (update_nominal remembers those it posts; the
+// caller must have remembered the control account's).
+void print_posting_summary(Console& console, ReportPage& page, Printer& printer, const PrintSettings& settings,
+                           const NominalRunTotals& totals, int control_account);
+
+}  // namespace daybook
