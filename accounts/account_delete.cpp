@@ -138,14 +138,14 @@ private:
         while (true) {
             highest -= 1;
             if (highest == 0) {
+                // Every account deleted: the header keeps its number, as the
+                // ledger's other programs expect of it.
                 notice(1, "NO " + word + " RECORDS LEFT");
                 console_.bell();
-                break;
+                return;
             }
             if (!is_free_account(read_account_name(files_, highest))) break;
         }
-        // Every account deleted: the header says so with 0, as a new
-        // ledger's does, rather than naming a free account as the highest.
         LedgerControl header = hold_ledger_header(files_, common_);
         header.highest_account = highest;
         release_ledger_header(files_, header);

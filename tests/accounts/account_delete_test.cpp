@@ -157,12 +157,12 @@ TEST_F(DeleteAccount, DeletingBelowTheHighestLeavesItAlone) {
     EXPECT_EQ(requests, "LF2 UF2 LR4:2 LR1:2 UR4:2 UR1:2 ");
 }
 
-TEST_F(DeleteAccount, DeletingTheLastAccountLeftSaysSoAndTheHeaderSaysNone) {
+TEST_F(DeleteAccount, DeletingTheLastAccountLeftSaysSoAndLeavesTheHeader) {
     testing::put_account(ws, 'S', 1, "ONLY LTD");
     testing::start_ledger(ws, 'S');
     run("1{Enter}Y{Enter}");
     EXPECT_TRUE(testing::output_contains(ws, "NO CUSTOMER RECORDS LEFT"));
-    EXPECT_EQ(highest(), 0);
+    EXPECT_EQ(highest(), 1);   // the header is left as it was
 }
 
 TEST_F(DeleteAccount, RefusesNumbersOutsideTheFileOrNotInUse) {
