@@ -16,6 +16,7 @@
 #include "store/status_file.h"
 #include "store/transaction_records.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/shell_command.h"
 #include "tests/support/tmux_session.h"
 
 namespace daybook {
@@ -34,16 +35,7 @@ std::string read_file(const std::string& path) {
     return out.str();
 }
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        std::size_t got;
-        while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), got);
-        ::pclose(pipe);
-    }
-    return out;
-}
+std::string run(const std::string& command) { return testing::run_command(command).out; }
 
 // One record of a data file as daybook-dump shows it.
 std::string dump(const TempFolder& folder, const std::string& file, long record) {

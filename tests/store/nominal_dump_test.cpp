@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/shell_command.h"
+
 #include "store/nominal_posting.h"
 #include "store/stock_records.h"
 #include "store/vat_record.h"
@@ -72,13 +74,9 @@ protected:
         const std::string command =
             std::string(DAYBOOK_BIN_DIR) + "/daybook-dump " + arguments + " 2>" + folder.file("stderr.txt");
         ToolRun run;
-        std::FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const testing::CommandResult result = testing::run_command(command);
+        run.out = result.out;
+        run.status = result.status;
         run.err = folder.read("stderr.txt");
         std::size_t start = 0;
         for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {

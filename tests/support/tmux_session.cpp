@@ -1,5 +1,7 @@
 #include "tests/support/tmux_session.h"
 
+#include "tests/support/shell_command.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,23 +13,6 @@
 namespace daybook::testing {
 
 namespace {
-std::string shell_quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::string run_capturing(const std::string& command) {
-    std::string out;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        std::size_t got;
-        while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), got);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
 int counter = 0;
 }  // namespace
 
@@ -48,7 +33,7 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::tmux(const std::string& arguments) const {
-    return run_capturing("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>&1");
+    return run_command("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>&1").out;
 }
 
 void TmuxSession::type(const std::string& text) { tmux("send-keys -t main -l " + shell_quote(text)); }
