@@ -46,8 +46,8 @@ TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(outp
         if (::tcgetattr(in_, &g_saved) == 0) {
             g_saved_fd = in_;
             std::atexit(restore_saved);
-            std::signal(SIGTERM, on_fatal_signal);
-            std::signal(SIGHUP, on_fatal_signal);
+            for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE})
+                std::signal(sig, on_fatal_signal);
             raw = g_saved;
             raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
             raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);

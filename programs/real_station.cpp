@@ -41,6 +41,11 @@ int run_suite(RealStation& real, const std::string& first) {
         real.terminal.restore();
         std::fprintf(stderr, "\ninput ended\n");
         return 3;
+    } catch (const std::exception& error) {
+        // Any other failure still gives the keyboard back before it is reported.
+        real.terminal.restore();
+        std::fprintf(stderr, "\ninternal error: %s\n", error.what());
+        return 2;
     }
 }
 

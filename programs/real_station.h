@@ -24,8 +24,9 @@ struct RealStation {
 };
 
 // Runs the chain from `first` on the real station and turns its ends into
-// an exit status: 0 normally; 2 after a run-time error, whose message goes
-// to standard error once the terminal is restored; 3 when the keys ran out.
+// an exit status: 0 normally; 2 after a run-time error (or any other
+// failure), whose message goes to standard error once the terminal is
+// restored; 3 when the keys ran out.
 int run_suite(RealStation& real, const std::string& first);
 
 }  // namespace daybook

@@ -1,6 +1,8 @@
 // The real terminal: the built probe program in tmux, typed at like a user.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "tests/support/temp_folder.h"
 #include "tests/support/tmux_session.h"
 
@@ -28,6 +30,20 @@ TEST(RealTerminal, FieldTakesBackspaceRefusesArrowsAndBoxesShowAsLines) {
     ASSERT_TRUE(session.wait_for("YOU TYPED [ABC]")) << session.capture();
     session.key("C-c");       // an ordinary key: it ends the probe's last wait, not the suite
     EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();
+}
+
+TEST(RealTerminal, KeyboardIsGivenBackWhenTheSuiteIsTerminated) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempFolder folder;
+    // A name of this test's own, so that only this probe is signalled.
+    const std::string name = "probe-" + std::to_string(::getpid());
+    ASSERT_EQ(::symlink(kProbe.c_str(), folder.file(name).c_str()), 0);
+    TmuxSession session(folder.path(), "./" + name + "; stty -a | tr ' ' '\\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\\n' ' '");
+    ASSERT_TRUE(session.wait_for("ENTER TEXT - ")) << session.capture();
+    // By process name, which only the probe itself carries.
+    ASSERT_EQ(std::system(("pkill -TERM -x " + name).c_str()), 0);
+    ASSERT_TRUE(session.wait_for("icanon echo")) << session.capture();
+    EXPECT_EQ(session.capture().find("-icanon"), std::string::npos) << session.capture();
 }
 
 TEST(RealTerminal, ProgramStartedFromTheShellEndsAtOnceSilently) {
