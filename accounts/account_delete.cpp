@@ -35,7 +35,7 @@ public:
             AccountRecords records;
             const int account = choose_account(records);
             if (account == 0) break;
-            if (confirmed(account, records)) delete_account(account);
+            if (confirmed(records)) delete_account(account);
             else release(account);
         }
         files_.close_all();
@@ -102,9 +102,11 @@ private:
         return "";
     }
 
-    bool confirmed(int account, const AccountRecords& records) {
-        console_.screen_heading("DELETE " + account_word(common_) + " DETAILS FOR ACCOUNT NO. " +
-                                account_number_text(account));
+    // The account is drawn over the question's screen, under the same
+    // heading. A refusal left on the message row is cleared first: its
+    // "UNABLE TO DELETE" must not stand beside an account that can go.
+    bool confirmed(const AccountRecords& records) {
+        console_.print(console_.clear_line_at(kMessageRow, 1));
         show_account_view(console_, terms_, records, highest_, 18);
         console_.print_at(22, 27, "IS IT OK TO DELETE (Y/N)? ");
         return console_.field_entry(1) == "Y";

@@ -30,10 +30,10 @@ struct Choices {
 
 class AccountList {
 public:
-    explicit AccountList(Console& console)
+    AccountList(Console& console, FileAccess& files)
         : console_(console),
           common_(console.common()),
-          files_(console.station().drives),
+          files_(files),
           word_(account_word(common_)),
           extension_(extension_files_in_use(common_)),
           settings_(print_settings(common_)) {}
@@ -42,7 +42,10 @@ public:
         console_.screen_heading("PRINT " + word_ + " DETAILS");
         if (!choose()) return leave();
         open_account_files(files_, common_);
-        highest_ = read_ledger_header(files_, common_).highest_account;
+        // The list only reads: the header is taken without a lock.
+        files_.open(kTransactionFile, transaction_file_name(common_), kTransactionRecordLength);
+        highest_ = peek_ledger_header(files_).highest_account;
+        files_.close(kTransactionFile);
         if (choices_.labels) offer_sample_labels();
 
         const std::vector<ListedAccount> accounts = collect();
@@ -235,7 +238,7 @@ private:
 
     Console& console_;
     const CommonArea& common_;
-    FileAccess files_;
+    FileAccess& files_;
     const std::string word_;
     const bool extension_;
     const PrintSettings settings_;
@@ -245,10 +248,15 @@ private:
 
 }  // namespace
 
-std::string account_list(Station& station) {
+std::string account_list(Station& station, FileAccess& files) {
     std::optional<Console> console = start_program(station);
     if (!console) return "";
-    return AccountList(*console).run();
+    return AccountList(*console, files).run();
+}
+
+std::string account_list(Station& station) {
+    FileAccess files(station.drives);
+    return account_list(station, files);
 }
 
 }  // namespace daybook

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "framework/station.h"
+#include "store/file_access.h"
 
 namespace daybook {
 
 std::string account_list(Station& station);
+// The same run through the given file access, whose requests can then be
+// read.
+std::string account_list(Station& station, FileAccess& files);
 
 }  // namespace daybook

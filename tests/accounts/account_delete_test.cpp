@@ -56,9 +56,14 @@ TEST_F(DeleteAccount, DeletingTheHighestLowersItPastFreeAccounts) {
 TEST_F(DeleteAccount, ShowsTheAccountAndAsksBeforeDeleting) {
     testing::put_account(ws, 'S', 1, "FIRST LTD");
     testing::put_account(ws, 'S', 2, "DOOMED LTD");
+    AccountBalance owing = AccountBalance::free(870201);
+    owing.current_month = 12;
+    testing::put_account(ws, 'S', 3, "OWING LTD", owing);
     testing::start_ledger(ws, 'S');
-    run_to("2{Enter}");
-    EXPECT_EQ(ws.screen.text(5, 18, 44), "DELETE CUSTOMER DETAILS FOR ACCOUNT NO.    2");
+    run_to("3{Enter}2{Enter}");
+    EXPECT_EQ(ws.screen.row(5), std::string(27, ' ') + "DELETE CUSTOMER DETAILS") << "the question's heading stays";
+    EXPECT_FALSE(testing::output_contains(ws, "FOR ACCOUNT NO."));
+    EXPECT_EQ(ws.screen.row(15), "") << "the refusal of account 3 is gone";
     EXPECT_EQ(ws.screen.text(8, 11, 10), "DOOMED LTD");
     EXPECT_EQ(ws.screen.text(9, 47, 17), "TOTAL OUTSTANDING");
     EXPECT_EQ(ws.screen.row(18), std::string(80, '-'));

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <random>
 
+#include "documents/account_list.h"
 #include "documents/account_list_selection.h"
 #include "platform/run_time_error.h"
+#include "store/file_access.h"
 #include "tests/documents/list_fixture.h"
 
 namespace daybook {
@@ -214,6 +216,23 @@ TEST_F(AccountList, BothOrdersAndCopiesPrintNumberOrderCopiesFirst) {
     EXPECT_EQ(titles, (std::vector<std::string>{"CUSTOMERS IN ACCOUNT NO. ORDER", "CUSTOMERS IN ACCOUNT NO. ORDER",
                                                 "CUSTOMERS IN NAME ORDER", "CUSTOMERS IN NAME ORDER"}));
     EXPECT_TRUE(ws.terminal.output().find("PRINTING COMPLETE") != std::string::npos);
+}
+
+TEST_F(AccountList, ReadsTheLedgerWithoutLockRequestsAndWritesNothing) {
+    testing::make_list_company(ws, 20);
+    testing::put_list_accounts(ws, 1, 3, "READ ", 'A');
+    testing::start_list_ledger(ws, "30=Y");
+    const std::string before = ws.folder.read("CUSTNA") + ws.folder.read("CUSTCTRL") + ws.folder.read("CUSTEXT") +
+                               ws.folder.read("STRAN");
+    FileAccess files(ws.drives);
+    ws.type("2{Enter}3{Enter}{Enter}{Enter}N{Enter}");
+    EXPECT_EQ(account_list(ws.station, files), "LDG10");
+    EXPECT_EQ(ws.terminal.keys_left(), 0u);
+    EXPECT_NE(line_with(ws.printer.lines(), "READ 3"), ws.printer.lines().size());
+    EXPECT_TRUE(files.lock_requests().empty());
+    EXPECT_EQ(ws.folder.read("CUSTNA") + ws.folder.read("CUSTCTRL") + ws.folder.read("CUSTEXT") +
+                  ws.folder.read("STRAN"),
+              before);
 }
 
 TEST_F(AccountList, EndWithoutPrintingAndRefusedAnswers) {
