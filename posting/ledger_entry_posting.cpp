@@ -56,11 +56,17 @@ long post_entry(LedgerEntryBooks& books, const LedgerEntryItem& signed_item, con
 
     AppendOptions options;
     options.file_name = books.sales() ? "STRAN" : "PTRAN";
-    options.update_control = [&](AccountBalance& balance) { update_balance(balance, books, signed_item, run_date); };
-    const long record_number = append_transaction(books.files(), kTransactionFile, kAccountBalanceFile,
-                                                  signed_item.account, transaction, books.open_item(), options);
-    if (books.ptran2_in_use()) write_purchase_invoice_number(books, record_number);
-    return record_number;
+    // The hook runs once the new transaction is written and the account's
+    // chain end names it, before the account's record and record 1 are
+    // written: PTRAN2 record N goes in beside the transaction there, so the
+    // ledger files are written in the order transaction, PTRAN2, account,
+    // record 1.
+    options.update_control = [&](AccountBalance& balance) {
+        if (books.ptran2_in_use()) write_purchase_invoice_number(books, balance.last_transaction);
+        update_balance(balance, books, signed_item, run_date);
+    };
+    return append_transaction(books.files(), kTransactionFile, kAccountBalanceFile, signed_item.account, transaction,
+                              books.open_item(), options);
 }
 
 void add_to_run_totals(LedgerRunTotals& run, const LedgerEntryBooks& books, const LedgerEntryItem& signed_item) {

@@ -218,7 +218,6 @@ LedgerEntryScreen::Step LedgerEntryScreen::ask_analysis(LedgerEntryItem& item) {
     while (round_money(net - analysed) > 0) {
         ++line_number;
         if (line_number > kMostAnalysisLines) {   // a tenth line: the analysis starts again
-            console_.bell();
             start_analysis(item, analysed);
             line_number = 0;
             continue;

@@ -121,7 +121,7 @@ TEST_F(LedgerEntryFieldsTest, ATenthLineStartsTheAnalysisAgain) {
     ws.type("{Enter}1{Enter}{Enter}R1{Enter}10.00{Enter}{Enter}");
     for (int line = 1; line <= 9; ++line) ws.type("1.00{Enter}{Enter}{Enter}");
     run_until_keys_run_out();
-    EXPECT_EQ(ws.screen.bells(), 1);
+    EXPECT_EQ(ws.screen.bells(), 0);   // nothing typed was wrong: the form simply starts again
     EXPECT_EQ(ws.screen.text(14, 1, 22), "SALE VALUE       10.00");
     for (int row = 15; row <= 22; ++row) EXPECT_EQ(ws.screen.row(row), "") << row;
     EXPECT_EQ(ws.screen.row(23), std::string(80, '-'));

@@ -3,7 +3,13 @@
 // file brought up to date at the end of the run.
 #include <gtest/gtest.h>
 
+#include "framework/console.h"
 #include "platform/run_time_error.h"
+#include "posting/ledger_daybook.h"
+#include "posting/ledger_entry_books.h"
+#include "posting/ledger_entry_end.h"
+#include "posting/ledger_entry_posting.h"
+#include "store/transaction_chain.h"
 #include "tests/posting/ledger_fixture.h"
 
 namespace daybook::testing {
@@ -230,6 +236,89 @@ TEST_F(LedgerEntryTest, PurchaseInvoiceNumbersAreIssuedPrintedAndKeptInPtran2) {
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(columns(second[0], 15, 18), "(WESTERN T)     1-");
     EXPECT_EQ(columns(second[0], 40, 11), "     11.50-");   // a purchase credit note shows "-"
+}
+
+// The lock requests of one run, "LR3:1" for a lock of record 1 of file 3,
+// "LF5" for a lock of the whole of file 5.
+std::string lock_trace(const FileAccess& files) {
+    std::string out;
+    for (const LockRequest& l : files.lock_requests()) {
+        out += (out.empty() ? "" : " ") + l.operation + std::to_string(l.file_number);
+        if (l.operation == "LR" || l.operation == "UR") out += ":" + std::to_string(l.first);
+    }
+    return out;
+}
+
+TEST_F(LedgerEntryTest, LockRequestsMarkEveryRewriteAndTheWholeNominalUpdate) {
+    // A purchase invoice with PTRAN2 and numbering on, then the end of the
+    // run. Files: 2 SUPPCTRL, 3 PTRAN, 4 PTRAN2, 5 PDBSUMM, 6 PDBTRANS, 7 VAT.
+    start_ledger(ws, 'P', "25=Y 46=Y");
+    std::optional<Console> console = start_program(ws.station);
+    ASSERT_TRUE(console);
+    LedgerEntryBooks books(ws.common, ws.drives);
+    LedgerRunTotals run(books.nominal_account_count());
+    LedgerDaybook daybook(*console, ws.printer, books.invoice_numbering());
+
+    LedgerEntryItem item;
+    item.date_text = "15.03.87";
+    item.date_number = 870315;
+    item.account = 1;
+    item.account_name = "NORTHERN SUPPLIES";
+    item.reference = "A1";
+    item.total = 115.0;
+    item.vat = 15.0;
+    item.lines = {{100.0, 1, books.default_analysis_account()}};
+    item.goods_by_code[0] = 100.0;
+    apply_posting_sign(item, books.sales());
+    ASSERT_EQ(post_entry(books, item, ws.common.run_date), 2);
+    add_to_run_totals(run, books, item);
+    daybook.print_entry(item, step_purchase_invoice_counter(books.files(), kTransactionFile));
+    end_ledger_entry_run(*console, books, run, daybook);
+
+    // PTRAN2 record 2 is written beside the new transaction, inside the
+    // locks of the account and of record 1; the invoice counter is stepped
+    // under its own lock; the nominal update (one posting each for accounts
+    // 2, 125 and 129, records 2 to 4) is inside a lock of the whole nominal
+    // account file; the VAT record is locked from its read to its write.
+    EXPECT_EQ(lock_trace(books.files()),
+              "LR3:1 LR2:1 LR4:2 UR4:2 UR2:1 UR3:1 "
+              "LR3:1 UR3:1 "
+              "LF5 LR6:1 LR6:2 UR6:2 UR6:1 LR6:1 LR6:3 UR6:3 UR6:1 LR6:1 LR6:4 UR6:4 UR6:1 UF5 "
+              "LR7:1 UR7:1");
+}
+
+TEST_F(LedgerEntryTest, AnEntryWhoseLinesDoNotFitStartsANewDaybookPage) {
+    start_ledger(ws, 'S');
+    std::optional<Console> console = start_program(ws.station);
+    ASSERT_TRUE(console);
+    const struct {
+        int lines_left;
+        int analysis_lines;
+        int page_number;   // the page the entry is printed on
+    } cases[] = {{1, 2, 2}, {2, 2, 1}, {1, 1, 1}, {3, 9, 2}};
+    for (const auto& c : cases) {
+        LedgerDaybook daybook(*console, ws.printer, false);
+        LedgerEntryItem item;
+        item.date_text = "15.03.87";
+        item.account = 1;
+        item.account_name = "ABLE ENGINEERING LTD";
+        item.reference = "FIRST";
+        item.total = 1.0;
+        item.lines = {{1.0, 1, 1}};
+        daybook.print_entry(item, 0);   // page 1 is started
+        daybook.page().lines_left = c.lines_left;
+        item.reference = "NEXT";
+        item.lines.assign(static_cast<std::size_t>(c.analysis_lines), AnalysisLine{1.0, 1, 1});
+        ws.printer = CapturedPrinter{};
+        daybook.print_entry(item, 0);
+        EXPECT_EQ(daybook.page().page_number, c.page_number) << c.lines_left << " " << c.analysis_lines;
+        // The entry's first line comes after the new page's 7 headings and
+        // empty line, and all its lines are on one page.
+        const std::vector<std::string> lines = ws.printer.lines();
+        const std::size_t first = c.page_number == 2 ? 8 : 0;
+        ASSERT_EQ(lines.size(), first + static_cast<std::size_t>(c.analysis_lines)) << c.lines_left;
+        EXPECT_EQ(columns(lines[first], 33, 4), "NEXT") << c.lines_left << " " << c.analysis_lines;
+    }
 }
 
 TEST_F(LedgerEntryTest, WithoutTheStartMarkerNothingIsTouched) {
