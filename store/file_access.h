@@ -35,6 +35,9 @@ public:
     void close(int file_number);                                        // "C"
     void close_all();
     long record_count(int file_number) const;
+    // The name the file was opened by, without its drive ("SDBTRANS" for
+    // "C:SDBTRANS"), for the run-time errors that name a damaged file.
+    std::string file_name(int file_number) const;
     bool is_open(int file_number) const { return files_.count(file_number) != 0; }
 
     void lock_record(int file_number, long first, long last);           // "LR"
@@ -50,6 +53,7 @@ private:
     RandomFile& file(int file_number);
     const Drives& drives_;
     std::map<int, RandomFile> files_;
+    std::map<int, std::string> names_;
     std::vector<LockRequest> locks_;
 };
 

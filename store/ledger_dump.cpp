@@ -1,4 +1,4 @@
-// The dump layouts of the ledger-side files: NAME, the
+// The dump layouts of the ledger-side files: STATUS, NAME, the
 // account files of both ledgers, STRAN / PTRAN, PTRAN2 and REMINFO. Each
 // record becomes one JSON object with the fields under their layout
 // names; texts are given as stored (padding included), carried bytes in hex.
@@ -12,6 +12,7 @@
 #include "store/account_records.h"
 #include "store/company_record.h"
 #include "store/record_dump.h"
+#include "store/status_file.h"
 #include "store/transaction_records.h"
 
 namespace daybook {
@@ -24,6 +25,24 @@ double single_shown(float value) {
     auto result = std::to_chars(out.data(), out.data() + out.size() - 1, value);
     *result.ptr = '\0';
     return std::strtod(out.data(), nullptr);
+}
+
+// The configuration line as stored, then its named settings as every reader
+// takes them (the line padded with "N" to 50 characters).
+std::string status_json(const Record& line, long) {
+    const std::string padded = pad_status_line(line);
+    auto at = [&padded](std::size_t position, std::size_t width = 1) { return padded.substr(position - 1, width); };
+    return JsonFields()
+        .text("status_line", line)
+        .text("data_drive", at(1))
+        .text("ledger_method", at(2))
+        .text("system_kind", at(3))
+        .text("machine_type", at(10))
+        .text("disk_type", at(11))
+        .text("print_palette", at(15, 6))
+        .text("common_drive", at(32))
+        .text("printer_type", at(37))
+        .str();
 }
 
 std::string name_json(const Record& r, long record_number) {
@@ -159,7 +178,9 @@ std::string reminfo_json(const Record& r, long record_number) {
 }  // namespace
 
 std::vector<DumpLayout> ledger_dump_layouts() {
+    // STATUS is a text file: its record length 0 means one record per line.
     return {
+        {"STATUS", 0, status_json},
         {"NAME", kCompanyRecordLength, name_json},
         {"CUSTNA", kAccountRecordLength, account_name_json},
         {"SUPPNA", kAccountRecordLength, account_name_json},

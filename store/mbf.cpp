@@ -27,8 +27,10 @@ long double decode(const std::array<std::uint8_t, N>& b) {
 template <std::size_t N>
 std::array<std::uint8_t, N> encode(double value) {
     std::array<std::uint8_t, N> out{};
-    if (value == 0.0 || std::isnan(value)) return out;
-    if (std::isinf(value)) throw RunTimeError(kOverflow, "");
+    // Both zeros are the one MBF zero. MBF has no infinity and no NaN: a
+    // result of that kind is the run time's Overflow, never a stored 0.
+    if (value == 0.0) return out;
+    if (!std::isfinite(value)) throw RunTimeError(kOverflow, "");
     const int mantissa_bits = static_cast<int>(8 * (N - 1));
     int power = 0;
     long double fraction = std::frexp(static_cast<long double>(std::fabs(value)), &power);   // [0.5, 1)

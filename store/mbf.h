@@ -14,7 +14,8 @@ using MbfDouble = std::array<std::uint8_t, 8>;
 double mbf_single_to_double(const MbfSingle& bytes);
 double mbf_double_to_double(const MbfDouble& bytes);
 // Rounds to the nearest single (24-bit mantissa). A value too large for MBF
-// is run-time error 6 "Overflow"; one too small becomes 0.
+// (2^127 and above), an infinity or a NaN is run-time error 6 "Overflow";
+// one below the smallest MBF number (2^-128) becomes 0, and so does -0.
 MbfSingle mbf_single_from(double value);
 MbfDouble mbf_double_from(double value);
 

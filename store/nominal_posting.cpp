@@ -12,6 +12,12 @@ namespace {
 
 enum class BalanceRule { kExact, kRoundedToPence };
 
+constexpr long kLargestInteger = 32767;
+
+std::string record_subject(std::string_view file_name, long record_number) {
+    return std::string(file_name) + " record " + std::to_string(record_number);
+}
+
 long append_posting(FileAccess& files, NominalFiles nominal, int account, float date,
                     std::string_view reference, double amount, BalanceRule rule) {
     const int trans = nominal.transaction_file;
@@ -24,10 +30,21 @@ long append_posting(FileAccess& files, NominalFiles nominal, int account, float 
     Record account_record = files.read(nominal.account_file, account);
     NominalAccount nominal_account = NominalAccount::decode(account_record);
 
+    // A damaged file is never made worse: a last-used number below 1, or a
+    // last posting that is record 1, past the end of the file or not before
+    // the new record, stops the posting before anything is written; so does
+    // a file whose next record number would not fit in its integers.
+    const std::string file_name = files.file_name(trans);
+    if (control.last_record_used < 1) throw RunTimeError(kCorruptChain, record_subject(file_name, kNominalControlRecord));
+    if (control.last_record_used >= kLargestInteger) throw RunTimeError(kOverflow, file_name);
     const long posting_number = control.last_record_used + 1L;
     control.last_record_used = static_cast<int>(posting_number);
 
     const int previous = nominal_account.last_transaction;
+    if (nominal_account.first_transaction != 0 &&
+        (previous <= kNominalControlRecord || previous >= posting_number || previous > files.record_count(trans))) {
+        throw RunTimeError(kCorruptChain, record_subject(file_name, previous));
+    }
     if (nominal_account.first_transaction == 0) {
         nominal_account.first_transaction = static_cast<int>(posting_number);
     } else {

@@ -22,7 +22,10 @@ struct NominalFiles {
 // balance and chain ends are rewritten, its brought-forward balance kept and
 // its spare bytes blanked. Record 1 of the transaction file is locked for the
 // whole update, each rewritten posting around its write. Returns the new
-// posting's record number.
+// posting's record number. A last-used number below 1, or an account whose
+// last posting is record 1, past the end of the file or not below the new
+// record, is RunTimeError(kCorruptChain, "<file> record <n>"); a last-used
+// number of 32767 is kOverflow; both before anything is written.
 long post_nominal(FileAccess& files, NominalFiles nominal, int account, float date,
                   std::string_view reference, double amount);
 

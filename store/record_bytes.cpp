@@ -1,6 +1,7 @@
 // Little-endian integers, fixed texts and MBF numbers inside record buffers.
 #include "store/record_bytes.h"
 
+#include "platform/run_time_error.h"
 #include "store/mbf.h"
 
 namespace daybook {
@@ -20,6 +21,9 @@ int get_le16(const Record& r, std::size_t offset) {
 }
 
 void put_le16(Record& r, std::size_t offset, int value) {
+    // A stored integer is 16 bits; a value outside them would come back as
+    // another number, so it is the run time's Overflow instead.
+    if (value < -32768 || value > 32767) throw RunTimeError(kOverflow, "integer " + std::to_string(value));
     ensure(r, offset + 2);
     auto v = static_cast<std::uint16_t>(value);
     r[offset] = static_cast<char>(v & 0xFF);

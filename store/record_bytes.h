@@ -11,6 +11,7 @@ namespace daybook {
 using Record = std::string;   // the raw bytes of one record
 
 int get_le16(const Record& r, std::size_t offset);
+// A value outside -32768 to 32767 is run-time error 6 "Overflow".
 void put_le16(Record& r, std::size_t offset, int value);
 // The text as stored, padding included.
 std::string get_text(const Record& r, std::size_t offset, std::size_t width);

@@ -86,7 +86,8 @@ void for_each_in_chain(const FileAccess& files, int transaction_file, std::strin
     long link = first_transaction;
     long holder = 0;   // the record whose next pointer is `link`; 0 for the first pointer
     while (link != 0) {
-        if (link <= kLedgerControlRecord || link > end || walked[static_cast<std::size_t>(link)]) {
+        if (link <= kLedgerControlRecord || link > end || link > kLargestInteger ||
+            walked[static_cast<std::size_t>(link)]) {
             throw RunTimeError(kCorruptChain, record_subject(file_name, holder != 0 ? holder : link));
         }
         walked[static_cast<std::size_t>(link)] = true;

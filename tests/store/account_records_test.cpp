@@ -162,12 +162,15 @@ TEST(AccountBalance, EncodeOverKeepsTheBytesOfUnchangedAmounts) {
     Record disk = kSampleBalanceBytes;
     disk.replace(52, 8, from_hex("CD CC CC CC CC CC 4C 7D"));   // turnover_last_year 0.1
     disk.replace(28, 8, from_hex("12 34 56 78 9A BC DE 00"));   // two_months: exponent 0 = 0
+    // A single too small for an IEEE float to hold all its bits.
+    disk.replace(101, 4, from_hex("01 00 00 02"));               // last_transaction_date
     AccountBalance b = AccountBalance::decode(disk);
     EXPECT_EQ(b.two_months, 0);
     b.current_month = 10;
     const Record rewritten = b.encode_over(disk);
     EXPECT_EQ(to_hex(rewritten.substr(52, 8)), "CD CC CC CC CC CC 4C 7D");
     EXPECT_EQ(to_hex(rewritten.substr(28, 8)), "12 34 56 78 9A BC DE 00");
+    EXPECT_EQ(to_hex(rewritten.substr(101, 4)), "01 00 00 02");
     EXPECT_EQ(to_hex(rewritten.substr(12, 8)), "00 00 00 00 00 00 20 84");   // 10
     EXPECT_EQ(rewritten.substr(0, 12), disk.substr(0, 12));
     EXPECT_EQ(rewritten.substr(20), disk.substr(20));

@@ -21,7 +21,7 @@ TEST(LedgerDump, KnowsEveryLedgerFileWithItsRecordLength) {
         std::string_view file;
         std::size_t length;
     } cases[] = {
-        {"NAME", 128},   {"CUSTNA", 128}, {"SUPPNA", 128}, {"CUSTCTRL", 128}, {"SUPPCTRL", 128},
+        {"STATUS", 0},   {"NAME", 128},   {"CUSTNA", 128}, {"SUPPNA", 128}, {"CUSTCTRL", 128}, {"SUPPCTRL", 128},
         {"CUSTEXT", 128}, {"SUPPEXT", 128}, {"STRAN", 32},  {"PTRAN", 32},     {"PTRAN2", 32},
         {"REMINFO", 32},
     };
@@ -31,6 +31,16 @@ TEST(LedgerDump, KnowsEveryLedgerFileWithItsRecordLength) {
         EXPECT_EQ(layout->record_length, c.length) << c.file;
     }
     EXPECT_EQ(ledger_dump_layouts().size(), std::size(cases));
+}
+
+TEST(LedgerDump, StatusLineWithItsNamedSettings) {
+    // A line of 36 characters: printer_type, character 37, lies past its end and reads as "N".
+    const std::string line = "COSNNNYNNIFNNN123456NMNNNNNNNYNC" "NYNN";
+    ASSERT_EQ(line.size(), 36u);
+    EXPECT_EQ(dump("STATUS", line, 1),
+              R"({"status_line":"COSNNNYNNIFNNN123456NMNNNNNNNYNCNYNN","data_drive":"C","ledger_method":"O",)"
+              R"("system_kind":"S","machine_type":"I","disk_type":"F","print_palette":"123456",)"
+              R"("common_drive":"C","printer_type":"N"})");
 }
 
 TEST(LedgerDump, TransactionFileRecord1IsTheControlRecordAndTheRestTransactions) {

@@ -168,6 +168,57 @@ TEST_F(NominalPostingTest, DaybookPostingKeepsTheExactSum) {
     EXPECT_EQ(account(2).current_balance, 250.625);
 }
 
+TEST_F(NominalPostingTest, DamagedPointersStopThePostingBeforeAnythingIsWritten) {
+    post_nominal(files, kNominal, 1, kRunDate, "S.D.B.", -100);
+    post_nominal(files, kNominal, 1, kRunDate, "S.D.B.", -50);   // account 1: records 2 and 3; last used 3
+    auto all_bytes = [this] {
+        std::string bytes;
+        for (long r = 1; r <= files.record_count(kTransactions); ++r) bytes += files.read(kTransactions, r);
+        for (long r = 1; r <= files.record_count(kAccounts); ++r) bytes += files.read(kAccounts, r);
+        return bytes;
+    };
+    struct Case {
+        std::string_view damage;
+        int last_posting;   // account 1's last pointer
+        int last_used;      // record 1's last record used
+        int code;
+        std::string_view subject;
+    };
+    for (const Case& c : {Case{"last posting past the end of the file", 500, 3, kCorruptChain, "SDBTRANS record 500"},
+                          Case{"last posting at or after the new record", 4, 3, kCorruptChain, "SDBTRANS record 4"},
+                          Case{"last posting is the control record", 1, 3, kCorruptChain, "SDBTRANS record 1"},
+                          Case{"no last posting under a first one", 0, 3, kCorruptChain, "SDBTRANS record 0"},
+                          Case{"a negative last posting", -3, 3, kCorruptChain, "SDBTRANS record -3"},
+                          Case{"last record used 0", 3, 0, kCorruptChain, "SDBTRANS record 1"},
+                          Case{"no record number left", 3, 32767, kOverflow, "SDBTRANS"}}) {
+        SCOPED_TRACE(c.damage);
+        const Record account_intact = files.read(kAccounts, 1);
+        const Record control_intact = files.read(kTransactions, 1);
+        NominalAccount a = NominalAccount::decode(account_intact);
+        a.last_transaction = c.last_posting;
+        Record spoilt_account = account_intact;
+        a.encode(spoilt_account);
+        files.write(kAccounts, 1, spoilt_account);
+        NominalControl control = NominalControl::decode(control_intact);
+        control.last_record_used = c.last_used;
+        files.write(kTransactions, 1, control.encode());
+
+        const std::string before = all_bytes();
+        try {
+            post_nominal(files, kNominal, 1, kRunDate, "S.D.B.", -25);
+            ADD_FAILURE() << "posted";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.code(), c.code);
+            EXPECT_EQ(e.subject(), c.subject);
+        }
+        EXPECT_EQ(all_bytes(), before);
+        files.write(kAccounts, 1, account_intact);
+        files.write(kTransactions, 1, control_intact);
+    }
+    EXPECT_EQ(post_nominal(files, kNominal, 1, kRunDate, "S.D.B.", -25), 4);
+    EXPECT_EQ(posting(3).next, 4);
+}
+
 // --- walking a chain --------------------------------------------------------
 
 TEST_F(NominalPostingTest, ChainWalkFollowsTheNextPointers) {
