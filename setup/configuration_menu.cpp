@@ -38,8 +38,11 @@ void show_value(Console& console, std::size_t index, char value) {
 }  // namespace
 
 void configuration_menu(Console& console, const Drives& drives) {
-    // Data drive (character 32), statements (6), invoices (12).
-    std::array<char, 3> values = {console.config(32), console.config(6), console.config(12)};
+    // Data drive (character 32), statements (6), invoices (12). A common
+    // drive of "N" stands for the data drive (character 1): that letter is
+    // shown, so that leaving the menu writes the drive in use into both
+    // characters rather than making "N" the data drive.
+    std::array<char, 3> values = {common_drive(console.common()), console.config(6), console.config(12)};
     console.screen_heading("CONFIGURATION MENU");
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         char number[3];

@@ -59,7 +59,7 @@ public:
         Console console(local_);
         for (const Item& item : kItems) values_.push_back(std::string(item.length, ' '));
         console.print(console.clear_screen());
-        boxed_text(console, 1, " ACCOUNTING DATA SETUP " + std::string(kVersionLabel) + " ");
+        boxed_text(console, 1, " ACCOUNTING DATA SETUP " + std::string(kVersionLabel));
         ask_drive(console);
         show_details(console);
         int line = 1;

@@ -1,5 +1,6 @@
 #include "setup/printer_selection.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,10 @@ constexpr int kRowsPerColumn = 13;   // rows 8 to 20
 constexpr int kFirstColumn = 5;
 constexpr std::size_t kThreeColumns = 3 * kRowsPerColumn;
 constexpr std::string_view kPrompt = "   Enter One Of The Above - ";
+constexpr int kChoiceWidth = 2;
+// The field ends in column 79: a terminal's cursor cannot step back out of
+// column 80 to redraw it.
+constexpr int kLastPromptColumn = 79 - static_cast<int>(kPrompt.size()) - kChoiceWidth + 1;
 
 bool all_digits(const std::string& text) {
     if (text.empty()) return false;
@@ -46,10 +51,13 @@ void printer_selection(Console& console, const Drives& drives, const std::vector
                       name);
         last_column = place.column;
     }
-    console.print_at(21, last_column, kPrompt);
-    const int field_column = last_column + static_cast<int>(kPrompt.size());
+    // Under the last column of the list, but never so far right that the
+    // prompt and its two-character field would run off the row.
+    const int prompt_column = std::min(last_column, kLastPromptColumn);
+    console.print_at(21, prompt_column, kPrompt);
+    const int field_column = prompt_column + static_cast<int>(kPrompt.size());
     while (true) {
-        std::string answer = console.field_entry_at(21, field_column, 2);
+        std::string answer = console.field_entry_at(21, field_column, kChoiceWidth);
         if (answer.empty() || answer == "E" || answer == "e") return;
         const long choice = all_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
         if (choice < 1 || static_cast<std::size_t>(choice) > printers.size()) {

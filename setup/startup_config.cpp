@@ -74,7 +74,7 @@ private:
     void draw_run_date_screen(Console& console) {
         std::string title = common_.system_kind == "S" ? "ACCOUNTING SYSTEM" : "INTEGRATED ACCOUNTING SYSTEM";
         console.print(console.clear_screen() + console.bold_off());
-        boxed_text(console, 1, " " + title + "  " + std::string(kVersionLabel) + " ");
+        boxed_text(console, 1, title + "  " + std::string(kVersionLabel));
     }
 
     Choice ask_run_date(Console& console) {

@@ -93,6 +93,17 @@ TEST(SuiteStart, DaybookDemoShowsTheNoticeThenTheRunDateScreen) {
     EXPECT_EQ(std::system(("test -f " + demo + "/PDBSUMM.TAB").c_str()), 0);
 }
 
+TEST(SuiteStart, DaybookNewRefusesAFolderThatHoldsACompany) {
+    TempFolder folder;
+    folder.write("NAME", "KEEP ME");
+    const std::string command = "DAYBOOK_BIN_DIR=" + kBin + " " + kSource + "/daybook new " + folder.path() +
+                                " < /dev/null > /dev/null 2> " + folder.path() + "/err.txt";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
+    EXPECT_NE(folder.read("err.txt").find("already holds a company"), std::string::npos) << folder.read("err.txt");
+    EXPECT_EQ(folder.read("NAME"), "KEEP ME");
+    EXPECT_FALSE(folder.exists("STATUS"));   // nothing was installed over it
+}
+
 TEST(SuiteStart, DaybookRunStartsAProgramWithTheCommonAreaFilled) {
     TempFolder folder;
     install(folder);

@@ -80,6 +80,22 @@ TEST_F(ConfigurationScreens, MenuLineOneTakesCapitalLettersOnly) {
     EXPECT_EQ(status(), expected);
 }
 
+TEST_F(ConfigurationScreens, MenuShowsTheDataDriveForACommonDriveOfNAndKeepsItOnLeaving) {
+    set_status(1, 'D');
+    set_status(32, 'N');
+    std::string expected = status();
+    expected[31] = 'D';   // the files stay on drive D
+    ws.type("{Enter}C{Enter}");
+    EXPECT_THROW(ws.run("CFGRUN"), InputEnded);
+    EXPECT_EQ(ws.screen.text(8, 30, 17), " 1 Data Drive - D");
+
+    ws.common = CommonArea{};
+    ws.type("{Enter}C{Enter}E{Enter}");
+    EXPECT_THROW(ws.run("CFGRUN"), InputEnded);
+    EXPECT_EQ(status(), expected);
+    EXPECT_EQ(ws.common.status_line, expected);
+}
+
 TEST_F(ConfigurationScreens, PrinterChosenByNumberGoesIntoStatusAndTheCommonArea) {
     ws.type("{Enter}P{Enter}");
     EXPECT_THROW(ws.run("CFGRUN"), InputEnded);
@@ -97,6 +113,25 @@ TEST_F(ConfigurationScreens, PrinterChosenByNumberGoesIntoStatusAndTheCommonArea
     EXPECT_EQ(status()[36], 'D');
     EXPECT_EQ(ws.common.config(37), 'D');
     EXPECT_EQ(ws.common.emphasis_on_string, "\x1b" "E");
+}
+
+TEST_F(ConfigurationScreens, ALongPrinterListKeepsThePromptAndItsFieldOnRow21) {
+    // 30 printers fill three columns; the prompt cannot start under the third.
+    std::string file = "30\r\n";
+    for (int n = 1; n <= 30; ++n)
+        file += "\"PRINTER " + std::to_string(n) + "\",\"0\",\"0\",\"0\",\"0\",\"0\",\"" +
+                std::string(1, static_cast<char>(n <= 26 ? 'A' + n - 1 : '0' + n - 27)) + "\"\r\n";
+    ws.folder.write("PRINTERS.DRV", file);
+    ws.type("{Enter}P{Enter}30");
+    EXPECT_THROW(ws.run("CFGRUN"), InputEnded);
+    EXPECT_EQ(ws.screen.text(8, 55, 13), "27 PRINTER 27");
+    EXPECT_EQ(ws.screen.text(21, 50, 30), "   Enter One Of The Above - 30");
+    EXPECT_EQ(ws.screen.row(22), "");
+
+    ws.common = CommonArea{};
+    ws.type("{Enter}P{Enter}30{Enter}E{Enter}");
+    EXPECT_EQ(ws.run("CFGRUN"), "");
+    EXPECT_EQ(status()[36], '3');   // printer 30's type code
 }
 
 TEST_F(ConfigurationScreens, ChoosingTheCurrentPrinterDoesNotRewriteStatus) {

@@ -110,6 +110,41 @@ TEST_F(DataSetup, WritesTheDefaultChartsOfAccounts) {
     EXPECT_EQ(record_of(ws.folder, "REMINFO", 32, 2), RemittanceRecord::blank().encode());
 }
 
+// The records whose bytes nothing else pins down, spelled out field by field
+// (integers little-endian, a zero single or double is all zero bytes).
+TEST_F(DataSetup, FreeAndHeaderRecordsHoldExactlyTheirCreatedBytes) {
+    ws.type(data_setup_keys("ACME SUPPLIES LTD", "2", "2"));
+    ws.run("data_setup");
+    const std::string z2(2, '\0'), z4(4, '\0'), z8(8, '\0');
+    auto sp = [](std::size_t n) { return std::string(n, ' '); };
+    const std::string stock_item = std::string("STOCK ITEMS") + sp(19) + sp(6) + z8 + z8 + z2 + z2 + z8 + z2 + z8 +
+                                   z8 + sp(11) + z4 + sp(6) + z4 + z2 + z2 + z2 + z2 + sp(13);
+    struct Expected { const char* file; std::size_t length; long record; std::string bytes; };
+    const Expected records[] = {
+        {"CUSTNA", 128, 2, "UNUSED" + sp(122)},
+        {"CUSTCTRL", 128, 1, z2 + z2 + z8 + z8 + z8 + z8 + z8 + z8 + z8 + z8 + sp(9) + z8 + z8 + z8 + z4 + z8 + sp(15)},
+        {"SUPPEXT", 128, 2, sp(48) + z2 + sp(78)},
+        {"NOMINAL", 64, 250, "UNUSED" + sp(24) + z8 + z8 + z2 + z2 + z4 + sp(10)},
+        {"SDBTRANS", 32, 1, std::string("\x1d\0\xc8\0\x01\0\x1d\0", 8) + sp(24)},
+        {"SDBTRANS", 32, 200, sp(32)},
+        {"REMINFO", 32, 1, " " + std::string("\x01\0", 2) + sp(29)},
+        {"REMINFO", 32, 3, " " + z2 + z8 + sp(21)},
+        {"PTRAN2", 32, 1, sp(32)},
+        {"STOCK", 128, 1, z8 + std::string("\0\0\0\0\0\x3c\x1c\x8e", 8) + std::string("\x01\0", 2) + sp(110)},
+        {"STOCK", 128, 3, std::string("\x32\0", 2) + sp(126)},
+        {"STOCK", 128, 4, stock_item},
+        {"DISCTABL", 140, 1,
+         "A    B    C    D    E    F    G    H    I    J    C.O.DC.W.O" + std::string(24 + 48 + 4, '\0') + sp(4)},
+        {"NAME", 128, 2, "DXY" + std::string("\x01\0", 2) + record_of(ws.folder, "NAME", 128, 2).substr(5, 32) + sp(91)},
+    };
+    for (const Expected& e : records)
+        EXPECT_EQ(record_of(ws.folder, e.file, e.length, e.record), e.bytes) << e.file << " record " << e.record;
+    std::string vat;
+    for (int code = 1; code <= 6; ++code) vat += "\x9A\x99\x19\x7E";   // 0.15
+    vat += std::string(112, '\0');                                     // 14 doubles 0
+    EXPECT_EQ(record_of(ws.folder, "VAT", 256, 1).substr(0, 136), vat);
+}
+
 TEST_F(DataSetup, WritesVatRatesUnitsStockAndDiscountGroups) {
     ws.type(data_setup_keys("ACME SUPPLIES LTD", "1", "1"));
     ws.run("data_setup");
@@ -147,7 +182,7 @@ TEST_F(DataSetup, WritesVatRatesUnitsStockAndDiscountGroups) {
 TEST_F(DataSetup, ShowsTheDrivePromptThenTheNineDetailLines) {
     ws.type("C{Enter}");
     EXPECT_THROW(ws.run("data_setup"), InputEnded);
-    EXPECT_EQ(ws.screen.text(2, 25, 31), "║ ACCOUNTING DATA SETUP v3.25 ║");
+    EXPECT_EQ(ws.screen.text(2, 26, 30), "║ ACCOUNTING DATA SETUP v3.25║");
     EXPECT_EQ(ws.screen.text(8, 25, 29), "Enter The Data Drive Name - C");
     EXPECT_EQ(ws.screen.row(21), "");   // the example box is cleared
     EXPECT_EQ(ws.screen.text(10, 15, 39), " 1 : Your Company Name - " + std::string(14, ' '));

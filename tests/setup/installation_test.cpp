@@ -80,6 +80,15 @@ TEST(Installation, PostingTablesFitTheDaybookAccountsSetUpCreates) {
     for (const char* code : {"BB", "CA", "CD", "CE", "DB", "EC", "LC", "LD", "LB", "ZG", "ZB"})
         EXPECT_GE(purchase.find_category(code).lowest, 1) << code;
     EXPECT_EQ(purchase.account_codes().size(), 134u);
+
+    // The nominal reports show each account under the category of its code's
+    // first letter (its group) and of its whole code (its sub-group).
+    for (const PostingTable* table : {&sales, &purchase})
+        for (const std::string& code : table->account_codes()) {
+            EXPECT_NE(table->find_category(code.substr(0, 1)).description, kCategoryNotFound) << code;
+            EXPECT_NE(table->find_category(code).description, kCategoryNotFound) << code;
+        }
+    EXPECT_EQ(sales.find_category("F").description, "CURRENT ASSETS");
 }
 
 // The layout files load, and their samples print whole forms with an "X"

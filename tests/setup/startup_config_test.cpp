@@ -132,7 +132,7 @@ TEST_F(StartupConfig, ShowsTheNoticeThenTheRunDateScreen) {
     ws.common = CommonArea{};
     ws.type("x");
     EXPECT_THROW(ws.run("CFGRUN"), InputEnded);
-    EXPECT_EQ(ws.screen.text(2, 27, 28), "║ ACCOUNTING SYSTEM  v3.25 ║");
+    EXPECT_EQ(ws.screen.text(2, 28, 26), "║ACCOUNTING SYSTEM  v3.25║");
     EXPECT_EQ(ws.screen.text(8, 32, 15), "Run Date ______");
 }
 
@@ -177,7 +177,7 @@ TEST_F(StartupConfig, IntegratedSystemChainsToTheIntegratedMenu) {
     EXPECT_EQ(ws.common.ledger_path, "C:");
     EXPECT_EQ(ws.common.company_name, "ACME SUPPLIES LTD");
     EXPECT_EQ(ws.common.system_kind, "I");
-    EXPECT_EQ(ws.screen.text(2, 21, 39), "║ INTEGRATED ACCOUNTING SYSTEM  v3.25 ║");
+    EXPECT_EQ(ws.screen.text(2, 22, 37), "║INTEGRATED ACCOUNTING SYSTEM  v3.25║");
 }
 
 TEST_F(StartupConfig, MissingPrinterFileIsReportedAndTheSuiteCarriesOn) {
