@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 
 #include <cerrno>
+#include <csignal>
 
 #include "platform/run_time_error.h"
 
@@ -18,6 +19,9 @@ SpoolPrinter::~SpoolPrinter() {
 void SpoolPrinter::open() {
     if (!destination_.empty() && destination_[0] == '|') {
         // The command is the installation's own printer setting, never outside input.
+        // A spooler that stops reading must not end the suite by a signal,
+        // with the keyboard left raw: the write fails and is reported.
+        std::signal(SIGPIPE, SIG_IGN);
         stream_ = popen(destination_.c_str() + 1, "w");
         is_pipe_ = true;
     } else {
@@ -28,9 +32,10 @@ void SpoolPrinter::open() {
 
 void SpoolPrinter::write(std::string_view bytes) {
     if (!stream_) open();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size())
+    // The bytes leave the buffer at the flush, so that is where a full disk
+    // or a closed pipe shows.
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size() || std::fflush(stream_) != 0)
         throw RunTimeError(error_code_from_errno(errno), "printer " + destination_);
-    std::fflush(stream_);
 }
 
 }  // namespace daybook

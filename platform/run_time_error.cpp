@@ -47,7 +47,8 @@ int error_code_from_errno(int err) {
         case EACCES:
         case EPERM:
         case EROFS: return kPermissionDenied;
-        case EIO: return kDeviceIoError;
+        case EIO:
+        case EPIPE: return kDeviceIoError;
         case ENXIO:
         case ENODEV: return kDiskNotReady;
         case ENAMETOOLONG: return kBadFileName;

@@ -2,6 +2,7 @@
 #include "platform/sequential_file.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -84,9 +85,36 @@ std::string SequentialReader::read_item() {
 }
 
 double SequentialReader::read_number() {
-    std::string item = read_item();
-    // As the run time does, a text that is not a number reads as its leading number, or 0.
-    return std::strtod(item.c_str(), nullptr);
+    const std::string item = read_item();
+    // As the run time does, a text that is not a number reads as its leading
+    // number, or 0: an optional sign, digits with at most one point, and an
+    // exponent "E" or "D". Nothing else is taken as a number ("nan", "inf"
+    // and "0x10" read as 0), and one too large to hold is error 6.
+    std::size_t i = item.find_first_not_of(" \t");
+    if (i == std::string::npos) return 0;
+    std::string number;
+    auto take_digits = [&] {
+        const std::size_t from = i;
+        while (i < item.size() && item[i] >= '0' && item[i] <= '9') number += item[i++];
+        return i > from;
+    };
+    if (i < item.size() && (item[i] == '-' || item[i] == '+')) number += item[i++];
+    bool any_digit = take_digits();
+    if (i < item.size() && item[i] == '.') {
+        number += item[i++];
+        any_digit = take_digits() || any_digit;
+    }
+    if (!any_digit) return 0;
+    if (i < item.size() && (item[i] == 'E' || item[i] == 'e' || item[i] == 'D' || item[i] == 'd')) {
+        const std::string mantissa = number;   // "2E" alone is 2
+        ++i;
+        number += 'e';
+        if (i < item.size() && (item[i] == '-' || item[i] == '+')) number += item[i++];
+        if (!take_digits()) number = mantissa;
+    }
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(value)) throw RunTimeError(kOverflow, name_);
+    return value;
 }
 
 SequentialWriter::SequentialWriter(const std::string& host_path) : path_(host_path) {}

@@ -46,7 +46,7 @@ TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(outp
         if (::tcgetattr(in_, &g_saved) == 0) {
             g_saved_fd = in_;
             std::atexit(restore_saved);
-            for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE})
+            for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE})
                 std::signal(sig, on_fatal_signal);
             raw = g_saved;
             raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
@@ -64,6 +64,7 @@ TtyTerminal::~TtyTerminal() { restore(); }
 void TtyTerminal::restore() {
     if (raw_) {
         restore_saved();
+        g_saved_fd = -1;   // given back: nothing is left for a signal or the exit to restore
         raw_ = false;
     }
 }
@@ -107,15 +108,13 @@ int TtyTerminal::read_key() {
     if (byte == 27) {
         int next = read_byte(kEscapeWaitMs);
         if (next == '[' || next == 'O') {
-            pending_ = -1;
-            if (next == 'O') {
-                read_byte(kEscapeWaitMs);
-            } else {
-                while (true) {
-                    int b = read_byte(kEscapeWaitMs);
-                    if (b < 0 || (b >= 0x40 && b <= 0x7E)) break;
-                }
-            }
+            // The whole sequence is one key: parameter bytes up to the final
+            // byte (ESC [ 1 5 ~, ESC O P, ESC O 2 P). The Linux console's
+            // function keys add a second "[" before their final letter
+            // (ESC [ [ A), which must not arrive as a typed "A".
+            int b = read_byte(kEscapeWaitMs);
+            if (next == '[' && b == '[') b = read_byte(kEscapeWaitMs);
+            while (b >= 0 && !(b >= 0x40 && b <= 0x7E)) b = read_byte(kEscapeWaitMs);
             return kKeyFunction;
         }
         if (next >= 0) pending_ = next;   // ESC then an ordinary key

@@ -21,6 +21,10 @@ TEST(RealTerminal, FieldTakesBackspaceRefusesArrowsAndBoxesShowAsLines) {
     ASSERT_TRUE(session.wait_for("ENTER TEXT - ")) << session.capture();
     EXPECT_NE(session.capture().find("╔═════════════╗"), std::string::npos) << session.capture();
     EXPECT_NE(session.capture().find("║ TYPE A WORD ║"), std::string::npos);
+    session.type("QQ");
+    session.key("Escape");    // a lone ESC starts the field again
+    ASSERT_TRUE(session.wait_for("ENTER TEXT - __________")) << session.capture();
+    session.key("C-c");       // an ordinary key, refused by the field
     session.type("ABX");
     session.key("BSpace");
     session.key("Up");        // refused with the bell, stores nothing

@@ -72,6 +72,23 @@ TEST_F(EntryRoutines, PrinterWarningBoxAndOneKey) {
     EXPECT_EQ(ws.terminal.keys_left(), 0u);
 }
 
+TEST_F(EntryRoutines, ValidationsPrinterWarningSitsUnderItsHeadingOneColumnLeft) {
+    EXPECT_THROW(printer_warning_with_heading(*console, "ACCOUNTS VALIDATION"), InputEnded);
+    EXPECT_EQ(ws.screen.text(2, 1, 15), "TEST TRADING CO");
+    EXPECT_EQ(ws.screen.text(5, 30, 19), "ACCOUNTS VALIDATION");
+    EXPECT_EQ(ws.screen.text(10, 29, 22), "╔════════════════════╗");
+    EXPECT_EQ(ws.screen.text(14, 29, 22), "║ BE ON-LINE. IF NOT ║");
+    EXPECT_EQ(ws.screen.text(17, 29, 22), "╚════════════════════╝");
+    EXPECT_EQ(ws.screen.text(19, 28, 26), "Press any key to continue.");
+
+    ws.type("x");
+    printer_warning_with_heading(*console, "ACCOUNTS VALIDATION");
+    EXPECT_EQ(ws.terminal.keys_left(), 0u);
+    EXPECT_EQ(ws.screen.text(5, 30, 19), "ACCOUNTS VALIDATION");   // the heading again
+    EXPECT_EQ(ws.screen.row(10), "");                              // and no box
+    EXPECT_EQ(ws.screen.row(19), "");
+}
+
 TEST_F(EntryRoutines, PleaseWaitShowsAndClears) {
     please_wait_on(*console);
     EXPECT_EQ(ws.screen.text(4, 65, 11), "PLEASE WAIT");

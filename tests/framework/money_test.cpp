@@ -48,6 +48,15 @@ TEST(FormatMoney, ShapesOfTheText) {
         {9999999.99, "9999999.99"},
         {99999999.99, "99999999.9"},
         {99999999.999, "100000000."},  // below the limit before the 0.004, not after
+        {99.995, "     99.99"},    // 100 or less: from the single
+        {99.996, "    100.00"},
+        {100.005, "    100.00"},   // above 100: from the double
+        {100.006, "    100.01"},
+        {0.005, "      0.00"},     // 0.009 after the 0.004: cut to 0.00
+        {0.006, "      0.01"},
+        {-0.006, "      0.01"},
+        {-99.996, "    100.00"},
+        {9999999.996, "10000000.0"},
     };
     for (const auto& c : cases) EXPECT_EQ(format_money(c.amount), c.text) << c.amount;
 }
@@ -70,6 +79,8 @@ TEST(FormatMoney, UnbiasedVariantOfVatMemoAndAccountAmend) {
         {0, "      0.00"},
         {100, "    100.00"},
         {-250.999, "    250.99"},
+        {99.999, "    100.00"},   // 100 or less: + 0.001 reaches 100
+        {100.009, "    100.00"},
         {100000000, "SIZE ERROR"},
     };
     for (const auto& c : cases) {
@@ -84,6 +95,8 @@ TEST(FormatMoney, LimitVariantOfTheReports) {
     EXPECT_EQ(format_money(10000000, MoneyStyle::kStandard, kReportMoneyLimit), "SIZE ERROR");
     EXPECT_EQ(format_money(-10000000, MoneyStyle::kStandard, kReportMoneyLimit), "SIZE ERROR");
     EXPECT_EQ(format_money(10000000), "10000000.0");
+    // The limit is tested before the 0.004 is added.
+    EXPECT_EQ(format_money(9999999.996, MoneyStyle::kStandard, kReportMoneyLimit), "10000000.0");
 }
 
 TEST(FormatMoney, SizeError) {

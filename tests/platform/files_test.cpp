@@ -59,6 +59,24 @@ TEST(SequentialReader, ItemsFollowCommasLineEndsAndQuotes) {
     EXPECT_EQ(error_code_of([&] { reader.read_item(); }), kInputPastEnd);
 }
 
+TEST(SequentialReader, NumberItemsReadAsTheirLeadingNumber) {
+    struct Case {
+        const char* item;
+        double value;
+    };
+    const Case cases[] = {
+        {"3", 3},       {"-12.5", -12.5}, {"\" 7\"", 7},  {"1D2", 100},   {"2E", 2},
+        {"15 LINES", 15}, {"PAGE", 0},    {"\"\"", 0},    {"nan", 0},     {"inf", 0},
+        {"0x10", 0},    {".5", 0.5},      {"+4", 4},
+    };
+    for (const Case& c : cases) {
+        auto reader = SequentialReader::from_text(c.item);
+        EXPECT_DOUBLE_EQ(reader.read_number(), c.value) << c.item;
+    }
+    auto too_large = SequentialReader::from_text("1E999");
+    EXPECT_EQ(error_code_of([&] { too_large.read_number(); }), kOverflow);
+}
+
 TEST(SequentialReader, LinesKeepTheirBlanksAndLoseTheirEnds) {
     auto reader = SequentialReader::from_text("  ONE, TWO \r\nTHREE\nFOUR");
     EXPECT_EQ(reader.read_line(), "  ONE, TWO ");

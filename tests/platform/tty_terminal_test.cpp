@@ -1,0 +1,156 @@
+// The real terminal's key decoding, raw mode and character translation, on
+// a pseudo-terminal: the test types at the master side as a user's terminal
+// would send the keys, and reads what the suite shows there.
+#include "platform/tty_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/run_time_error.h"
+
+namespace daybook {
+namespace {
+
+// A pseudo-terminal pair. A blocked read fails the test through the alarm
+// instead of hanging it.
+class PseudoTerminal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::alarm(20);
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        ASSERT_GE(slave, 0);
+    }
+    void TearDown() override {
+        if (slave >= 0) ::close(slave);
+        if (master >= 0) ::close(master);
+        ::unsetenv("LC_ALL");
+        std::setlocale(LC_CTYPE, "C");
+        ::alarm(0);
+    }
+    void send(const std::string& bytes) const {
+        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    // What the terminal shows: the bytes at the master side, waiting up to
+    // two seconds for `count` of them.
+    std::string shown(std::size_t count) const {
+        std::string out;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (out.size() < count && std::chrono::steady_clock::now() < end) {
+            struct pollfd p {master, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            char buffer[256];
+            ssize_t got = ::read(master, buffer, sizeof buffer);
+            if (got <= 0) break;
+            out.append(buffer, static_cast<std::size_t>(got));
+        }
+        return out;
+    }
+    int master = -1;
+    int slave = -1;
+};
+
+TEST_F(PseudoTerminal, KeysArriveAsTheFieldEditorExpects) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<int> keys;
+    };
+    const Case cases[] = {
+        {"printable keys", "aZ5 ", {'a', 'Z', '5', ' '}},
+        {"Backspace", "\x7f", {8}},
+        {"Enter", "\r", {13}},
+        {"Ctrl-C is an ordinary key", "\x03", {3}},
+        {"cursor keys", "\x1b[A\x1b[D", {0, 0}},
+        {"application cursor key", "\x1bOA", {0}},
+        {"F1 as ESC O P", "\x1bOP", {0}},
+        {"F5 as ESC [ 1 5 ~", "\x1b[15~", {0}},
+        {"shifted F1 as ESC [ 1 ; 2 P", "\x1b[1;2P", {0}},
+        {"shifted F1 as ESC O 2 P", "\x1bO2P", {0}},
+        {"Linux console F1 as ESC [ [ A", "\x1b[[A", {0}},
+        {"ESC and a key at once", "\x1bx", {27, 'x'}},
+        {"a key after a function key", "\x1b[B7", {0, '7'}},
+    };
+    TtyTerminal terminal(slave, slave);
+    for (const Case& c : cases) {
+        send(c.bytes);
+        for (int expected : c.keys) EXPECT_EQ(terminal.read_key(), expected) << c.what;
+    }
+    // Nothing else is waiting: the next key is the one sent now.
+    send("Q");
+    EXPECT_EQ(terminal.read_key(), 'Q');
+}
+
+TEST_F(PseudoTerminal, LoneEscapeIsTwentySeven) {
+    TtyTerminal terminal(slave, slave);
+    send("\x1b");
+    EXPECT_EQ(terminal.read_key(), 27);
+    send("[");   // typed later by itself, it is only a "["
+    EXPECT_EQ(terminal.read_key(), '[');
+}
+
+TEST_F(PseudoTerminal, RawModeWhileRunningAndGivenBackAfter) {
+    struct termios before {};
+    ASSERT_EQ(::tcgetattr(slave, &before), 0);
+    ASSERT_TRUE(before.c_lflag & ICANON);
+    {
+        TtyTerminal terminal(slave, slave);
+        struct termios during {};
+        ASSERT_EQ(::tcgetattr(slave, &during), 0);
+        EXPECT_FALSE(during.c_lflag & (ICANON | ECHO | ISIG));
+        EXPECT_FALSE(during.c_iflag & (ICRNL | IXON));
+    }
+    struct termios after {};
+    ASSERT_EQ(::tcgetattr(slave, &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+}
+
+TEST_F(PseudoTerminal, BoxAndPoundSignShowAsUtf8InAUtf8Locale) {
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    TtyTerminal terminal(slave, slave);
+    terminal.write("\xC9\xCD\xBB\xBA\xC8\xBC\xDA\xC4\xBF\xB3\xC0\xD9 \x9C" "5");
+    const std::string expected = "╔═╗║╚╝┌─┐│└┘ £5";
+    EXPECT_EQ(shown(expected.size()), expected);
+}
+
+TEST_F(PseudoTerminal, BytesPassUnchangedInAnotherLocale) {
+    ::setenv("LC_ALL", "C", 1);
+    TtyTerminal terminal(slave, slave);
+    const std::string bytes = "\xC9\xCD\xBB\x9C\x1b[1m";
+    terminal.write(bytes);
+    EXPECT_EQ(shown(bytes.size()), bytes);
+}
+
+TEST(PipedKeys, BytesAreTheKeysAndTheirEndEndsTheInput) {
+    ::alarm(20);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string bytes = "A\x7f\x1b[A\r";
+    ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fds[1]);
+    const int screen = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    {
+        TtyTerminal terminal(fds[0], screen);
+        for (unsigned char expected : bytes) EXPECT_EQ(terminal.read_key(), expected);
+        EXPECT_THROW(terminal.read_key(), InputEnded);
+    }
+    ::close(screen);
+    ::close(fds[0]);
+    ::alarm(0);
+}
+
+}  // namespace
+}  // namespace daybook
