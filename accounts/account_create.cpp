@@ -46,7 +46,9 @@ public:
             LedgerControl held = hold_ledger_header(files_, common_);
             capacity_ = held.capacity;
             highest_ = held.highest_account;
+            // The messages of the answer before belong to it alone.
             messages_.clear();
+            console_.print(console_.clear_line_at(kMessageRow, 1) + console_.clear_line_at(kMessageRow + 1, 1));
             take_number(answer);
             held.highest_account = highest_;
             release_ledger_header(files_, held);
@@ -150,6 +152,8 @@ private:
     }
 
     void fill_in_and_write(int number) {
+        // The account screen replaces whatever the number prompt showed.
+        messages_.clear();
         AccountDetails details;
         AccountScreen screen(console_, terms_, AccountForm::kCreate, highest_);
         const std::string word = account_word(common_);

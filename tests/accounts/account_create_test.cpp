@@ -192,6 +192,24 @@ TEST_F(CreateAccount, AnsweringNToTheGapQuestionCreatesNothing) {
     EXPECT_EQ(highest(), 1);
 }
 
+TEST_F(CreateAccount, AMessageLeavesNothingOfTheMessageOfTheAnswerBefore) {
+    testing::put_account(ws, 'S', 1, "BRIGHTWELL GARDEN CENTRE");
+    testing::put_account(ws, 'S', 2, "LIVE");
+    start();
+    run_to("1{Enter}300{Enter}5{Enter}");
+    EXPECT_EQ(ws.screen.text(16, 1, 80), std::string("Last account No. currently in use is 2") + std::string(42, ' '));
+    EXPECT_EQ(ws.screen.text(17, 1, 80), "Do you wish to continue (Y/N) " + std::string(50, ' '));
+}
+
+TEST_F(CreateAccount, TheGapMessageIsGoneOnceTheAccountIsCreated) {
+    testing::put_account(ws, 'S', 1, "LIVE");
+    start();
+    run_to("5{Enter}Y{Enter}{Enter}FIFTH LTD{Enter}E{Enter}");
+    EXPECT_EQ(ws.screen.text(9, 1, 44), "The highest account No. in current use is 5 ");
+    EXPECT_EQ(ws.screen.text(16, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(ws.screen.text(17, 1, 80), std::string(80, ' '));
+}
+
 TEST_F(CreateAccount, TheNextNumberTypedIsTakenWithoutTheQuestion) {
     testing::put_account(ws, 'S', 1, "LIVE");
     start();
