@@ -97,7 +97,9 @@ void please_wait_on(Console& console);
 void please_wait_off(Console& console);
 
 // Before chaining on a floppy-disk system: asks for the program disk until
-// the program is there. Returns the program name to chain to.
+// the program is there. Returns the program name to chain to, or "" when
+// the user typed "C" at the prompt to cancel (the caller asks again, or
+// starts the check afresh).
 std::string program_disk_check(Console& console, std::string_view program, std::string_view disk_label);
 
 // Double-line box rows around a text: top, middle, bottom (CP437 bytes).

@@ -51,7 +51,7 @@ std::string program_disk_check(Console& console, std::string_view program, std::
         // (80 - length) x 0.5, with a half rounded up as the run time rounds a column
         int column = static_cast<int>((80 - prompt.size() + 1) / 2);
         console.print(console.cursor(23, column) + prompt + console.common().bell_string);
-        console.read_key();
+        if (console.read_key() == 'C') return "";
     }
     return std::string(program);
 }

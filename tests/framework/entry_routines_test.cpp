@@ -106,7 +106,10 @@ TEST_F(EntryRoutines, ProgramDiskCheckOnlyOnFloppyMachines) {
     ws.type("x");
     EXPECT_THROW(program_disk_check(*console, "NOSUCH", "MASTER"), InputEnded);
     EXPECT_EQ(ws.screen.text(23, 16, 49), "INSERT THE MASTER PROGRAM DISK THEN PRESS ANY KEY");
-    EXPECT_EQ(ws.screen.bells(), 2);
+    EXPECT_EQ(ws.screen.bells(), 2);   // asked again after the first key
+    ws.type("xC");
+    EXPECT_EQ(program_disk_check(*console, "NOSUCH", "MASTER"), "");   // "C" cancels
+    EXPECT_EQ(ws.terminal.keys_left(), 0u);
 }
 
 }  // namespace
