@@ -74,11 +74,11 @@ TEST(SuiteStart, NewInstallationThroughDataSetUpToBothLedgerMenus) {
     start_ledger(folder, "P", "PURCHASE LEDGER MENU");
 }
 
-TEST(SuiteStart, DaybookDemoShowsTheNoticeThenTheRunDateScreen) {
+TEST(SuiteStart, DaybookAloneStartsTheDemoWithTheNoticeThenTheRunDateScreen) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     TempFolder folder;
     const std::string demo = folder.path() + "/demo";
-    TmuxSession session(folder.path(), kSource + "/daybook demo",
+    TmuxSession session(folder.path(), kSource + "/daybook",
                         "DAYBOOK_BIN_DIR=" + kBin + " DAYBOOK_DEMO_DIR=" + demo);
     ASSERT_TRUE(session.wait_for("PRESS ANY KEY TO CONTINUE", std::chrono::seconds(20))) << session.capture();
     EXPECT_NE(session.capture().find("without warranty"), std::string::npos) << session.capture();
