@@ -1,5 +1,4 @@
 // The date field and the amount display shared by every entry screen.
-#include <cstdio>
 #include <unistd.h>
 
 #include "framework/console.h"
@@ -50,18 +49,12 @@ std::string Console::money(double amount, MoneyStyle style, double limit) {
         bell();
         return text;
     }
-    if (debug_) {
-        char free_text[8];
-        std::snprintf(free_text, sizeof free_text, "%5ld", free_memory_for_display());
-        print_at(3, 1, std::string("[Free = ") + free_text + " ]");
-    }
+    if (debug_) print_at(3, 1, free_memory_text(free_memory_for_display()));
     return text;
 }
 
 std::string Console::money_signed(double amount, const SignSuffix& suffix, MoneyStyle style, double limit) {
-    std::string text = money(amount, style, limit);
-    int index = amount < 0 ? 0 : (amount > 0 ? 2 : 1);
-    return text + suffix[static_cast<std::size_t>(index)];
+    return money(amount, style, limit) + sign_suffix_of(amount, suffix);
 }
 
 }  // namespace daybook

@@ -52,9 +52,13 @@ std::string format_money(double amount, MoneyStyle style, double limit) {
 
 bool is_size_error(std::string_view text) { return text == kSizeError; }
 
+const std::string& sign_suffix_of(double amount, const SignSuffix& suffix) {
+    return suffix[static_cast<std::size_t>(sign_of(amount) + 1)];
+}
+
 std::string format_money_signed(double amount, const SignSuffix& suffix, MoneyStyle style,
                                 double limit) {
-    return format_money(amount, style, limit) + suffix[static_cast<std::size_t>(sign_of(amount) + 1)];
+    return format_money(amount, style, limit) + sign_suffix_of(amount, suffix);
 }
 
 double round_money(double amount, MoneyStyle style, double limit) {

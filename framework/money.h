@@ -45,6 +45,9 @@ inline const SignSuffix kDefaultSignSuffix = {" Cr", "   ", " Dr"};
 inline const SignSuffix kSalesSignSuffix = {"-", " ", " "};
 inline const SignSuffix kPurchaseSignSuffix = {" ", " ", "-"};
 
+// The entry of the table for the sign of `amount`: negative, zero, positive.
+const std::string& sign_suffix_of(double amount, const SignSuffix& suffix);
+
 // format_money followed by the suffix for the sign of `amount` (13
 // characters with the default table). The suffix follows "SIZE ERROR" too.
 std::string format_money_signed(double amount, const SignSuffix& suffix = kDefaultSignSuffix,

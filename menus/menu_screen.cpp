@@ -14,13 +14,6 @@ constexpr int kRowsPerColumn = 14;
 constexpr int kPromptRow = 22;
 constexpr std::string_view kPrompt = "Enter Option Number ( or 'E' to END ) - ";
 constexpr int kPromptColumn = 18;
-
-bool all_digits(const std::string& text) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 }  // namespace
 
 std::string chain_name_of(const ProgramEntry& entry) {
@@ -44,7 +37,7 @@ std::optional<std::size_t> choose_from_menu(Console& console, std::string_view h
     while (true) {
         std::string answer = console.field_entry_at(kPromptRow, field_column, 2);
         if (answer == "E" || answer == "e") return std::nullopt;
-        const long choice = all_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
+        const long choice = check_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
         if (choice >= 1 && static_cast<std::size_t>(choice) <= entries.size()) return static_cast<std::size_t>(choice - 1);
         console.bell();
     }

@@ -15,13 +15,6 @@ constexpr int kFirstPosition = 15;   // configuration characters 15-20
 constexpr int kLines = 6;
 constexpr std::string_view kPrompt = " Line No. ( 'E' to END )  - ";
 
-bool all_digits(const std::string& text) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 std::string padded_name(int colour) {
     std::string name(colour_name(colour));
     name.resize(6, ' ');
@@ -56,7 +49,7 @@ void colour_palette(Console& console, const Drives& drives) {
         std::string answer = console.field_entry_at(17, field_column, 2);
         if (answer.empty()) continue;
         if (answer == "E" || answer == "e") break;
-        const long line = all_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
+        const long line = check_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
         if (line < 1 || line > kLines) {
             console.bell();
             continue;
@@ -65,7 +58,7 @@ void colour_palette(Console& console, const Drives& drives) {
         while (true) {
             std::string typed = console.field_entry_at(9 + static_cast<int>(line), 32, 2, true);
             if (typed.empty()) break;
-            const long value = all_digits(typed) ? std::strtol(typed.c_str(), nullptr, 10) : -1;
+            const long value = check_digits(typed) ? std::strtol(typed.c_str(), nullptr, 10) : -1;
             if (value >= 0 && value <= 6) {
                 colour = static_cast<int>(value);
                 break;

@@ -41,12 +41,6 @@ constexpr int kLinePromptRow = 20;
 constexpr int kLineNumberColumn = 59;
 constexpr std::string_view kDriveExample = " Eg. FOR FLOPPY DISK TYPE 'B' ";
 
-bool digits_only(std::string_view text) {
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 class DataSetup {
 public:
     explicit DataSetup(Station& station)
@@ -135,7 +129,7 @@ private:
             std::string typed =
                 console.field_entry_at(line + 9, value_column(line), static_cast<int>(item.length));
             if (!typed.empty()) {
-                if (item.allowed == "x" && !digits_only(typed)) {
+                if (item.allowed == "x" && !check_digits(typed)) {
                     console.bell();
                     continue;
                 }
@@ -187,7 +181,6 @@ private:
     std::string status_line_;
     std::vector<std::string> values_;
 };
-
 }  // namespace
 
 std::string data_setup(Station& station) { return DataSetup(station).run(); }

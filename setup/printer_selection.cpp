@@ -21,13 +21,6 @@ constexpr int kChoiceWidth = 2;
 // The field ends in column 79: a terminal's cursor cannot step back out of
 // column 80 to redraw it.
 constexpr int kLastPromptColumn = 79 - static_cast<int>(kPrompt.size()) - kChoiceWidth + 1;
-
-bool all_digits(const std::string& text) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 }  // namespace
 
 ListPlace printer_list_place(std::size_t index, std::size_t count) {
@@ -59,7 +52,7 @@ void printer_selection(Console& console, const Drives& drives, const std::vector
     while (true) {
         std::string answer = console.field_entry_at(21, field_column, kChoiceWidth);
         if (answer.empty() || answer == "E" || answer == "e") return;
-        const long choice = all_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
+        const long choice = check_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
         if (choice < 1 || static_cast<std::size_t>(choice) > printers.size()) {
             console.bell();
             continue;

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "tests/support/shell_command.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tmux_session.h"
 
@@ -51,10 +52,17 @@ TEST(RealTerminal, KeyboardIsGivenBackWhenTheSuiteIsTerminated) {
 }
 
 TEST(RealTerminal, ProgramStartedFromTheShellEndsAtOnceSilently) {
-    TempFolder folder;
-    std::string command = "cd " + folder.path() + " && " + std::string(DAYBOOK_BIN_DIR) + "/suite_probe > out.txt 2>&1 < /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(folder.read("out.txt"), "");
+    // Every program but the two that start the suite needs the common area.
+    for (const char* program : {"suite_probe", "ledger_entry", "maintenance_menu", "account_create",
+                                "account_amend", "account_display", "account_delete", "account_list"}) {
+        TempFolder folder;
+        std::string command = "cd " + folder.path() + " && " + std::string(DAYBOOK_BIN_DIR) + "/" + program +
+                              " > out.txt 2>&1 < /dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << program;
+        EXPECT_EQ(folder.read("out.txt"), "") << program;
+        // No file touched: the folder holds only the captured output.
+        EXPECT_EQ(testing::run_command("ls -A " + folder.path()).out, "out.txt\n") << program;
+    }
 }
 
 TEST(RealTerminal, EndOfPipedKeysEndsTheSuiteWithStatusThree) {
