@@ -3,29 +3,30 @@
 #include "accounts/account_amend.h"
 
 #include "accounts/account_details.h"
-#include "accounts/account_files.h"
 #include "accounts/account_screen.h"
 #include "accounts/discount_terms.h"
-#include "accounts/ledger_header.h"
 #include "accounts/ledger_words.h"
 #include "framework/console.h"
+#include "framework/prompt.h"
+#include "framework/chain_names.h"
+#include "store/ledger_books.h"
 
 namespace daybook {
 
 namespace {
 
-constexpr std::string_view kMaintenanceMenu = "LDG10";
 constexpr int kPromptRow = 10, kPromptColumn = 32, kAnswerColumn = 44;
 constexpr int kMessageRow = 13;
 
 class AccountAmend {
 public:
-    AccountAmend(Console& console, FileAccess& files) : console_(console), common_(console.common()), files_(files) {}
+    AccountAmend(Console& console, FileAccess& files)
+        : console_(console), common_(console.common()), files_(files), books_(files, common_, kAccountProgramFiles) {}
 
     std::string run() {
-        open_account_files(files_, common_);
+        books_.open_accounts();
         terms_ = load_discount_terms(files_, common_);
-        const LedgerControl header = read_ledger_header(files_, common_);
+        const LedgerControl header = books_.read_header();
         capacity_ = header.capacity;
         highest_ = header.highest_account;
         while (true) {
@@ -34,8 +35,8 @@ public:
             if (account == 0) break;
             amend(account);
         }
-        files_.close_all();
-        return std::string(kMaintenanceMenu);
+        books_.close_all();
+        return std::string(chain::kMaintenanceMenu);
     }
 
 private:
@@ -48,33 +49,31 @@ private:
 
     // The number of an account in use, or 0 when the user leaves with "E" or "C".
     int ask_account() {
-        while (true) {
-            console_.print_at(kPromptRow, kPromptColumn, "ACCOUNT NO? ");
-            const std::string answer = console_.field_entry_at(kPromptRow, kAnswerColumn, 4);
-            if (answer == "E" || answer == "C") return 0;
-            if (!check_digits(answer) || std::stoi(answer) < 1) {
-                console_.bell();
-                continue;
-            }
-            const int account = std::stoi(answer);
-            if (account > capacity_) {
-                refuse("THE NUMBER OF ACCOUNTS REQUESTED WHEN THE FILE WAS SET UP WAS " + std::to_string(capacity_));
-            } else if (account > highest_ + 1) {
-                refuse(" ACCOUNT NO. CURRENTLY IN USE IS " + std::to_string(highest_));
-            } else if (is_free_account(read_account_name(files_, account))) {
-                refuse("REQUESTED ACCOUNT NO. IS NOT IN USE");
-            } else {
-                return account;
-            }
-        }
+        AccountNumberRules rules;
+        rules.capacity = capacity_;
+        rules.highest = highest_;
+        rules.allow_one_past_highest = true;
+        rules.over_capacity = [](int capacity) {
+            return "THE NUMBER OF ACCOUNTS REQUESTED WHEN THE FILE WAS SET UP WAS " + std::to_string(capacity);
+        };
+        rules.over_highest = [](int highest) { return " ACCOUNT NO. CURRENTLY IN USE IS " + std::to_string(highest); };
+        rules.free_account = [](int, const std::string&) { return std::string("REQUESTED ACCOUNT NO. IS NOT IN USE"); };
+        rules.is_free = [this](int account) { return is_free(books_, account); };
+        rules.show = [this](const std::string& text) { console_.print(console_.clear_line_at(kMessageRow, 1) + text); };
+        AskOptions options;
+        options.label_spot = Spot{kPromptRow, kPromptColumn, 0};
+        options.label = "ACCOUNT NO? ";
+        options.commands = {kEndWord, {"C", AnswerKind::kEnd}};
+        const Answer<int> answer = ask_account_number(console_, {kPromptRow, kAnswerColumn, 4}, rules, options);
+        return answer.has_value() ? answer.value : 0;
     }
 
     void amend(int account) {
-        const bool extension = extension_files_in_use(common_);
-        files_.lock_record(kBalanceFile, account);
-        files_.lock_record(kNameFile, account);
-        if (extension) files_.lock_record(kExtensionFile, account);
-        AccountRecords records = read_account(files_, account);
+        const bool extension = books_.extension_in_use();
+        books_.lock_balance(account);
+        books_.lock_name(account);
+        if (extension) books_.lock_extension(account);
+        AccountRecords records = books_.read_account(account);
 
         AccountDetails details = details_from_records(records, common_.sales());
         AccountScreen screen(console_, terms_, AccountForm::kAmend, highest_);
@@ -82,18 +81,19 @@ private:
             title(), "AMEND " + account_word(common_) + " DETAILS FOR ACCOUNT NO. " + std::to_string(account), details);
         if (end != FormEnd::kCancel) {
             put_details(details, common_.sales(), records);
-            write_account_name(files_, account, records.name);
-            write_account_balance(files_, account, records.balance, records.balance_as_read);
-            if (extension) write_account_extension(files_, account, records.extension);
+            books_.write_account_name(account, records.name);
+            books_.write_account_balance(account, records.balance, records.balance_as_read);
+            if (extension) books_.write_account_extension(account, records.extension);
         }
-        files_.unlock_record(kBalanceFile, account);
-        if (extension) files_.unlock_record(kExtensionFile, account);
-        files_.unlock_record(kNameFile, account);
+        books_.unlock_balance(account);
+        if (extension) books_.unlock_extension(account);
+        books_.unlock_name(account);
     }
 
     Console& console_;
     const CommonArea& common_;
     FileAccess& files_;
+    LedgerBooks books_;
     DiscountTerms terms_;
     int capacity_ = 0;
     int highest_ = 0;

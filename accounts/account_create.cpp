@@ -6,19 +6,18 @@
 #include <vector>
 
 #include "accounts/account_details.h"
-#include "accounts/account_files.h"
 #include "accounts/account_screen.h"
 #include "accounts/discount_terms.h"
-#include "accounts/ledger_header.h"
 #include "accounts/ledger_words.h"
+#include "framework/chain_names.h"
 #include "framework/console.h"
 #include "platform/terminal.h"
+#include "store/ledger_books.h"
 
 namespace daybook {
 
 namespace {
 
-constexpr std::string_view kMaintenanceMenu = "LDG10";
 constexpr int kPromptRow = 13, kPromptColumn = 32, kAnswerColumn = 44, kHintRow = 15;
 constexpr int kMessageRow = 16;
 
@@ -30,20 +29,21 @@ std::string left_aligned(int value, std::size_t width) {
 
 class AccountCreate {
 public:
-    AccountCreate(Console& console, FileAccess& files) : console_(console), common_(console.common()), files_(files) {}
+    AccountCreate(Console& console, FileAccess& files)
+        : console_(console), common_(console.common()), files_(files), books_(files, common_, kAccountProgramFiles) {}
 
     std::string run() {
-        open_account_files(files_, common_);
+        books_.open_accounts();
         terms_ = load_discount_terms(files_, common_);
         show_heading();
-        const LedgerControl header = read_ledger_header(files_, common_);
+        const LedgerControl header = books_.read_header();
         capacity_ = header.capacity;
         highest_ = header.highest_account;
         show_file_size();
         while (true) {
             const std::string answer = ask_number();
             if (answer == "E" || answer == "C") break;
-            LedgerControl held = hold_ledger_header(files_, common_);
+            LedgerControl held = books_.hold_header();
             capacity_ = held.capacity;
             highest_ = held.highest_account;
             // The messages of the answer before belong to it alone.
@@ -51,13 +51,13 @@ public:
             console_.print(console_.clear_line_at(kMessageRow, 1) + console_.clear_line_at(kMessageRow + 1, 1));
             take_number(answer);
             held.highest_account = highest_;
-            release_ledger_header(files_, held);
+            books_.release_header(held);
             show_heading();
             show_file_size();
             for (const auto& [row, text] : messages_) console_.print_at(row, 1, text);
         }
-        files_.close_all();
-        return std::string(kMaintenanceMenu);
+        books_.close_all();
+        return std::string(chain::kMaintenanceMenu);
     }
 
 private:
@@ -114,15 +114,15 @@ private:
             }
             if (number > highest_ + 1 && !confirm_gap()) return;
         }
-        files_.lock_record(kNameFile, number);
-        files_.lock_record(kBalanceFile, number);
+        books_.lock_name(number);
+        books_.lock_balance(number);
         // A number above the highest in use is free in a sound ledger; it is
         // read all the same, so that no live account is ever written over.
-        const AccountName existing = read_account_name(files_, number);
+        const AccountName existing = books_.read_account_name(number);
         if (is_free_account(existing)) fill_in_and_write(number);
         else message(kMessageRow, "Requested account No. is already being used for " + existing.account_name);
-        files_.unlock_record(kNameFile, number);
-        files_.unlock_record(kBalanceFile, number);
+        books_.unlock_name(number);
+        books_.unlock_balance(number);
     }
 
     bool confirm_gap() {
@@ -163,15 +163,16 @@ private:
         AccountRecords records;
         records.balance = AccountBalance::free(common_.run_date_number);
         put_details(details, common_.sales(), records);
-        write_account_name(files_, number, records.name);
-        write_account_balance(files_, number, records.balance);
-        if (extension_files_in_use(common_)) write_account_extension(files_, number, records.extension);
+        books_.write_account_name(number, records.name);
+        books_.write_account_balance(number, records.balance);
+        if (books_.extension_in_use()) books_.write_account_extension(number, records.extension);
         if (number > highest_) highest_ = number;
     }
 
     Console& console_;
     const CommonArea& common_;
     FileAccess& files_;
+    LedgerBooks books_;
     DiscountTerms terms_;
     int capacity_ = 0;
     int highest_ = 0;

@@ -5,29 +5,31 @@
 
 #include <vector>
 
-#include "accounts/account_files.h"
 #include "accounts/account_view.h"
 #include "accounts/discount_terms.h"
-#include "accounts/ledger_header.h"
 #include "accounts/ledger_words.h"
+#include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/prompt.h"
+#include "store/ledger_books.h"
 
 namespace daybook {
 
 namespace {
 
-constexpr std::string_view kMaintenanceMenu = "LDG10";
 constexpr int kPromptRow = 10, kPromptColumn = 15;
 constexpr int kMessageRow = 15;
+constexpr std::string_view kAccountQuestion = "ENTER THE REQUIRED ACCOUNT NO. (OR 'E') ";
 
 class AccountDelete {
 public:
-    AccountDelete(Console& console, FileAccess& files) : console_(console), common_(console.common()), files_(files) {}
+    AccountDelete(Console& console, FileAccess& files)
+        : console_(console), common_(console.common()), files_(files), books_(files, common_, kAccountProgramFiles) {}
 
     std::string run() {
-        open_account_files(files_, common_);
+        books_.open_accounts();
         terms_ = load_discount_terms(files_, common_);
-        const LedgerControl header = read_ledger_header(files_, common_);
+        const LedgerControl header = books_.read_header();
         capacity_ = header.capacity;
         highest_ = header.highest_account;
         while (true) {
@@ -38,8 +40,8 @@ public:
             if (confirmed(records)) delete_account(account);
             else release(account);
         }
-        files_.close_all();
-        return std::string(kMaintenanceMenu);
+        books_.close_all();
+        return std::string(chain::kMaintenanceMenu);
     }
 
 private:
@@ -49,40 +51,39 @@ private:
     }
 
     void release(int account) {
-        files_.unlock_record(kBalanceFile, account);
-        files_.unlock_record(kNameFile, account);
+        books_.unlock_balance(account);
+        books_.unlock_name(account);
     }
 
     // An account that may be deleted, locked and read; 0 when the user leaves.
     int choose_account(AccountRecords& records) {
+        AccountNumberRules rules;
+        rules.capacity = capacity_;
+        rules.highest = highest_;
+        rules.over_capacity = [](int capacity) {
+            return "THE NUMBER OF ACCOUNTS REQUESTED WHEN THE FILE WAS SET UP WAS " + std::to_string(capacity);
+        };
+        rules.over_highest = [](int highest) { return "THE LAST ACCOUNT IN CURRENT USE IS " + std::to_string(highest); };
+        rules.free_account = [](int, const std::string& typed) { return "ACCOUNT NO. " + typed + " IS UNUSED "; };
+        rules.is_free = [this](int account) { return is_free(books_, account); };
+        rules.show = [this](const std::string& text) { console_.print(console_.clear_line_at(kMessageRow, 1) + text); };
+        AskOptions options;
+        options.label_spot = Spot{kPromptRow, kPromptColumn, 0};
+        options.label = kAccountQuestion;
+        options.commands = {kEndWord};
+        const Spot spot{kPromptRow, kPromptColumn + static_cast<int>(kAccountQuestion.size()), 4};
         while (true) {
-            console_.print_at(kPromptRow, kPromptColumn, "ENTER THE REQUIRED ACCOUNT NO. (OR 'E') ");
-            const std::string answer = console_.field_entry(4);
-            if (answer == "E") return 0;
-            if (!check_digits(answer) || std::stoi(answer) < 1) {
-                console_.bell();
-                continue;
-            }
-            const int account = std::stoi(answer);
-            if (account > capacity_) {
-                refuse("THE NUMBER OF ACCOUNTS REQUESTED WHEN THE FILE WAS SET UP WAS " + std::to_string(capacity_));
-                continue;
-            }
-            if (account > highest_) {
-                refuse("THE LAST ACCOUNT IN CURRENT USE IS " + std::to_string(highest_));
-                continue;
-            }
-            if (is_free_account(read_account_name(files_, account))) {
-                refuse("ACCOUNT NO. " + answer + " IS UNUSED ");
-                continue;
-            }
-            files_.lock_record(kBalanceFile, account);
-            files_.lock_record(kNameFile, account);
-            records = read_account(files_, account);
+            const Answer<int> answer = ask_account_number(console_, spot, rules, options);
+            if (!answer.has_value()) return 0;
+            const int account = answer.value;
+            books_.lock_balance(account);
+            books_.lock_name(account);
+            records = books_.read_account(account);
             const std::string refusal = refusal_for(records.balance);
             if (refusal.empty()) return account;
             release(account);
-            refuse(refusal);
+            rules.show(refusal);
+            console_.bell();
         }
     }
 
@@ -127,8 +128,8 @@ private:
     void delete_account(int account) {
         notices_.clear();
         notice(24, "THE ACCOUNT IS BEING DELETED");
-        write_account_name(files_, account, AccountName::free());
-        write_account_balance(files_, account, AccountBalance::free(common_.run_date_number));
+        books_.write_account_name(account, AccountName::free());
+        books_.write_account_balance(account, AccountBalance::free(common_.run_date_number));
         release(account);
         if (account != highest_) return;
 
@@ -146,11 +147,11 @@ private:
                 console_.bell();
                 return;
             }
-            if (!is_free_account(read_account_name(files_, highest))) break;
+            if (!is_free(books_, highest)) break;
         }
-        LedgerControl header = hold_ledger_header(files_, common_);
+        LedgerControl header = books_.hold_header();
         header.highest_account = highest;
-        release_ledger_header(files_, header);
+        books_.release_header(header);
         highest_ = highest;
     }
 
@@ -162,6 +163,7 @@ private:
     Console& console_;
     const CommonArea& common_;
     FileAccess& files_;
+    LedgerBooks books_;
     DiscountTerms terms_;
     int capacity_ = 0;
     int highest_ = 0;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "accounts/account_files.h"
+#include "store/ledger_books.h"
 
 namespace daybook {
 

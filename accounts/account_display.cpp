@@ -2,30 +2,33 @@
 // per screen.
 #include "accounts/account_display.h"
 
-#include "accounts/account_files.h"
 #include "accounts/account_view.h"
 #include "accounts/discount_terms.h"
-#include "accounts/ledger_header.h"
 #include "accounts/ledger_words.h"
+#include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/prompt.h"
+#include "store/ledger_books.h"
 
 namespace daybook {
 
 namespace {
 
-constexpr std::string_view kMaintenanceMenu = "LDG10";
 constexpr int kMessageRow = 20;
 
 class AccountDisplay {
 public:
     explicit AccountDisplay(Console& console)
-        : console_(console), common_(console.common()), files_(console.station().drives) {}
+        : console_(console),
+          common_(console.common()),
+          files_(console.station().drives),
+          books_(files_, common_, kAccountProgramFiles) {}
 
     std::string run() {
-        open_account_files(files_, common_);
-        files_.open(kTransactionFile, transaction_file_name(common_), kTransactionRecordLength);
+        books_.open_accounts();
+        books_.open_transactions();
         terms_ = load_discount_terms(files_, common_);
-        const LedgerControl header = peek_ledger_header(files_);
+        const LedgerControl header = books_.peek_header();
         capacity_ = header.capacity;
         highest_ = header.highest_account;
         show_file_size();
@@ -43,8 +46,8 @@ public:
             }
             answer = current_ == 0 ? first_answer() : next_answer();
         }
-        files_.close_all();
-        return std::string(kMaintenanceMenu);
+        books_.close_all();
+        return std::string(chain::kMaintenanceMenu);
     }
 
 private:
@@ -63,27 +66,29 @@ private:
     }
 
     // "E", or an account number of digits only, at least 1.
-    std::string first_answer() {
-        while (true) {
-            console_.print_at(16, 20, "WHICH ACCOUNT DO YOU WANT TO SEE ? ");
-            const std::string answer = console_.field_entry(4);
-            if (answer == "E" || (check_digits(answer) && std::stoi(answer) >= 1)) return answer;
-            console_.bell();
-        }
-    }
+    std::string first_answer() { return answer_at({16, 20, 0}, "WHICH ACCOUNT DO YOU WANT TO SEE ? ", false); }
 
     // "E", "" for the next account, or an account number.
-    std::string next_answer() {
-        while (true) {
-            console_.print_at(22, 25, "NEXT ACCOUNT NO. ");
-            const std::string answer = console_.field_entry(4);
-            if (answer == "E" || answer.empty() || (check_digits(answer) && std::stoi(answer) >= 1)) return answer;
-            console_.bell();
-        }
+    std::string next_answer() { return answer_at({22, 25, 0}, "NEXT ACCOUNT NO. ", true); }
+
+    std::string answer_at(Spot label_spot, std::string_view label, bool enter_for_next) {
+        AskOptions options;
+        options.label_spot = label_spot;
+        options.label = std::string(label);
+        const Spot field{label_spot.row, label_spot.column + static_cast<int>(label.size()), 4};
+        const Answer<std::string> answer = ask<std::string>(
+            console_, field,
+            [enter_for_next](const std::string& typed) {
+                const bool number = check_digits(typed) && std::stoi(typed) >= 1;
+                if (typed == "E" || number || (enter_for_next && typed.empty())) return Answer<std::string>::accept(typed);
+                return Answer<std::string>::refuse();
+            },
+            options);
+        return answer.value;
     }
 
     void show_account(int account) {
-        const AccountRecords records = read_account(files_, account);
+        const AccountRecords records = books_.read_account(account);
         console_.print(console_.clear_screen());
         console_.screen_heading("DISPLAY " + account_word(common_) + " DETAILS FOR ACCOUNT NO. " +
                                 account_number_text(account));
@@ -93,6 +98,7 @@ private:
     Console& console_;
     const CommonArea& common_;
     FileAccess files_;
+    LedgerBooks books_;
     DiscountTerms terms_;
     int capacity_ = 0;
     int highest_ = 0;

@@ -3,7 +3,7 @@
 // limit, total outstanding, the aged amounts and turnover on the right,
 // with the contact, telex and head office when extension files are in use.
 #pragma once
-#include "accounts/account_files.h"
+#include "store/ledger_books.h"
 #include "accounts/discount_terms.h"
 #include "framework/console.h"
 

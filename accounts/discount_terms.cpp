@@ -1,7 +1,6 @@
 // Loading the discount groups and describing a group's terms.
 #include "accounts/discount_terms.h"
 
-#include "accounts/account_files.h"
 #include "framework/number_text.h"
 #include "store/fixed_text.h"
 
@@ -37,7 +36,7 @@ int DiscountTerms::group_of(std::string_view code) const {
 }
 
 DiscountTerms load_discount_terms(FileAccess& files, const CommonArea& common) {
-    files.open(kDiscountFile, discount_file_name(common), kDiscountRecordLength);
+    files.open(kDiscountFile, common.ledger_path + "DISCTABL", kDiscountRecordLength);
     DiscountTable table = DiscountTable::decode(files.read(kDiscountFile, kDiscountRecord));
     files.close(kDiscountFile);
     return DiscountTerms(table);

@@ -30,6 +30,9 @@ private:
     std::array<float, kDiscountGroups> percent_{};
 };
 
+// The account programs' file number of the discount table.
+inline constexpr int kDiscountFile = 3;
+
 // Opens DISCTABL (file 3), reads its one record and closes it.
 DiscountTerms load_discount_terms(FileAccess& files, const CommonArea& common);
 

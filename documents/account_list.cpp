@@ -2,18 +2,17 @@
 // overflow warning, and the printing of each order and copy.
 #include "documents/account_list.h"
 
-#include "accounts/account_files.h"
-#include "accounts/ledger_header.h"
 #include "accounts/ledger_words.h"
 #include "documents/account_list_layout.h"
 #include "documents/account_list_selection.h"
+#include "store/ledger_books.h"
+#include "framework/chain_names.h"
 #include "framework/console.h"
 
 namespace daybook {
 
 namespace {
 
-constexpr std::string_view kMaintenanceMenu = "LDG10";
 constexpr int kOptionColumn = 27, kPromptColumn = 29;
 constexpr int kOptionPromptRow = 15, kQuestionRow = 16, kProgressRow = 20;
 
@@ -33,19 +32,18 @@ public:
     AccountList(Console& console, FileAccess& files)
         : console_(console),
           common_(console.common()),
-          files_(files),
+          books_(files, common_, kAccountProgramFiles),
           word_(account_word(common_)),
-          extension_(extension_files_in_use(common_)),
           settings_(print_settings(common_)) {}
 
     std::string run() {
         console_.screen_heading("PRINT " + word_ + " DETAILS");
         if (!choose()) return leave();
-        open_account_files(files_, common_);
+        books_.open_accounts();
         // The list only reads: the header is taken without a lock.
-        files_.open(kTransactionFile, transaction_file_name(common_), kTransactionRecordLength);
-        highest_ = peek_ledger_header(files_).highest_account;
-        files_.close(kTransactionFile);
+        books_.open_transactions();
+        highest_ = books_.peek_header().highest_account;
+        books_.close_transactions();
         if (choices_.labels) offer_sample_labels();
 
         const std::vector<ListedAccount> accounts = collect();
@@ -69,8 +67,8 @@ public:
 
 private:
     std::string leave() {
-        files_.close_all();
-        return std::string(kMaintenanceMenu);
+        books_.close_all();
+        return std::string(chain::kMaintenanceMenu);
     }
 
     // --- the dialogue ---------------------------------------------------
@@ -158,10 +156,7 @@ private:
     std::vector<ListedAccount> collect() {
         progress("ACCOUNTS ARE BEING PROCESSED");
         console_.bell();
-        AccountSelection selection =
-            collect_accounts(files_, kNameFile, kBalanceFile,
-                             extension_ ? std::optional<int>(kExtensionFile) : std::nullopt, highest_,
-                             choices_.category);
+        AccountSelection selection = collect_accounts(books_, highest_, choices_.category);
         if (selection.overflow) overflow_warning();
         return std::move(selection.accounts);
     }
@@ -207,7 +202,7 @@ private:
         set_up_detail_list(page, settings_, common_.company_name, common_.run_date, title);
         for (std::size_t i = 0; i < accounts.size(); i += 2) {
             const ListedAccount* right = i + 1 < accounts.size() ? &accounts[i + 1] : nullptr;
-            const std::vector<std::string> lines = detail_block_lines(accounts[i], right, extension_);
+            const std::vector<std::string> lines = detail_block_lines(accounts[i], right, books_.extension_in_use());
             // A pair of blocks is never split across two pages.
             if (page.lines_left > 0 && page.lines_left < static_cast<int>(lines.size())) page.lines_left = 0;
             for (const std::string& text : lines) {
@@ -222,7 +217,7 @@ private:
     void print_labels(const std::vector<ListedAccount>& accounts) {
         for (std::size_t i = 0; i < accounts.size(); i += 2) {
             const ListedAccount* right = i + 1 < accounts.size() ? &accounts[i + 1] : nullptr;
-            print_label_row(label_lines(accounts[i], right, extension_));
+            print_label_row(label_lines(accounts[i], right, books_.extension_in_use()));
         }
     }
 
@@ -238,9 +233,8 @@ private:
 
     Console& console_;
     const CommonArea& common_;
-    FileAccess& files_;
+    LedgerBooks books_;
     const std::string word_;
-    const bool extension_;
     const PrintSettings settings_;
     Choices choices_;
     int highest_ = 0;

@@ -14,13 +14,12 @@ std::string list_sort_key(std::string_view account_name, int number) {
     return fixed_text(account_name, 4) + digits.substr(digits.size() - 4);
 }
 
-AccountSelection collect_accounts(const FileAccess& files, int name_file, int balance_file,
-                                  std::optional<int> extension_file, int highest, std::optional<char> category) {
+AccountSelection collect_accounts(const LedgerBooks& books, int highest, std::optional<char> category) {
     AccountSelection selection;
     for (int number = 1; number <= highest; ++number) {
-        const AccountName name = AccountName::decode(files.read(name_file, number));
+        const AccountName name = books.read_account_name(number);
         if (is_free_account(name)) continue;
-        const AccountBalance balance = AccountBalance::decode(files.read(balance_file, number));
+        const AccountBalance balance = books.read_account_balance(number);
         const char account_category = balance.category.empty() ? ' ' : balance.category[0];
         if (category && account_category != *category) continue;
         if (selection.accounts.size() == kListCapacity) {
@@ -32,7 +31,7 @@ AccountSelection collect_accounts(const FileAccess& files, int name_file, int ba
         listed.key = list_sort_key(name.account_name, number);
         listed.category = account_category;
         listed.name = name;
-        if (extension_file) listed.extension = AccountExtension::decode(files.read(*extension_file, number));
+        if (books.extension_in_use()) listed.extension = books.read_account_extension(number);
         selection.accounts.push_back(std::move(listed));
     }
     return selection;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "store/account_records.h"
-#include "store/file_access.h"
+#include "store/ledger_books.h"
 
 namespace daybook {
 
@@ -34,10 +34,9 @@ struct AccountSelection {
 };
 
 // Accounts 1 to `highest` that are not free and, when a category is given,
-// whose category character is that one. Reads the name file (1), the balance
-// file (4) and, when `extension_file` is given, that file.
-AccountSelection collect_accounts(const FileAccess& files, int name_file, int balance_file,
-                                  std::optional<int> extension_file, int highest, std::optional<char> category);
+// whose category character is that one. Reads the name and balance files
+// and, when it is open, the extension file.
+AccountSelection collect_accounts(const LedgerBooks& books, int highest, std::optional<char> category);
 
 // Ascending by key: gap = n, halved until 0; for each gap, for i = 1 to
 // n - 1, entry i sinks against entry min(i + gap, n) and on down by gap while

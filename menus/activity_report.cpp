@@ -2,10 +2,10 @@
 // question whether to print it, and the printed list.
 #include "menus/activity_report.h"
 
-#include "accounts/account_files.h"
 #include "accounts/account_view.h"
-#include "accounts/ledger_header.h"
 #include "accounts/ledger_words.h"
+#include "store/ledger_books.h"
+#include "framework/chain_names.h"
 #include "framework/console.h"
 #include "framework/report_page.h"
 
@@ -13,9 +13,8 @@ namespace daybook {
 
 namespace {
 
-constexpr std::string_view kMaintenanceMenu = "LDG10";
 
-void print_report(Console& console, FileAccess& files, int highest) {
+void print_report(Console& console, const LedgerBooks& books, int highest) {
     const CommonArea& common = console.common();
     const PrintSettings settings = print_settings(common);
     const SignSuffix& suffix = common.sales() ? kSalesSignSuffix : kPurchaseSignSuffix;
@@ -30,7 +29,7 @@ void print_report(Console& console, FileAccess& files, int highest) {
     put_at(page.heading(5), 64, "YEAR TO DATE");
     put_at(page.heading(6), 1, std::string(80, '-'));
     for (int account = 1; account <= highest; ++account) {
-        const AccountRecords records = read_account(files, account);
+        const AccountRecords records = books.read_account(account);
         if (is_free_account(records.name)) continue;
         const AccountBalance& b = records.balance;
         put_at(page.line, 1, account_number_text(account));
@@ -66,15 +65,16 @@ std::string activity_report(Station& station) {
     }
     if (answer == "Y") {
         FileAccess files(station.drives);
-        open_account_files(files, common);
-        const int highest = read_ledger_header(files, common).highest_account;
+        LedgerBooks books(files, common, kAccountProgramFiles);
+        books.open_accounts();
+        const int highest = books.read_header().highest_account;
         console.print_at(20, 26, "THE REPORT IS BEING PRINTED");
-        print_report(console, files, highest);
-        files.close_all();
+        print_report(console, books, highest);
+        books.close_all();
         console.print(console.clear_line_at(20, 1) + console.cursor(20, 31) + "PRINTING COMPLETE");
         console.bell();
     }
-    return std::string(kMaintenanceMenu);
+    return std::string(chain::kMaintenanceMenu);
 }
 
 }  // namespace daybook

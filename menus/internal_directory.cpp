@@ -2,17 +2,16 @@
 // screen and "E" to end.
 #include "menus/internal_directory.h"
 
-#include "accounts/account_files.h"
 #include "accounts/account_view.h"
-#include "accounts/ledger_header.h"
 #include "accounts/ledger_words.h"
+#include "store/ledger_books.h"
+#include "framework/chain_names.h"
 #include "framework/console.h"
 
 namespace daybook {
 
 namespace {
 
-constexpr std::string_view kMaintenanceMenu = "LDG10";
 constexpr int kFirstRow = 10, kRowsPerScreen = 12, kPromptRow = 23;
 
 struct DirectoryLine {
@@ -20,10 +19,10 @@ struct DirectoryLine {
     AccountRecords records;
 };
 
-std::vector<DirectoryLine> directory_lines(FileAccess& files, int highest) {
+std::vector<DirectoryLine> directory_lines(const LedgerBooks& books, int highest) {
     std::vector<DirectoryLine> lines;
     for (int account = 1; account <= highest; ++account) {
-        AccountRecords records = read_account(files, account);
+        AccountRecords records = books.read_account(account);
         if (!is_free_account(records.name)) lines.push_back({account, std::move(records)});
     }
     return lines;
@@ -48,10 +47,11 @@ std::string internal_directory(Station& station) {
     const std::string word = account_word(common);
 
     FileAccess files(station.drives);
-    open_account_files(files, common);
-    const int highest = read_ledger_header(files, common).highest_account;
-    const std::vector<DirectoryLine> lines = directory_lines(files, highest);
-    files.close_all();
+    LedgerBooks books(files, common, kAccountProgramFiles);
+    books.open_accounts();
+    const int highest = books.read_header().highest_account;
+    const std::vector<DirectoryLine> lines = directory_lines(books, highest);
+    books.close_all();
 
     std::size_t next = 0;
     do {
@@ -73,7 +73,7 @@ std::string internal_directory(Station& station) {
         const std::string answer = console.field_entry(1);
         if (!more || answer == "E") break;
     } while (true);
-    return std::string(kMaintenanceMenu);
+    return std::string(chain::kMaintenanceMenu);
 }
 
 }  // namespace daybook

@@ -1,0 +1,23 @@
+// The chain names programs hand back to the runner, in one place. Every
+// name here resolves in the program table (programs/registry.cpp); a test
+// holds every name a program returns, every menu entry and every deliverable
+// to that.
+#pragma once
+#include <string_view>
+
+namespace daybook::chain {
+
+inline constexpr std::string_view kStartup = "CFGRUN";           // run date and configuration
+inline constexpr std::string_view kLedgerMenu = "LDGMAIN";       // the ledger menu
+inline constexpr std::string_view kNominalMenu = "NOMMAIN";      // the nominal ledger menu
+inline constexpr std::string_view kIntegratedMenu = "INVMAIN";   // the integrated accounting menu
+inline constexpr std::string_view kMaintenanceMenu = "LDG10";    // file maintenance
+inline constexpr std::string_view kAccountCreate = "LDG11";
+inline constexpr std::string_view kAccountAmend = "LDG12";
+inline constexpr std::string_view kAccountDisplay = "LDG13";
+inline constexpr std::string_view kAccountList = "LDG14";
+inline constexpr std::string_view kAccountDelete = "LDG15";
+inline constexpr std::string_view kActivityReport = "LDG17";
+inline constexpr std::string_view kInternalDirectory = "LDG18";
+
+}  // namespace daybook::chain

@@ -1,0 +1,35 @@
+// The account-number question on top of the one prompt.
+#include "framework/prompt.h"
+
+#include "framework/money.h"
+
+namespace daybook {
+
+Answer<int> ask_account_number(Console& console, Spot spot, const AccountNumberRules& rules,
+                               const AskOptions& options) {
+    const auto refuse_with = [&](const std::function<std::string(int)>& message, int figure) {
+        if (message && rules.show) rules.show(message(figure));
+        return Answer<int>::refuse();
+    };
+    const std::function<Answer<int>(const std::string&)> parse = [&](const std::string& typed) {
+        int account = 0;
+        if (typed.empty() && rules.on_enter) {
+            account = rules.on_enter();
+            if (account == 0) return Answer<int>::refuse();
+        } else {
+            if (!check_digits(typed) || std::stoi(typed) < 1) return Answer<int>::refuse();
+            account = std::stoi(typed);
+            if (account > rules.capacity) return refuse_with(rules.over_capacity, rules.capacity);
+            const int last_allowed = rules.highest + (rules.allow_one_past_highest ? 1 : 0);
+            if (account > last_allowed) return refuse_with(rules.over_highest, rules.highest);
+        }
+        if (rules.is_free && rules.is_free(account)) {
+            if (rules.free_account && rules.show) rules.show(rules.free_account(account, typed));
+            return Answer<int>::refuse();
+        }
+        return Answer<int>::accept(account);
+    };
+    return ask<int>(console, spot, parse, options);
+}
+
+}  // namespace daybook
