@@ -5,6 +5,7 @@
 #include <array>
 
 #include "accounts/ledger_words.h"
+#include "framework/chain_names.h"
 #include "framework/console.h"
 
 namespace daybook {
@@ -21,17 +22,17 @@ struct MenuRow {
 };
 
 constexpr std::array<MenuRow, 7> kMenu = {{
-    {"Create   New Customer", "Create   New Supplier", "LDG11", false, "", 0},
-    {"Amend    Customer Details", "Amend    Supplier Details", "LDG12", false, "", 0},
-    {"Display  Customer Details", "Display  Supplier Details", "LDG13", false, "", 0},
-    {"Print    Customer Details", "Print    Supplier Details", "LDG14", false, "", 0},
-    {"Delete   Customer", "Delete   Supplier", "LDG15", false, "", 0},
-    {"Customer Activity Report", "Supplier Activity Report", "LDG17", false, "", 9},
-    {"Internal Customer Directory", "Internal Supplier Directory", "LDG18", false, "", 30},
+    {"Create   New Customer", "Create   New Supplier", chain::kAccountCreate, false, "", 0},
+    {"Amend    Customer Details", "Amend    Supplier Details", chain::kAccountAmend, false, "", 0},
+    {"Display  Customer Details", "Display  Supplier Details", chain::kAccountDisplay, false, "", 0},
+    {"Print    Customer Details", "Print    Supplier Details", chain::kAccountList, false, "", 0},
+    {"Delete   Customer", "Delete   Supplier", chain::kAccountDelete, false, "", 0},
+    {"Customer Activity Report", "Supplier Activity Report", chain::kActivityReport, false, "", 9},
+    {"Internal Customer Directory", "Internal Supplier Directory", chain::kInternalDirectory, false, "", 30},
 }};
 
 constexpr int kFirstRow = 7, kColumn = 23;
-constexpr std::string_view kLedgerMenu = "LDGMAIN";
+
 constexpr std::string_view kProgramDisk = "MASTER";
 
 std::string menu_number(std::size_t number) {
@@ -75,7 +76,7 @@ std::string maintenance_menu(Station& station) {
         const std::string answer = console.field_entry_at(prompt_row, field_column, 2);
         if (answer.empty()) continue;
         if (answer == "E" || answer == "e") {
-            std::string next = program_disk_check(console, kLedgerMenu, kProgramDisk);
+            std::string next = program_disk_check(console, chain::kLedgerMenu, kProgramDisk);
             if (!next.empty()) return next;
             continue;   // the return was cancelled at the disk prompt
         }

@@ -3,6 +3,7 @@
 // holds every name a program returns, every menu entry and every deliverable
 // to that.
 #pragma once
+#include <array>
 #include <string_view>
 
 namespace daybook::chain {
@@ -19,5 +20,12 @@ inline constexpr std::string_view kAccountList = "LDG14";
 inline constexpr std::string_view kAccountDelete = "LDG15";
 inline constexpr std::string_view kActivityReport = "LDG17";
 inline constexpr std::string_view kInternalDirectory = "LDG18";
+
+// Every name above, for the test that each one resolves.
+inline constexpr std::array kAllChainNames = {
+    kStartup,       kLedgerMenu,    kNominalMenu,     kIntegratedMenu,    kMaintenanceMenu,
+    kAccountCreate, kAccountAmend,  kAccountDisplay,  kAccountList,       kAccountDelete,
+    kActivityReport, kInternalDirectory,
+};
 
 }  // namespace daybook::chain

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/chain_names.h"
 #include "framework/console.h"
 #include "menus/menu_screen.h"
 #include "setup/common_area_fill.h"
@@ -16,19 +17,24 @@ struct IntegratedChoice {
 };
 
 constexpr std::array<IntegratedChoice, 5> kChoices = {{
-    {"SALES LEDGER", 'S', "LDGMAIN"},
-    {"PURCHASE LEDGER", 'P', "LDGMAIN"},
-    {"SALES NOMINAL MENU", 'S', "NOMMAIN"},
-    {"PURCHASE NOMINAL MENU", 'P', "NOMMAIN"},
-    {"CHANGE RUN DATE", '\0', "CFGRUN"},
+    {"SALES LEDGER", 'S', chain::kLedgerMenu},
+    {"PURCHASE LEDGER", 'P', chain::kLedgerMenu},
+    {"SALES NOMINAL MENU", 'S', chain::kNominalMenu},
+    {"PURCHASE NOMINAL MENU", 'P', chain::kNominalMenu},
+    {"CHANGE RUN DATE", '\0', chain::kStartup},
 }};
 }  // namespace
+
+std::vector<MenuEntry> integrated_menu_entries() {
+    std::vector<MenuEntry> entries;
+    for (const IntegratedChoice& c : kChoices) entries.push_back({std::string(c.title), std::string(c.program)});
+    return entries;
+}
 
 std::string invmain(Station& station) {
     std::optional<Console> console = start_program(station);
     if (!console) return "";
-    std::vector<MenuEntry> entries;
-    for (const IntegratedChoice& c : kChoices) entries.push_back({std::string(c.title), std::string(c.program)});
+    const std::vector<MenuEntry> entries = integrated_menu_entries();
     const std::optional<std::size_t> choice = choose_from_menu(*console, "INTEGRATED ACCOUNTING MENU", entries);
     if (!choice) return "";
     const IntegratedChoice& chosen = kChoices[*choice];

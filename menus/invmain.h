@@ -3,10 +3,15 @@
 // ledger-dependent fields are set exactly as start-up sets them.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "menus/menu_screen.h"
 
 namespace daybook {
 struct Station;
 
 std::string invmain(Station& station);
+// The menu's choices in the order listed.
+std::vector<MenuEntry> integrated_menu_entries();
 
 }  // namespace daybook

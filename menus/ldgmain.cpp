@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "framework/chain_names.h"
 #include "framework/console.h"
 
 namespace daybook {
@@ -57,10 +58,10 @@ std::vector<MenuEntry> ledger_menu_entries(const Station& station) {
             entries.push_back({std::string(entry->title), chain_name_of(*entry)});
     }
     if (station.common.system_kind == "S") {
-        entries.push_back({"CHANGE RUN DATE OR LEDGER", "CFGRUN"});
+        entries.push_back({"CHANGE RUN DATE OR LEDGER", std::string(chain::kStartup)});
     } else {
-        entries.push_back({"INTEGRATED MENU", "INVMAIN"});
-        entries.push_back({"CHANGE RUN DATE", "CFGRUN"});
+        entries.push_back({"INTEGRATED MENU", std::string(chain::kIntegratedMenu)});
+        entries.push_back({"CHANGE RUN DATE", std::string(chain::kStartup)});
     }
     return entries;
 }

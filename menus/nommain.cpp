@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "framework/chain_names.h"
 #include "framework/console.h"
 
 namespace daybook {
@@ -21,7 +22,7 @@ std::vector<MenuEntry> nominal_menu_entries(const Station& station) {
             entries.push_back({std::string(entry->title), chain_name_of(*entry)});
     if (const ProgramEntry* entry = station.programs.find(kValidation))
         entries.push_back({"NOMINAL LEDGER CHECK", chain_name_of(*entry)});
-    entries.push_back({"INTEGRATED MENU", "INVMAIN"});
+    entries.push_back({"INTEGRATED MENU", std::string(chain::kIntegratedMenu)});
     return entries;
 }
 

@@ -1,9 +1,10 @@
 // Ledger entry's run: start, the loop of entries, the end of the run.
 #include "posting/ledger_entry.h"
 
+#include "framework/chain_names.h"
 #include "framework/console.h"
 #include "posting/ledger_daybook.h"
-#include "posting/ledger_entry_books.h"
+#include "posting/posting_books.h"
 #include "posting/ledger_entry_end.h"
 #include "posting/ledger_entry_posting.h"
 #include "posting/ledger_entry_screen.h"
@@ -17,7 +18,7 @@ std::string ledger_entry(Station& station) {
     Console& console = *started;
     printer_warning(console);
 
-    LedgerEntryBooks books(station.common, station.drives);
+    PostingBooks books(station.common, station.drives);
     LedgerRunTotals run(books.nominal_account_count());
     LedgerDaybook daybook(console, station.printer, books.invoice_numbering());
     LedgerEntryScreen screen(console, books, run.nominal);
@@ -29,11 +30,11 @@ std::string ledger_entry(Station& station) {
         post_entry(books, item, station.common.run_date);
         add_to_run_totals(run, books, item);
         const int invoice_number =
-            books.invoice_numbering() ? step_purchase_invoice_counter(books.files(), kTransactionFile) : 0;
+            books.invoice_numbering() ? books.ledger().step_purchase_invoice_counter() : 0;
         daybook.print_entry(item, invoice_number);
     }
     end_ledger_entry_run(console, books, run, daybook);
-    return "LDGMAIN";
+    return std::string(chain::kLedgerMenu);
 }
 
 }  // namespace daybook

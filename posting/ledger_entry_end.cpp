@@ -11,20 +11,17 @@ namespace {
 
 // Sales runs add to the outputs and the output VAT, purchase runs to the
 // inputs and the input VAT, with the signs of the run.
-void add_run_to_vat_file(LedgerEntryBooks& books, const LedgerRunTotals& run) {
-    FileAccess& files = books.files();
-    files.open(kVatFile, books.ledger_file("VAT"), kVatRecordLength);
-    VatRecord vat = read_vat(files, kVatFile);
-    auto& by_code = books.sales() ? vat.outputs : vat.inputs;
-    for (std::size_t code = 0; code < by_code.size(); ++code) by_code[code] += run.goods_by_code[code];
-    (books.sales() ? vat.total_output_vat : vat.total_input_vat) += run.nominal.total(books.vat_account());
-    write_vat(files, kVatFile, vat);
-    files.close(kVatFile);
+void add_run_to_vat_file(PostingBooks& books, const LedgerRunTotals& run) {
+    books.update_vat([&](VatRecord& vat) {
+        auto& by_code = books.sales() ? vat.outputs : vat.inputs;
+        for (std::size_t code = 0; code < by_code.size(); ++code) by_code[code] += run.goods_by_code[code];
+        (books.sales() ? vat.total_output_vat : vat.total_input_vat) += run.nominal.total(books.vat_account());
+    });
 }
 
 }  // namespace
 
-void end_ledger_entry_run(Console& console, LedgerEntryBooks& books, LedgerRunTotals& run, LedgerDaybook& daybook) {
+void end_ledger_entry_run(Console& console, PostingBooks& books, LedgerRunTotals& run, LedgerDaybook& daybook) {
     // The control account takes the gross of the run. It is added, not set,
     // so that a posting table that also offers the control account for
     // analysis cannot lose those lines.
@@ -32,11 +29,10 @@ void end_ledger_entry_run(Console& console, LedgerEntryBooks& books, LedgerRunTo
 
     console.print(console.clear_below(7, 1) + console.cursor(10, 25) + "NOMINAL ACCOUNTS ARE BEING UPDATED    ");
     console.bell();
-    FileAccess& files = books.files();
-    files.lock_file(kNominalAccountFile);
-    update_nominal(files, books.nominal_files(), run.nominal, console.common().run_date_number,
+    books.lock_nominal_accounts();
+    update_nominal(books.files(), books.nominal_files(), run.nominal, console.common().run_date_number,
                    books.sales() ? kSalesDaybookReference : kPurchaseDaybookReference);
-    files.unlock_file(kNominalAccountFile);
+    books.unlock_nominal_accounts();
     if (run.nominal.holds(books.control_account())) books.nominal_name(books.control_account(), run.nominal);
     books.close_nominal_files();
 

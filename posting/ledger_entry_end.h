@@ -4,7 +4,7 @@
 #pragma once
 #include "framework/console.h"
 #include "posting/ledger_daybook.h"
-#include "posting/ledger_entry_books.h"
+#include "posting/posting_books.h"
 #include "posting/ledger_entry_posting.h"
 
 namespace daybook {
@@ -13,6 +13,6 @@ namespace daybook {
 inline constexpr std::string_view kSalesDaybookReference = "S.D.B.";
 inline constexpr std::string_view kPurchaseDaybookReference = "P.D.B.";
 
-void end_ledger_entry_run(Console& console, LedgerEntryBooks& books, LedgerRunTotals& run, LedgerDaybook& daybook);
+void end_ledger_entry_run(Console& console, PostingBooks& books, LedgerRunTotals& run, LedgerDaybook& daybook);
 
 }  // namespace daybook

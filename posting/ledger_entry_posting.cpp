@@ -23,7 +23,7 @@ constexpr int kOldestAgedBucket = 3;
 
 // The account's balance record after the entry, in the order the ledger
 // has always made these changes.
-void update_balance(AccountBalance& balance, const LedgerEntryBooks& books, const LedgerEntryItem& item,
+void update_balance(AccountBalance& balance, const PostingBooks& books, const LedgerEntryItem& item,
                     const std::string& run_date) {
     const int months = std::min(age_in_months(item.date_text, run_date), kOldestAgedBucket);
     balance.aged_amount(months) += item.total;
@@ -34,19 +34,18 @@ void update_balance(AccountBalance& balance, const LedgerEntryBooks& books, cons
     if (item.date_number > balance.last_transaction_date) balance.last_transaction_date = item.date_number;
 }
 
-void write_purchase_invoice_number(LedgerEntryBooks& books, long record_number) {
-    FileAccess& files = books.files();
-    const LedgerControl control = LedgerControl::decode(files.read(kTransactionFile, kLedgerControlRecord));
-    files.lock_record(kPtran2File, record_number);
-    Ptran2Record ptran2 = Ptran2Record::decode(files.read(kPtran2File, record_number));
+void write_purchase_invoice_number(LedgerBooks& ledger, long record_number) {
+    const LedgerControl control = ledger.peek_header();
+    ledger.lock_ptran2(record_number);
+    Ptran2Record ptran2 = ledger.read_ptran2(record_number);
     ptran2.set_ledger_invoice(next_purchase_invoice_number(control.purchase_invoice_counter));
-    files.write(kPtran2File, record_number, ptran2.encode());
-    files.unlock_record(kPtran2File, record_number);
+    ledger.write_ptran2(record_number, ptran2);
+    ledger.unlock_ptran2(record_number);
 }
 
 }  // namespace
 
-long post_entry(LedgerEntryBooks& books, const LedgerEntryItem& signed_item, const std::string& run_date) {
+long post_entry(PostingBooks& books, const LedgerEntryItem& signed_item, const std::string& run_date) {
     LedgerTransaction transaction;
     transaction.date = signed_item.date_number;
     transaction.type = signed_item.type;
@@ -55,21 +54,19 @@ long post_entry(LedgerEntryBooks& books, const LedgerEntryItem& signed_item, con
     transaction.amount = signed_item.total;
 
     AppendOptions options;
-    options.file_name = books.sales() ? "STRAN" : "PTRAN";
     // The hook runs once the new transaction is written and the account's
     // chain end names it, before the account's record and record 1 are
     // written: PTRAN2 record N goes in beside the transaction there, so the
     // ledger files are written in the order transaction, PTRAN2, account,
     // record 1.
     options.update_control = [&](AccountBalance& balance) {
-        if (books.ptran2_in_use()) write_purchase_invoice_number(books, balance.last_transaction);
+        if (books.ptran2_in_use()) write_purchase_invoice_number(books.ledger(), balance.last_transaction);
         update_balance(balance, books, signed_item, run_date);
     };
-    return append_transaction(books.files(), kTransactionFile, kAccountBalanceFile, signed_item.account, transaction,
-                              books.open_item(), options);
+    return books.ledger().append_transaction(signed_item.account, transaction, options);
 }
 
-void add_to_run_totals(LedgerRunTotals& run, const LedgerEntryBooks& books, const LedgerEntryItem& signed_item) {
+void add_to_run_totals(LedgerRunTotals& run, const PostingBooks& books, const LedgerEntryItem& signed_item) {
     run.nominal.add(books.vat_account(), -signed_item.vat);
     for (const AnalysisLine& line : signed_item.lines) run.nominal.add(line.nominal_account, -line.value);
     run.control_total += signed_item.total;

@@ -6,7 +6,7 @@
 #pragma once
 #include <array>
 
-#include "posting/ledger_entry_books.h"
+#include "posting/posting_books.h"
 #include "posting/ledger_entry_item.h"
 #include "posting/nominal_run_totals.h"
 
@@ -24,11 +24,11 @@ struct LedgerRunTotals {
 // open-item balance, date of last transaction, record 1) and, on the
 // purchase ledger with PTRAN2 in use, writes "L" and the next purchase
 // invoice number beside it. Returns the new transaction's record number.
-long post_entry(LedgerEntryBooks& books, const LedgerEntryItem& signed_item, const std::string& run_date);
+long post_entry(PostingBooks& books, const LedgerEntryItem& signed_item, const std::string& run_date);
 
 // The entry's part of the run totals: the VAT account less the VAT, each
 // line's account less its value, the control total plus the gross total,
 // and the goods by VAT code.
-void add_to_run_totals(LedgerRunTotals& run, const LedgerEntryBooks& books, const LedgerEntryItem& signed_item);
+void add_to_run_totals(LedgerRunTotals& run, const PostingBooks& books, const LedgerEntryItem& signed_item);
 
 }  // namespace daybook

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/console.h"
-#include "posting/ledger_entry_books.h"
+#include "posting/posting_books.h"
 #include "posting/ledger_entry_item.h"
 #include "posting/nominal_run_totals.h"
 
@@ -14,7 +14,7 @@ namespace daybook {
 
 class LedgerEntryScreen {
 public:
-    LedgerEntryScreen(Console& console, LedgerEntryBooks& books, NominalRunTotals& totals)
+    LedgerEntryScreen(Console& console, PostingBooks& books, NominalRunTotals& totals)
         : console_(console), books_(books), totals_(totals) {}
 
     // The heading, the title, the rules and the field labels.
@@ -47,7 +47,7 @@ private:
     void show_account_message(const std::string& text);
 
     Console& console_;
-    LedgerEntryBooks& books_;
+    PostingBooks& books_;
     NominalRunTotals& totals_;
     AccountBalance balance_;       // the entry's account, read for the credit limit
     int last_account_ = 0;         // 0: none entered yet in this run

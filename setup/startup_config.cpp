@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "framework/chain_names.h"
 #include "framework/console.h"
 #include "setup/boxed_heading.h"
 #include "setup/common_area_fill.h"
@@ -118,7 +119,7 @@ private:
         if (common_.system_kind != "S") {
             please_wait(console);
             select_integrated_files(common_, station_.drives);
-            return "INVMAIN";
+            return std::string(chain::kIntegratedMenu);
         }
         while (true) {
             console.print(console.clear_line_at(kSystemRow, 21) + std::string(kSystemQuestion));
@@ -128,7 +129,7 @@ private:
             if (key == 'S' || key == 'P') {
                 please_wait(console);
                 select_ledger_files(common_, station_.drives, key);
-                return "LDGMAIN";
+                return std::string(chain::kLedgerMenu);
             }
             console.bell();
         }

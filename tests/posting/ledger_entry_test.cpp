@@ -6,7 +6,7 @@
 #include "framework/console.h"
 #include "platform/run_time_error.h"
 #include "posting/ledger_daybook.h"
-#include "posting/ledger_entry_books.h"
+#include "posting/posting_books.h"
 #include "posting/ledger_entry_end.h"
 #include "posting/ledger_entry_posting.h"
 #include "store/transaction_chain.h"
@@ -255,7 +255,7 @@ TEST_F(LedgerEntryTest, LockRequestsMarkEveryRewriteAndTheWholeNominalUpdate) {
     start_ledger(ws, 'P', "25=Y 46=Y");
     std::optional<Console> console = start_program(ws.station);
     ASSERT_TRUE(console);
-    LedgerEntryBooks books(ws.common, ws.drives);
+    PostingBooks books(ws.common, ws.drives);
     LedgerRunTotals run(books.nominal_account_count());
     LedgerDaybook daybook(*console, ws.printer, books.invoice_numbering());
 
@@ -272,7 +272,7 @@ TEST_F(LedgerEntryTest, LockRequestsMarkEveryRewriteAndTheWholeNominalUpdate) {
     apply_posting_sign(item, books.sales());
     ASSERT_EQ(post_entry(books, item, ws.common.run_date), 2);
     add_to_run_totals(run, books, item);
-    daybook.print_entry(item, step_purchase_invoice_counter(books.files(), kTransactionFile));
+    daybook.print_entry(item, books.ledger().step_purchase_invoice_counter());
     end_ledger_entry_run(*console, books, run, daybook);
 
     // PTRAN2 record 2 is written beside the new transaction, inside the

@@ -1,10 +1,11 @@
-// What ledger entry holds open for a run: the ledger's data files through
-// file access, the limits read from the transaction file's record 1, the
-// ledger's settings from the configuration line, and the posting accounts
-// found through the posting table (VAT, control, default analysis and the
-// valid analysis ranges). The entry screen, the posting and the end of run
-// all work through it.
+// What a posting program holds open for a run: the ledger's own files (its
+// LedgerBooks), the nominal account and posting files and the VAT file, the
+// limits read from the transaction file's record 1, the ledger's settings
+// from the configuration line, and the posting accounts found through the
+// posting table (VAT, control, default analysis and the valid analysis
+// ranges). Ledger entry's screen, posting and end of run work through it.
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,42 +15,35 @@
 #include "posting/nominal_run_totals.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
+#include "store/ledger_books.h"
 #include "store/nominal_posting.h"
 #include "store/posting_table.h"
+#include "store/vat_record.h"
 
 namespace daybook {
-
-// File numbers of the run.
-enum LedgerEntryFile : int {
-    kAccountNameFile = 1,
-    kAccountBalanceFile = 2,
-    kTransactionFile = 3,
-    kPtran2File = 4,
-    kNominalAccountFile = 5,
-    kNominalTransactionFile = 6,
-    kVatFile = 7,
-};
 
 // The valid analysis categories of each ledger.
 std::span<const std::string_view> sales_analysis_codes();
 std::span<const std::string_view> purchase_analysis_codes();
 
-class LedgerEntryBooks {
+class PostingBooks {
 public:
     // Loads the posting table and opens the ledger's files: account name,
     // account balance, transaction file (and PTRAN2 on the purchase ledger
     // when it is in use), nominal account and nominal transaction files.
-    LedgerEntryBooks(const CommonArea& common, const Drives& drives);
+    PostingBooks(const CommonArea& common, const Drives& drives);
 
+    LedgerBooks& ledger() { return ledger_; }
+    const LedgerBooks& ledger() const { return ledger_; }
     FileAccess& files() { return files_; }
     const FileAccess& files() const { return files_; }
-    NominalFiles nominal_files() const { return {kNominalAccountFile, kNominalTransactionFile}; }
+    NominalFiles nominal_files() const;
 
-    bool sales() const { return sales_; }
-    bool open_item() const { return open_item_; }
+    bool sales() const { return ledger_.sales(); }
+    bool open_item() const { return ledger_.open_item(); }
     // Configuration character 14 "N": turnover to date takes the gross total.
     bool turnover_takes_gross() const { return turnover_takes_gross_; }
-    bool ptran2_in_use() const { return ptran2_in_use_; }
+    bool ptran2_in_use() const { return ledger_.ptran2_in_use(); }
     bool invoice_numbering() const { return invoice_numbering_; }
 
     int maximum_accounts() const { return maximum_accounts_; }
@@ -60,11 +54,11 @@ public:
     int control_account() const { return control_account_; }
     int default_analysis_account() const { return default_analysis_account_; }
     std::span<const std::string_view> analysis_codes() const {
-        return sales_ ? sales_analysis_codes() : purchase_analysis_codes();
+        return sales() ? sales_analysis_codes() : purchase_analysis_codes();
     }
 
-    AccountName read_account_name(int account) const;
-    AccountBalance read_account_balance(int account) const;
+    AccountName read_account_name(int account) const { return ledger_.read_account_name(account); }
+    AccountBalance read_account_balance(int account) const { return ledger_.read_account_balance(account); }
 
     // The nominal account's 30-character name, read from the file the first
     // time and remembered in the run totals' name list.
@@ -73,18 +67,22 @@ public:
     // and not "UNUSED".
     bool usable_for_analysis(int account, NominalRunTotals& totals);
 
-    std::string ledger_file(std::string_view name) const { return ledger_path_ + std::string(name); }
+    // The whole nominal account file, locked for the nominal run.
+    void lock_nominal_accounts();
+    void unlock_nominal_accounts();
     void close_nominal_files();
+    // The VAT file (one for both ledgers): opened, read, changed, written
+    // back and closed.
+    void update_vat(const std::function<void(VatRecord&)>& change);
+
+    std::string ledger_file(std::string_view name) const { return ledger_.ledger_file(name); }
     void close_all() { files_.close_all(); }
 
 private:
     FileAccess files_;
+    LedgerBooks ledger_;
     PostingTable table_;
-    std::string ledger_path_;
-    bool sales_ = true;
-    bool open_item_ = false;
     bool turnover_takes_gross_ = true;
-    bool ptran2_in_use_ = false;
     bool invoice_numbering_ = false;
     int maximum_accounts_ = 0;
     int highest_account_ = 0;

@@ -1,0 +1,89 @@
+// Every chain name the programs hand back, every menu entry and every
+// deliverable the build makes must name a program of the table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "framework/chain_names.h"
+#include "menus/invmain.h"
+#include "menus/ldgmain.h"
+#include "menus/nommain.h"
+#include "programs/registry.h"
+#include "tests/support/workstation.h"
+
+namespace daybook {
+namespace {
+
+std::vector<std::string> deliverables_of_the_build() {
+    std::ifstream in(std::string(DAYBOOK_SOURCE_DIR) + "/programs/CMakeLists.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    const std::smatch list = [&] {
+        std::smatch m;
+        std::regex_search(source, m, std::regex(R"(set\(DELIVERABLES([^)]*)\))"));
+        return m;
+    }();
+    std::vector<std::string> names;
+    std::istringstream words(list[1].str());
+    for (std::string word; words >> word;) names.push_back(word);
+    return names;
+}
+
+TEST(ProgramTable, EveryChainNameResolves) {
+    for (std::string_view name : chain::kAllChainNames) {
+        EXPECT_TRUE(suite_programs().contains(name)) << name;
+    }
+}
+
+TEST(ProgramTable, EveryDeliverableOfTheBuildResolves) {
+    const std::vector<std::string> deliverables = deliverables_of_the_build();
+    ASSERT_FALSE(deliverables.empty());
+    for (const std::string& name : deliverables) EXPECT_TRUE(suite_programs().contains(name)) << name;
+}
+
+TEST(ProgramTable, EveryMenuEntryResolves) {
+    for (const char* system_kind : {"S", "I"}) {
+        for (char ledger : {'S', 'P'}) {
+            testing::Workstation ws;
+            ws.start_suite(ledger);
+            ws.common.system_kind = system_kind;
+            std::vector<MenuEntry> entries = ledger_menu_entries(ws.station);
+            const std::vector<MenuEntry> nominal = nominal_menu_entries(ws.station);
+            const std::vector<MenuEntry> integrated = integrated_menu_entries();
+            entries.insert(entries.end(), nominal.begin(), nominal.end());
+            entries.insert(entries.end(), integrated.begin(), integrated.end());
+            for (const MenuEntry& entry : entries) {
+                EXPECT_TRUE(suite_programs().contains(entry.program)) << entry.title << " -> " << entry.program;
+            }
+        }
+    }
+}
+
+// Programs name the program they chain to only through the constants, so
+// the test above covers every name they can return.
+TEST(ProgramTable, ProgramsWriteNoChainNameOfTheirOwn) {
+    const std::regex chain_literal(R"re("(LDG[0-9A-Z]*|CFGRUN|NOMMAIN|INVMAIN)")re");
+    for (const char* folder : {"accounts", "posting", "setup", "documents", "menus", "invoicing", "period_end",
+                               "reports", "framework"}) {
+        const std::filesystem::path root = std::filesystem::path(DAYBOOK_SOURCE_DIR) / folder;
+        if (!std::filesystem::exists(root)) continue;
+        for (const auto& file : std::filesystem::directory_iterator(root)) {
+            if (file.path().filename() == "chain_names.h") continue;
+            std::ifstream in(file.path());
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                if (line.find_first_not_of(' ') != std::string::npos &&
+                    line.compare(line.find_first_not_of(' '), 2, "//") == 0)
+                    continue;   // a comment may name a program
+                EXPECT_FALSE(std::regex_search(line, chain_literal)) << file.path() << ":" << number << ": " << line;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace daybook
