@@ -4,6 +4,7 @@
 // account-number question that most programs open with is built on it.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,6 +96,10 @@ Answer<T> ask(Console& console, Spot spot, const std::function<Answer<T>(const s
         if (!options.quiet_refusal) console.bell();
     }
 }
+
+// One of a list of answers ("Y" / "N", "1" to "3"), handed back as typed.
+Answer<std::string> ask_one_of(Console& console, Spot spot, std::initializer_list<std::string_view> answers,
+                               const AskOptions& options = {});
 
 // The account-number question: digits, 1 to the ledger's capacity, not
 // above the highest account in use (or one past it where a program may take
