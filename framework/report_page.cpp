@@ -169,4 +169,8 @@ void report_print_line_plain(ReportPage& page, Printer& printer, const PrintSett
     print_line(page, printer, settings, false);
 }
 
+void print_masked_line(Printer& printer, std::string_view text, std::string_view mask, bool colour) {
+    print_report_line(text, mask, colour, printer);
+}
+
 }  // namespace daybook

@@ -107,4 +107,9 @@ void report_print_line(ReportPage& page, Printer& printer, const PrintSettings& 
 // left as it is.
 void report_print_line_plain(ReportPage& page, Printer& printer, const PrintSettings& settings);
 
+// One line of a document that fixes its own pages (statements): an empty
+// line when all blank, otherwise the text through the colour rule with its
+// mask when `colour` is set; then the line end.
+void print_masked_line(Printer& printer, std::string_view text, std::string_view mask, bool colour);
+
 }  // namespace daybook

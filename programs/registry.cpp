@@ -8,6 +8,7 @@
 #include "accounts/account_display.h"
 #include "accounts/maintenance_menu.h"
 #include "documents/account_list.h"
+#include "documents/statements.h"
 #include "framework/station.h"
 #include "menus/activity_report.h"
 #include "menus/internal_directory.h"
@@ -16,6 +17,7 @@
 #include "menus/nommain.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
+#include "reports/aged_report.h"
 #include "setup/data_setup.h"
 #include "setup/startup_config.h"
 
@@ -30,6 +32,8 @@ const Registry& suite_programs() {
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
+        {"", "statements", "STATEMENTS AND LEDGER COPIES", statements},
+        {"", "aged_report", "AGED DEBTORS/CREDITORS REPORT", aged_report},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
         {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},
