@@ -11,9 +11,14 @@
 //        8     8 double wrap_value         the counter restarts at 1 on reaching it
 //       16     2 int    category_count     categories in use, 0-48
 //       18   110 bytes  filler             blanks; carried unchanged
-// Record 2, category codes: 48 slots of 2 characters (a one-letter code is the
-// letter and a blank), then 32 bytes carried. Record 3, category sizes: 48
-// integers, the items reserved for each category, then 32 bytes carried.
+// Record 2, category codes, slot k-1 for category k:
+//   offset width form         field
+//        0    96 48 x text 2  code               a one-letter code is the letter and a blank
+//       96    32 bytes        filler             carried unchanged
+// Record 3, category sizes, slot k-1 for category k:
+//   offset width form         field
+//        0    96 48 x int     size               the items reserved for the category
+//       96    32 bytes        filler             carried unchanged
 // Records 4 onwards, items: category k's block follows category k-1's, so
 // item n of category k is record 3 + (sizes of categories 1..k-1) + n.
 //

@@ -2,12 +2,13 @@
 // goods values of every posting run and the total input and output VAT, for
 // the VAT memorandum. Ledger entry and invoice production add to it at the
 // end of a run; the VAT memorandum shows it, zeroises it and sets the rates.
-// Offsets are 0-based; code i (1 to 6) sits at the i-th slot of each row.
+// Offsets are 0-based; code i (1 to 6) sits at the i-th slot of each row
+// (rate_i, input_i, output_i).
 //
 //   offset width form        field
-//        0    24 6 x single  rates              fraction: 15 per cent is 0.15
-//       24    48 6 x double  inputs             goods values of purchase postings
-//       72    48 6 x double  outputs            goods values of sales postings
+//        0    24 6 x single  rate               fraction: 15 per cent is 0.15
+//       24    48 6 x double  input              goods values of purchase postings
+//       72    48 6 x double  output             goods values of sales postings
 //      120     8 double      total_input_vat
 //      128     8 double      total_output_vat
 //      136   120 bytes       spare              carried unchanged
