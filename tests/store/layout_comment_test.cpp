@@ -35,7 +35,8 @@ struct CommentRow {
 std::vector<std::vector<CommentRow>> comment_tables(const std::string& header) {
     std::ifstream in(std::string(DAYBOOK_SOURCE_DIR) + "/store/" + header);
     const std::regex heading(R"(^//\s+offset\s+width\s+form\s+field\s*$)");
-    const std::regex row(R"(^//\s+(\d+)\s+(\d+)\s+(?:(\d+) x )?(int|double|single|text|bytes)(?: (\d+))?\s+([a-z_0-9]+)(\s.*)?$)");
+    const std::regex row(R"(^//\s+(\d+)\s+(\d+)\s+(?:(\d+) x )?(int|double|single|text|bytes)(?: (\d+))?)"
+                         R"(\s+([a-z_0-9]+)(\s.*)?$)");
     std::vector<std::vector<CommentRow>> tables;
     bool in_table = false;
     for (std::string line; std::getline(in, line);) {
