@@ -253,6 +253,7 @@ private:
         const auto account_of = [&](std::string_view code, std::string_view what) -> const NominalAccount* {
             const int n = table->find_category(code).lowest;
             if (n >= 1 && n <= accounts) return &account[static_cast<std::size_t>(n)];
+            if (n >= 1 && n <= account_count) return nullptr;   // a short account file, already named
             problem(c.posting_table_file_name, 0, std::string("no ") + std::string(what) + " account (" +
                                                       std::string(code) + ") among the nominal accounts");
             return nullptr;
