@@ -15,10 +15,10 @@ namespace daybook {
 
 namespace {
 
-static_assert(LedgerTransaction::kPreviousOffset == NominalPosting::kPreviousOffset);
-static_assert(LedgerTransaction::kNextOffset == NominalPosting::kNextOffset);
-constexpr std::size_t kPreviousOffset = LedgerTransaction::kPreviousOffset;
-constexpr std::size_t kNextOffset = LedgerTransaction::kNextOffset;
+static_assert(LedgerTransaction::kPrevious.offset == NominalPosting::kPrevious.offset);
+static_assert(LedgerTransaction::kNext.offset == NominalPosting::kNext.offset);
+constexpr std::size_t kPreviousOffset = LedgerTransaction::kPrevious.offset;
+constexpr std::size_t kNextOffset = LedgerTransaction::kNext.offset;
 
 std::string text(long n) { return std::to_string(n); }
 

@@ -11,7 +11,7 @@
 #include "store/company_check.h"
 #include "store/record_bytes.h"
 #include "store/status_file.h"
-#include "tests/posting/ledger_fixture.h"
+#include "tests/support/company.h"
 
 namespace daybook::testing {
 namespace {
@@ -54,8 +54,11 @@ void set_configuration(const Workstation& ws, int position, char value) {
 class CompanyCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_company(ws, {{1, "ABLE ENGINEERING LTD"}, {2, "BAKER & SONS"}, {4, "CROWN STORES"}},
-                     {{1, "NORTHERN SUPPLIES"}, {3, "WESTERN TIMBER"}});
+        company.customer(1, "ABLE ENGINEERING LTD");
+        company.customer(2, "BAKER & SONS");
+        company.customer(4, "CROWN STORES");
+        company.supplier(1, "NORTHERN SUPPLIES");
+        company.supplier(3, "WESTERN TIMBER");
     }
 
     // Sales: three entries, then a second run of one more to account 1.
@@ -63,14 +66,14 @@ protected:
     // SDBTRANS postings 2 to 6 for accounts 1, 2, 10, 24, 25 and 7 to 9 for
     // accounts 1, 24, 25.
     void post_sales(std::string_view settings = "") {
-        start_ledger(ws, 'S', settings);
+        company.settings(settings).start('S');
         ws.type("{Enter}");
         ws.type("{Enter}1{Enter}{Enter}S1{Enter}115.00{Enter}15.00{Enter}{Enter}{Enter}{Enter}");
         ws.type("{Enter}2{Enter}{Enter}S2{Enter}230.00{Enter}30.00{Enter}150{Enter}{Enter}2{Enter}{Enter}2{Enter}10{Enter}");
         ws.type("{Enter}4{Enter}2{Enter}S3{Enter}23.00{Enter}3.00{Enter}{Enter}{Enter}{Enter}");
         ws.type("E{Enter}");
         ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
-        start_ledger(ws, 'S', settings);
+        company.settings(settings).start('S');
         ws.type("{Enter}{Enter}1{Enter}{Enter}S4{Enter}11.50{Enter}1.50{Enter}{Enter}{Enter}{Enter}E{Enter}");
         ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
     }
@@ -78,7 +81,7 @@ protected:
     // Purchase: an invoice to account 1 over three analysis lines and a
     // credit note to account 3 (PTRAN records 2 and 3).
     void post_purchases(std::string_view settings = "") {
-        start_ledger(ws, 'P', settings);
+        company.settings(settings).start('P');
         ws.type("{Enter}");
         ws.type("{Enter}1{Enter}{Enter}P1{Enter}115.00{Enter}15.00{Enter}80{Enter}{Enter}{Enter}{Enter}3{Enter}11{Enter}");
         ws.type("{Enter}3{Enter}2{Enter}P2{Enter}57.50{Enter}7.50{Enter}{Enter}{Enter}3{Enter}");
@@ -89,6 +92,7 @@ protected:
     CompanyCheck check(bool compare_vat = true) const { return check_company(ws.drives, {compare_vat}); }
 
     Workstation ws;
+    Company company{ws};
 };
 
 TEST_F(CompanyCheckTest, AFreshCompanyIsClean) {
@@ -127,20 +131,20 @@ TEST_F(CompanyCheckTest, BalanceForwardBooksPostedThroughLedgerEntryOnBothLedger
     set_configuration(ws, 2, 'B');
     post_sales("2=B");
     post_purchases("2=B");
-    EXPECT_DOUBLE_EQ(transaction(ws, "STRAN", 5).paid_or_balance, 126.5);   // account 1's running balance
+    EXPECT_DOUBLE_EQ(transaction(ws, 'S', 5).paid_or_balance, 126.5);   // account 1's running balance
     const CompanyCheck result = check();
     EXPECT_TRUE(result.clean()) << ::testing::PrintToString(result.lines());
     EXPECT_EQ(result.sales.transactions, 4);
     EXPECT_EQ(result.purchase.postings, 5);
 
     // The balance after the last item is what the aged total must match.
-    poke_double(ws, "STRAN", kTransactionRecordLength, 5, LedgerTransaction::kPaidOrBalanceOffset, 126.49);
+    poke_double(ws, "STRAN", kTransactionRecordLength, 5, LedgerTransaction::kPaidOrBalance.offset, 126.49);
     EXPECT_EQ(check().lines(),
               (std::vector<std::string>{"CUSTCTRL record 1: aged total 126.50 but balance after STRAN record 5 is 126.49"}));
 }
 
 TEST_F(CompanyCheckTest, ARunStoppedBeforeItsEndLeavesTheLedgerAheadOfItsControlAccount) {
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.type("{Enter}{Enter}1{Enter}{Enter}S1{Enter}115.00{Enter}15.00{Enter}{Enter}{Enter}{Enter}");
     EXPECT_THROW(ws.run("ledger_entry"), InputEnded);   // stopped at the next date
     EXPECT_EQ(check().lines(), (std::vector<std::string>{"SDBSUMM record 24: debtors control 0.00 but ledger total 115.00"}));
@@ -156,8 +160,8 @@ constexpr std::size_t kTran = kTransactionRecordLength;
 constexpr std::size_t kAccount = kAccountRecordLength;
 constexpr std::size_t kNominal = kNominalAccountRecordLength;
 constexpr std::size_t kPosting = kNominalTransactionRecordLength;
-constexpr std::size_t kNext = LedgerTransaction::kNextOffset;
-constexpr std::size_t kPrevious = LedgerTransaction::kPreviousOffset;
+constexpr std::size_t kNext = LedgerTransaction::kNext.offset;
+constexpr std::size_t kPrevious = LedgerTransaction::kPrevious.offset;
 
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> cases = {
@@ -169,12 +173,12 @@ const std::vector<Damage>& damages() {
          {"STRAN record 2: next link 900 past the end (last used 5)", "STRAN record 5: on no chain"}},
         {"a negative last pointer",
          [](const Workstation& ws) {
-             poke_integer(ws, "CUSTCTRL", kAccount, 2, AccountBalance::kLastTransactionOffset, -1);
+             poke_integer(ws, "CUSTCTRL", kAccount, 2, AccountBalance::kLastTransaction.offset, -1);
          },
          {"CUSTCTRL record 2: last link -1 but the chain ends at record 3"}},
         {"a negative first pointer",
          [](const Workstation& ws) {
-             poke_integer(ws, "CUSTCTRL", kAccount, 4, AccountBalance::kFirstTransactionOffset, -1);
+             poke_integer(ws, "CUSTCTRL", kAccount, 4, AccountBalance::kFirstTransaction.offset, -1);
          },
          {"CUSTCTRL record 4: first link -1 out of range", "STRAN record 4: on no chain"}},
         {"a record on two chains",
@@ -183,7 +187,7 @@ const std::vector<Damage>& damages() {
           "STRAN record 4: on the chains of accounts 2 and 4"}},
         {"orphan records after the last link",
          [](const Workstation& ws) {
-             poke_integer(ws, "STRAN", kTran, 1, LedgerControl::kLastRecordUsedOffset, 7);
+             poke_integer(ws, "STRAN", kTran, 1, LedgerControl::kLastRecordUsed.offset, 7);
          },
          {"STRAN records 6 to 7: on no chain"}},
         {"a record cut out of its chain",
@@ -191,53 +195,53 @@ const std::vector<Damage>& damages() {
          {"CUSTCTRL record 1: last link 5 but the chain ends at record 2", "STRAN record 5: on no chain"}},
         {"an aged total wrong by a penny",
          [](const Workstation& ws) {
-             poke_double(ws, "CUSTCTRL", kAccount, 2, AccountBalance::kCurrentMonthOffset, 230.01);
+             poke_double(ws, "CUSTCTRL", kAccount, 2, AccountBalance::kCurrentMonth.offset, 230.01);
          },
          {"CUSTCTRL record 2: aged total 230.01 but items outstanding 230.00",
           "SDBSUMM record 24: debtors control 333.50 but ledger total 333.51"}},
         {"unallocated cash without its balance",
          [](const Workstation& ws) {
-             poke_double(ws, "SUPPCTRL", kAccount, 3, AccountBalance::kUnallocatedCashOffset, 5.0);
+             poke_double(ws, "SUPPCTRL", kAccount, 3, AccountBalance::kUnallocatedCash.offset, 5.0);
          },
          {"SUPPCTRL record 3: balance less unallocated cash 52.50 but items outstanding 57.50",
           "PDBSUMM record 129: creditors control -57.50 but ledger total -52.50"}},
         {"an item's amount changed",
          [](const Workstation& ws) {
-             poke_double(ws, "PTRAN", kTran, 2, LedgerTransaction::kAmountOffset, -115.10);
+             poke_double(ws, "PTRAN", kTran, 2, LedgerTransaction::kAmount.offset, -115.10);
          },
          {"SUPPCTRL record 1: aged total -115.00 but items outstanding -115.10",
           "SUPPCTRL record 1: balance less unallocated cash -115.00 but items outstanding -115.10"}},
         {"a wrong control account balance",
          [](const Workstation& ws) {
-             poke_double(ws, "SDBSUMM", kNominal, 24, NominalAccount::kCurrentBalanceOffset, 300.0);
+             poke_double(ws, "SDBSUMM", kNominal, 24, NominalAccount::kCurrentBalance.offset, 300.0);
          },
          {"SDBSUMM record 24: current balance 300.00 but SDBTRANS record 8 holds 333.50",
           "SDBSUMM: balances less brought forward add to -33.50, not 0.00",
           "SDBSUMM record 24: debtors control 300.00 but ledger total 333.50"}},
         {"a last used past the end of the file",
          [](const Workstation& ws) {
-             poke_integer(ws, "STRAN", kTran, 1, LedgerControl::kLastRecordUsedOffset, 32767);
+             poke_integer(ws, "STRAN", kTran, 1, LedgerControl::kLastRecordUsed.offset, 32767);
          },
          {"STRAN record 1: last used 32767 past the end of the file (41 records)", "STRAN records 6 to 41: on no chain"}},
         {"a last used below 1",
          [](const Workstation& ws) {
-             poke_integer(ws, "PTRAN", kTran, 1, LedgerControl::kLastRecordUsedOffset, 0);
+             poke_integer(ws, "PTRAN", kTran, 1, LedgerControl::kLastRecordUsed.offset, 0);
          },
          {"PTRAN record 1: last used 0 below 1", "SUPPCTRL record 1: first link 2 past the end (last used 0)",
           "SUPPCTRL record 3: first link 3 past the end (last used 0)"}},
         {"a highest account above the capacity",
          [](const Workstation& ws) {
-             poke_integer(ws, "STRAN", kTran, 1, LedgerControl::kHighestAccountOffset, 41);
+             poke_integer(ws, "STRAN", kTran, 1, LedgerControl::kHighestAccount.offset, 41);
          },
          {"STRAN record 1: highest account 41 above the capacity (40)"}},
         {"an account in use above the highest account",
          [](const Workstation& ws) {
-             poke_integer(ws, "STRAN", kTran, 1, LedgerControl::kHighestAccountOffset, 2);
+             poke_integer(ws, "STRAN", kTran, 1, LedgerControl::kHighestAccount.offset, 2);
          },
          {"CUSTNA record 4: account in use above the highest account in use (2)"}},
         {"a nominal last used set behind",
          [](const Workstation& ws) {
-             poke_integer(ws, "SDBTRANS", kPosting, 1, NominalControl::kLastRecordUsedOffset, 7);
+             poke_integer(ws, "SDBTRANS", kPosting, 1, NominalControl::kLastRecordUsed.offset, 7);
          },
          {"SDBTRANS record 5: next link 8 past the end (last used 7)",
           "SDBTRANS record 6: next link 9 past the end (last used 7)"}},
@@ -253,17 +257,17 @@ const std::vector<Damage>& damages() {
           "PDBTRANS record 3: on the chains of accounts 2 and 3"}},
         {"a nominal posting's amount changed",
          [](const Workstation& ws) {
-             poke_double(ws, "SDBTRANS", kPosting, 7, NominalPosting::kAmountOffset, -10.5);
+             poke_double(ws, "SDBTRANS", kPosting, 7, NominalPosting::kAmount.offset, -10.5);
          },
          {"SDBTRANS record 7: balance after -90.00, expected -90.50"}},
         {"a nominal account count beyond its file",
          [](const Workstation& ws) {
-             poke_integer(ws, "SDBTRANS", kPosting, 1, NominalControl::kAccountCountCopyOffset, 30);
+             poke_integer(ws, "SDBTRANS", kPosting, 1, NominalControl::kAccountCountCopy.offset, 30);
          },
          {"SDBTRANS record 1: account count 30 but SDBSUMM has 29 records",
           "SDBSUMM.TAB: cannot be read (Input past end)"}},
         {"the VAT file apart from the VAT account",
-         [](const Workstation& ws) { poke_double(ws, "VAT", kVatRecordLength, 1, VatRecord::kTotalOutputVatOffset, -44.0); },
+         [](const Workstation& ws) { poke_double(ws, "VAT", kVatRecordLength, 1, VatRecord::kTotalOutputVat.offset, -44.0); },
          {"VAT record 1: output VAT -44.00 but SDBSUMM record 25 (VAT account) holds -43.50"}},
         {"a short transaction file",
          [](const Workstation& ws) { cut_to(ws, "STRAN", 41 * kTran - 10); },

@@ -90,7 +90,7 @@ TEST_F(CheckToolTest, DamageExitsOneWithALinePerProblem) {
         all << in.rdbuf();
         ptran = all.str();
     }
-    put_le16(ptran, LedgerControl::kLastRecordUsedOffset, 3);
+    put_le16(ptran, LedgerControl::kLastRecordUsed.offset, 3);
     std::ofstream(data_folder() + "/PTRAN", std::ios::binary) << ptran;
 
     const CheckRun run = check(testing::shell_quote(work.path()), drive_setting());
