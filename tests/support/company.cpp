@@ -234,7 +234,7 @@ Company& Company::stock_item(std::string_view stock_code, std::string_view descr
     const long record = stock_record(ws_, stock_code);
     Record bytes = raw_record(ws_, "STOCK", record);
     StockItem item = StockItem::decode(bytes);
-    item.description = fixed_text(description, StockItem::kDescriptionWidth);
+    item.description = fixed_text(description, StockItem::kDescription.width);
     item.selling_price = selling_price;
     item.qty_in_stock = qty_in_stock;
     item.item_vat_code = vat_code;
