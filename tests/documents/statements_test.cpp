@@ -158,6 +158,21 @@ TEST_F(StatementsRun, OptionOnePrintsEveryAccountOfTheRangeAndOptionThreeThoseWi
     EXPECT_EQ(pages_of(lines), (std::vector<std::string>{"2/1", "4/1"})) << "nothing to show on 1 and 3";
 }
 
+TEST_F(StatementsRun, OnABalanceForwardLedgerOptionTwoGoesByWhatIsOutstanding) {
+    // A balance forward ledger keeps no account balance: the total
+    // outstanding decides who is in debit, and the second amount of each
+    // item is its running balance.
+    company.settings("2=B");
+    company.customer(1, "ACME").invoice("A1", 100).invoice("A2", 15);
+    company.customer(2, "BAKER").credit_note("B1", 20);
+    company.start('S');
+    ASSERT_EQ(account_balance(ws, 'S', 1).account_balance, 0);
+    const std::vector<std::string> lines = print(std::string(kNoSample) + "{Enter}{Enter}2{Enter}{Enter}{Enter}E{Enter}");
+    EXPECT_EQ(pages_of(lines), (std::vector<std::string>{"1/1"}));
+    EXPECT_EQ(page_line(lines, 1, 24), at({{1, "01.03.87"}, {11, "Invoice"}, {20, "A2"}, {33, "     15.00"}, {45, "    115.00"},
+                                          {57, "    100.00-"}}));
+}
+
 TEST_F(StatementsRun, TheLedgerCopyOfASupplierCarriesItsPurchaseInvoiceNumbers) {
     company.supplier(1, "NORTHERN TIMBER").invoice("NT4471", 2300).credit_note("NT4480", 50);
     company.supplier(2, "OFFICE ESSENTIALS").credit_note("OE0990", 23);
