@@ -37,12 +37,20 @@ std::string right_aligned(int number, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+// An amount in pence from its shown text (the ten characters of
+// format_money, the sign from the amount): what round_money gives, without
+// formatting it twice. An amount too large to show is counted as it stands.
+long long shown_pence(std::string_view text, double amount) {
+    if (is_size_error(text.substr(0, kMoneyWidth))) return pence_of(amount);
+    long long pence = 0;
+    for (char c : text.substr(0, kMoneyWidth))
+        if (c >= '0' && c <= '9') pence = pence * 10 + (c - '0');
+    return amount < 0 ? -pence : pence;
+}
+
 // A whole line of one colour digit.
 std::string mask_of(char colour) { return std::string(kPrintWidth, colour); }
 
-// Adds a rounded amount into a running total kept to the penny, so that a
-// total that comes back to nothing is 0 and takes no sign suffix.
-void add_rounded(double& total, double amount) { total = round_money(total + round_money(amount)); }
 
 }  // namespace
 
@@ -159,31 +167,33 @@ void StatementDocument::begin() {
         put_at(text, kPaidColumn, statement_amount(allocated, options_.sales));
         put_at(text, kOutstandingColumn, statement_amount(b.unallocated_cash, options_.sales));
         body_line(std::move(text), blank_mask());
-        totals_ = {round_money(brought_forward), round_money(allocated), round_money(b.unallocated_cash)};
+        totals_ = {pence_of(brought_forward), pence_of(allocated), pence_of(b.unallocated_cash)};
     }
 }
 
-int StatementDocument::period_of(const LedgerTransaction& transaction) const {
-    const std::string date = date_text_from_number(transaction.date);
-    if (options_.weekly) return age_in_weeks(day_month_year(date), day_month_year(options_.run_date));
-    return age_in_months(date, options_.run_date);
+int StatementDocument::period_of(const std::string& date_text) const {
+    if (options_.weekly) return age_in_weeks(day_month_year(date_text), day_month_year(options_.run_date));
+    return age_in_months(date_text, options_.run_date);
 }
 
-void StatementDocument::put_amount(std::string& line, int column, double amount) const {
-    if (round_money(amount) == 0) return;   // an item's 0 prints as blanks
-    put_at(line, column, statement_amount(amount, options_.sales));
+long long StatementDocument::put_amount(std::string& line, int column, double amount) const {
+    const std::string text = statement_amount(amount, options_.sales);
+    const long long pence = shown_pence(text, amount);
+    if (pence != 0) put_at(line, column, text);   // an item's 0 prints as blanks
+    return pence;
 }
 
-void StatementDocument::add_to_totals(const std::array<double, 3>& amounts) {
-    for (std::size_t i = 0; i < amounts.size(); ++i) {
-        add_rounded(totals_[i], amounts[i]);
-        add_rounded(subtotals_[i], amounts[i]);
+void StatementDocument::add_to_totals(const std::array<long long, 3>& pence) {
+    for (std::size_t i = 0; i < pence.size(); ++i) {
+        totals_[i] += pence[i];
+        subtotals_[i] += pence[i];
     }
 }
 
 void StatementDocument::add(const StatementItem& item) {
     const LedgerTransaction& t = item.transaction;
-    const int period = period_of(t);
+    const std::string date = date_text_from_number(t.date);
+    const int period = period_of(date);
     if (first_item_) {
         first_item_ = false;
         current_period_ = period;
@@ -196,7 +206,7 @@ void StatementDocument::add(const StatementItem& item) {
 
     std::string text = blank_line();
     std::string mask = blank_mask();
-    put_at(text, kDateColumn, date_text_from_number(t.date));
+    put_at(text, kDateColumn, date);
     put_at(text, kTypeColumn, t.type == kInvoiceType ? "Invoice" : "Cr/Note");
     if (t.type != kInvoiceType) mask = mask_of('1');
     if (options_.extra_references) {
@@ -206,12 +216,11 @@ void StatementDocument::add(const StatementItem& item) {
     }
     const std::string_view code = statement_code_text(t.status);
     if (!code.empty()) put_at(text, kCodeColumn, code);
-    const std::array<double, 3> amounts = {t.amount, t.paid_or_balance, t.amount - t.paid_or_balance};
-    put_amount(text, kAmountColumn, amounts[0]);
-    put_amount(text, kPaidColumn, amounts[1]);
-    put_amount(text, kOutstandingColumn, amounts[2]);
+    const std::array<long long, 3> pence = {put_amount(text, kAmountColumn, t.amount),
+                                            put_amount(text, kPaidColumn, t.paid_or_balance),
+                                            put_amount(text, kOutstandingColumn, t.amount - t.paid_or_balance)};
     body_line(std::move(text), std::move(mask));
-    add_to_totals(amounts);
+    add_to_totals(pence);
 }
 
 void StatementDocument::subtotal_lines() {
@@ -222,9 +231,9 @@ void StatementDocument::subtotal_lines() {
     std::string text = blank_line();
     put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned(current_period_ + 1, 4) +
                         " ]");
-    put_at(text, kAmountColumn, statement_amount(subtotals_[0], options_.sales));
-    put_at(text, kPaidColumn, statement_amount(subtotals_[1], options_.sales));
-    put_at(text, kOutstandingColumn, statement_amount(subtotals_[2], options_.sales));
+    put_at(text, kAmountColumn, statement_amount(pounds_of(subtotals_[0]), options_.sales));
+    put_at(text, kPaidColumn, statement_amount(pounds_of(subtotals_[1]), options_.sales));
+    put_at(text, kOutstandingColumn, statement_amount(pounds_of(subtotals_[2]), options_.sales));
     body_line(std::move(text), blank_mask());
 
     std::string double_rule = blank_line();
@@ -263,9 +272,9 @@ void StatementDocument::finish() {
     auto line = [&footer](int n) -> std::string& { return footer[static_cast<std::size_t>(n - 1)]; };
     auto mask = [&footer_mask](int n) -> std::string& { return footer_mask[static_cast<std::size_t>(n - 1)]; };
 
-    put_at(line(kTotalsFooterLine), kAmountColumn, statement_amount(totals_[0], options_.sales));
-    put_at(line(kTotalsFooterLine), kPaidColumn, statement_amount(totals_[1], options_.sales));
-    put_at(line(kTotalsFooterLine), kOutstandingColumn, statement_amount(totals_[2], options_.sales));
+    put_at(line(kTotalsFooterLine), kAmountColumn, statement_amount(pounds_of(totals_[0]), options_.sales));
+    put_at(line(kTotalsFooterLine), kPaidColumn, statement_amount(pounds_of(totals_[1]), options_.sales));
+    put_at(line(kTotalsFooterLine), kOutstandingColumn, statement_amount(pounds_of(totals_[2]), options_.sales));
 
     const AccountBalance& b = account_.balance;
     const std::array<double, 4> aged = {round_money(b.current_month) + round_money(b.unallocated_cash),

@@ -99,8 +99,8 @@ public:
     void finish();
 
     int pages() const { return page_; }
-    // The account totals: amount, paid, outstanding.
-    const std::array<double, 3>& totals() const { return totals_; }
+    // The account totals in pence: amount, paid, outstanding.
+    const std::array<long long, 3>& totals() const { return totals_; }
 
 private:
     void fill_heading_block();
@@ -110,9 +110,10 @@ private:
     void subtotal_lines();
     void empty_lines(int count);
     void emit(std::string text, std::string mask, bool page_start = false);
-    int period_of(const LedgerTransaction& transaction) const;
-    void put_amount(std::string& line, int column, double amount) const;
-    void add_to_totals(const std::array<double, 3>& amounts);
+    int period_of(const std::string& date_text) const;
+    // Puts an item's amount (blanks for 0) and gives it in pence.
+    long long put_amount(std::string& line, int column, double amount) const;
+    void add_to_totals(const std::array<long long, 3>& pence);
 
     const StatementOptions& options_;
     const PrintSettings& settings_;
@@ -125,8 +126,8 @@ private:
     int body_lines_ = 0;
     bool first_item_ = true;
     int current_period_ = 999;
-    std::array<double, 3> totals_{};
-    std::array<double, 3> subtotals_{};
+    std::array<long long, 3> totals_{};      // pence
+    std::array<long long, 3> subtotals_{};   // pence
 };
 
 }  // namespace daybook

@@ -1,7 +1,7 @@
 // The aged report's amounts, selection and printed lines.
 #include "reports/aged_report_lines.h"
 
-#include <cmath>
+#include <cstdlib>
 
 #include "framework/money.h"
 #include "store/record_bytes.h"
@@ -13,9 +13,6 @@ namespace {
 constexpr int kBalanceColumn = 26;
 constexpr std::array<int, 4> kAgedColumns = {37, 48, 59, 70};
 constexpr int kAmountWidth = 11;
-
-// A running total of rounded amounts, itself kept to the penny.
-void add_rounded(double& total, double amount) { total = round_money(total + amount); }
 
 const SignSuffix& ledger_suffix(bool sales) { return sales ? kSalesSignSuffix : kPurchaseSignSuffix; }
 
@@ -30,16 +27,19 @@ AgedLine blank_aged_line() { return {blank_line(), blank_mask()}; }
 
 AgedAmounts aged_amounts(const AccountBalance& balance) {
     AgedAmounts amounts;
-    amounts.aged = {round_money(balance.current_month) + round_money(balance.unallocated_cash),
-                    round_money(balance.one_month), round_money(balance.two_months),
-                    round_money(balance.three_months_plus)};
-    amounts.aged[0] = round_money(amounts.aged[0]);
-    amounts.balance = round_money(amounts.aged[0] + amounts.aged[1] + amounts.aged[2] + amounts.aged[3]);
+    amounts.aged_pence = {pence_of(balance.current_month) + pence_of(balance.unallocated_cash),
+                          pence_of(balance.one_month), pence_of(balance.two_months),
+                          pence_of(balance.three_months_plus)};
+    for (std::size_t i = 0; i < amounts.aged.size(); ++i) {
+        amounts.balance_pence += amounts.aged_pence[i];
+        amounts.aged[i] = pounds_of(amounts.aged_pence[i]);
+    }
+    amounts.balance = pounds_of(amounts.balance_pence);
     return amounts;
 }
 
 bool over_credit_limit(const AgedAmounts& amounts, double credit_limit) {
-    return std::fabs(amounts.balance) > std::fabs(round_money(credit_limit));
+    return std::llabs(amounts.balance_pence) > std::llabs(pence_of(credit_limit));
 }
 
 bool aged_selected(const AgedSelection& selection, char category, const AgedAmounts& amounts) {
@@ -80,8 +80,8 @@ AgedLine telephone_line(std::string_view telephone) {
 }
 
 void AgedTotals::add(const AgedAmounts& amounts) {
-    add_rounded(balance, amounts.balance);
-    for (std::size_t i = 0; i < aged.size(); ++i) add_rounded(aged[i], amounts.aged[i]);
+    balance += amounts.balance_pence;
+    for (std::size_t i = 0; i < aged.size(); ++i) aged[i] += amounts.aged_pence[i];
 }
 
 std::vector<AgedLine> aged_totals_block(const AgedTotals& totals, bool any_over_limit, bool sales) {
@@ -90,8 +90,9 @@ std::vector<AgedLine> aged_totals_block(const AgedTotals& totals, bool any_over_
     block.push_back(rule);
     AgedLine line = blank_aged_line();
     put_at(line.text, 14, "T O T A L S");
-    put_aged_amount(line, kBalanceColumn, totals.balance, sales);
-    for (std::size_t i = 0; i < kAgedColumns.size(); ++i) put_aged_amount(line, kAgedColumns[i], totals.aged[i], sales);
+    put_aged_amount(line, kBalanceColumn, pounds_of(totals.balance), sales);
+    for (std::size_t i = 0; i < kAgedColumns.size(); ++i)
+        put_aged_amount(line, kAgedColumns[i], pounds_of(totals.aged[i]), sales);
     block.push_back(line);
     block.push_back(rule);
     if (any_over_limit) {

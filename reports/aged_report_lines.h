@@ -24,6 +24,9 @@ inline constexpr std::string_view kCreditLimitNote = "N.B.  '*' indicates that t
 struct AgedAmounts {
     double balance = 0;
     std::array<double, 4> aged{};   // current, one, two, three and over
+    // The same in pence, as the totals add them.
+    long long balance_pence = 0;
+    std::array<long long, 4> aged_pence{};
 };
 AgedAmounts aged_amounts(const AccountBalance& balance);
 
@@ -61,10 +64,10 @@ AgedLine aged_account_line(int account, std::string_view name, const AgedAmounts
 // The telephone line under it: "[ Tel. " ... " ]" from column 6, or blank.
 AgedLine telephone_line(std::string_view telephone);
 
-// The running totals of the printed lines, kept to the penny.
+// The running totals of the printed lines, in pence.
 struct AgedTotals {
-    double balance = 0;
-    std::array<double, 4> aged{};
+    long long balance = 0;
+    std::array<long long, 4> aged{};
     void add(const AgedAmounts& amounts);
 };
 

@@ -144,6 +144,14 @@ TEST_F(StatementPage, UnallocatedCashComesFirstAndStartsTheTotals) {
     EXPECT_EQ(page_line(lines, 1, 52), at({{15, "    220.00"}}));
 }
 
+TEST_F(StatementPage, TotalsAreExactToThePennySoNothingLeftTakesNoSign) {
+    options.sales = false;
+    const std::vector<StatementLine> lines =
+        document({item(870301, '1', "P1", -0.10), item(870301, '1', "P2", -0.20), item(870301, '2', "P3", 0.30)});
+    EXPECT_EQ(columns(page_line(lines, 1, 25), 33, 11), "      0.30-");
+    EXPECT_EQ(lines[48].text.substr(32, 36), "      0.00        0.00        0.00  ") << "no suffix: nothing is owed either way";
+}
+
 TEST_F(StatementPage, TwentyFourItemsFillOnePageExactly) {
     const std::vector<StatementLine> lines = document(invoices(24));
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kStatementFormLength));
