@@ -277,6 +277,17 @@ TEST_F(AgedReportRun, WithTelephonesAPageHoldsTwentySevenAccountsAndTheTotalsAre
     EXPECT_EQ(columns(lines[72], 26, 11), "     27.00 ");
 }
 
+TEST_F(AgedReportRun, ABalanceOfTenMillionPrintsSizeErrorWithTheBell) {
+    company.customer(1, "BIG CUSTOMER").balance(aged_balance(12000000, 0, 0, 0, 0, 0));
+    company.start('S');
+    print("N{Enter}{Enter}{Enter}{Enter}{Key:32}");
+    const std::string big = account_line(1, "BIG");
+    EXPECT_EQ(amounts_of(big)[0], "SIZE ERROR ");
+    EXPECT_EQ(amounts_of(big)[1], "SIZE ERROR ");
+    EXPECT_EQ(amounts_of(big)[2], "      0.00 ");
+    EXPECT_EQ(ws.screen.bells(), 4) << "two on the account's line, two on the totals";
+}
+
 TEST_F(AgedReportRun, TheTelephoneQuestionIsNotAskedWhenTheConfigurationSaysNever) {
     company.customer(1, "ACME").balance(aged_balance(10, 0, 0, 0));
     company.settings("7=N").start('S');
