@@ -1,14 +1,14 @@
 // Daybook totals' dialogue: continue?, the report, the zeroise question and
 // its warning, the zeroise.
 //
-// Both nominal files are whole-file locked from before the figures are read
-// until the program ends, so no posting run can change the summary between
-// the report and the zeroise that clears it: what is zeroised is exactly
-// what was printed. The zeroise runs only after every line of the report
+// Both nominal files are held whole from before the figures are read until
+// the program ends (HeldNominalSummary): what is zeroised is exactly what was
+// printed. The zeroise runs only after every line of the report
 // has gone to the printer; a printer failure is a run-time error that ends
 // the program before it.
 #include "period_end/daybook_totals.h"
 
+#include <optional>
 #include <vector>
 
 #include "framework/chain_names.h"
@@ -25,10 +25,6 @@
 namespace daybook {
 
 namespace {
-
-constexpr int kNominalAccountFile = 1;
-constexpr int kNominalTransactionFile = 2;
-constexpr NominalFiles kNominalFiles{kNominalAccountFile, kNominalTransactionFile};
 
 constexpr int kFirstReconciliationRow = 7;
 constexpr int kQuestionRow = 20, kQuestionColumn = 20;
@@ -47,13 +43,15 @@ public:
     void run() {
         console_.screen_heading("PRINT " + daybook_totals_title(sales_));
         if (ask_continue() == YesNo::kNo) return;
-        open_and_hold_nominal_files();
+        summary_.emplace(files_, station_.common);
+        table_ = PostingTable::load(
+            station_.drives.host_path(station_.common.nominal_path + station_.common.posting_table_file_name),
+            station_.common.nominal_account_count);
         const DaybookTotalsReport report = build_report();
         print_report(report);
         if (ask_zeroise() == YesNo::kNo) return;
         if (!warning_taken()) return;
-        zeroise_nominal_summary(files_, kNominalFiles, count_, report.figures.control_account,
-                                report.figures.balance_at_close);
+        summary_->zeroise(report.figures.control_account, report.figures.balance_at_close);
         print_line("");
         std::string done = blank_line();
         put_at(done, kFiguresZeroisedColumn, kFiguresZeroised);
@@ -61,10 +59,7 @@ public:
     }
 
     void close() {
-        if (files_.is_open(kNominalTransactionFile)) {
-            files_.unlock_file(kNominalTransactionFile);
-            files_.unlock_file(kNominalAccountFile);
-        }
+        if (summary_) summary_->release();
         files_.close_all();
     }
 
@@ -84,22 +79,8 @@ private:
         return answer.value;
     }
 
-    void open_and_hold_nominal_files() {
-        const CommonArea& common = station_.common;
-        count_ = common.nominal_account_count;
-        files_.open(kNominalAccountFile, common.nominal_path + common.nominal_file_name, kNominalAccountRecordLength);
-        files_.open(kNominalTransactionFile, common.nominal_path + common.nominal_trans_file_name,
-                    kNominalTransactionRecordLength);
-        files_.lock_file(kNominalAccountFile);
-        files_.lock_file(kNominalTransactionFile);
-        table_ = PostingTable::load(station_.drives.host_path(common.nominal_path + common.posting_table_file_name),
-                                    count_);
-    }
-
     DaybookTotalsReport build_report() {
-        std::vector<NominalAccount> accounts;
-        for (int account = 1; account <= count_; ++account)
-            accounts.push_back(NominalAccount::decode(files_.read(kNominalAccountFile, account)));
+        const std::vector<NominalAccount> accounts = summary_->read_accounts();
         const MoneyText money = [this](double amount) {
             return console_.money(amount, MoneyStyle::kStandard, kReportMoneyLimit);
         };
@@ -152,7 +133,7 @@ private:
     FileAccess files_;
     PrintSettings settings_;
     bool sales_;
-    int count_ = 0;
+    std::optional<HeldNominalSummary> summary_;
     PostingTable table_;
 };
 
