@@ -116,7 +116,7 @@ private:
 };
 
 TEST_F(MaintenanceMenu, ARunTimeErrorIsReportedWithItsCodeAndLineAndStopsTheMenu) {
-    testing::start_ledger(ws, 'S');
+    company.start('S');
     FailingKeyboard keyboard(ws.terminal);
     Station station{ws.common, keyboard, ws.printer, ws.drives, ws.clock, ws.station.programs};
     ws.type("9{Enter}");   // refused, then the keyboard fails

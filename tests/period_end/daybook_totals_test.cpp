@@ -15,23 +15,26 @@ namespace {
 class DaybookTotalsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_company(ws, {{1, "ABLE ENGINEERING LTD"}, {2, "BAKER & SONS"}}, {{1, "NORTHERN SUPPLIES"}});
+        company.customer(1, "ABLE ENGINEERING LTD");
+        company.customer(2, "BAKER & SONS");
+        company.supplier(1, "NORTHERN SUPPLIES");
     }
     // Three sales entries: 100.00 to sales 1, 200.00 to sales 3 and a credit
     // of 20.00 back to sales 1, so sales 1 holds -80.00, sales 3 -200.00,
     // the VAT account -42.00 and the debtors control 322.00.
     void post_sales_run() {
-        run_ledger_entry(ws, 'S',
+        run_ledger_entry(ws, company, 'S',
                          entry_keys(1, '1', "S1", "115.00", "15.00") + entry_keys(2, '1', "S2", "230.00", "30.00", "3") +
                              entry_keys(1, '2', "S3", "23.00", "3.00"));
     }
     std::string run_daybook_totals(char ledger, const std::string& keys) {
-        start_ledger(ws, ledger);
+        company.start(ledger);
         ws.printer = CapturedPrinter();
         ws.type(keys);
         return ws.run("daybook_totals");
     }
     Workstation ws;
+    Company company{ws};
 };
 
 TEST_F(DaybookTotalsTest, SalesSummaryListsEachCodesOwnAccountsAndReconcilesTheControlAccount) {
@@ -119,7 +122,7 @@ TEST_F(DaybookTotalsTest, SalesSummaryListsEachCodesOwnAccountsAndReconcilesTheC
 
 TEST_F(DaybookTotalsTest, PurchaseSummaryMarksOnlyNegativeAnalysisAmountsAndShowsPayments) {
     // 100.00 of purchases 1, and a credit note of 50.00 from purchases 2.
-    run_ledger_entry(ws, 'P', entry_keys(1, '1', "P1", "115.00", "15.00") +
+    run_ledger_entry(ws, company, 'P', entry_keys(1, '1', "P1", "115.00", "15.00") +
                                   entry_keys(1, '2', "P2", "57.50", "7.50", "3"));
     EXPECT_EQ(run_daybook_totals('P', "{Enter}N{Enter}"), "LDGMAIN");
 
@@ -149,14 +152,14 @@ TEST_F(DaybookTotalsTest, ZeroiseClearsTheSummaryCarriesTheControlBalanceAndTheN
     // A single in bytes 51-54 of two accounts, kept by the zeroise.
     const MbfSingle kept = mbf_single_from(2.5);
     for (int account : {5, 24}) {
-        Record record = raw_record(ws, "SDBSUMM", kNominalAccountRecordLength, account);
+        Record record = raw_record(ws, "SDBSUMM", account);
         for (std::size_t i = 0; i < kept.size(); ++i) record[50 + i] = static_cast<char>(kept[i]);
-        write_raw_record(ws, "SDBSUMM", kNominalAccountRecordLength, account, record);
+        write_raw_record(ws, "SDBSUMM", account, record);
     }
     std::vector<Record> before;
     for (int account = 1; account <= 29; ++account)
-        before.push_back(raw_record(ws, "SDBSUMM", kNominalAccountRecordLength, account));
-    const Record control_before = raw_record(ws, "SDBTRANS", kNominalTransactionRecordLength, 1);
+        before.push_back(raw_record(ws, "SDBSUMM", account));
+    const Record control_before = raw_record(ws, "SDBTRANS", 1);
     ASSERT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 5);
 
     EXPECT_EQ(run_daybook_totals('S', "{Enter}Y{Enter} "), "LDGMAIN");
@@ -169,7 +172,7 @@ TEST_F(DaybookTotalsTest, ZeroiseClearsTheSummaryCarriesTheControlBalanceAndTheN
     EXPECT_EQ(lines.back(), at({{25, "*****  FIGURES ZEROISED  *****"}}));
 
     for (int account = 1; account <= 29; ++account) {
-        const Record after = raw_record(ws, "SDBSUMM", kNominalAccountRecordLength, account);
+        const Record after = raw_record(ws, "SDBSUMM", account);
         const Record& was = before[static_cast<std::size_t>(account - 1)];
         EXPECT_EQ(after.substr(0, 30), was.substr(0, 30)) << account;     // the name
         EXPECT_EQ(after.substr(50, 4), was.substr(50, 4)) << account;     // the single
@@ -181,13 +184,13 @@ TEST_F(DaybookTotalsTest, ZeroiseClearsTheSummaryCarriesTheControlBalanceAndTheN
         EXPECT_EQ(n.first_transaction, 0) << account;
         EXPECT_EQ(n.last_transaction, 0) << account;
     }
-    const Record control_after = raw_record(ws, "SDBTRANS", kNominalTransactionRecordLength, 1);
+    const Record control_after = raw_record(ws, "SDBTRANS", 1);
     EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1);
     EXPECT_EQ(control_after.substr(0, 4), control_before.substr(0, 4));
     EXPECT_EQ(control_after.substr(6), control_before.substr(6));
 
     // The next run posts from record 2 on, each account's chain new.
-    run_ledger_entry(ws, 'S', entry_keys(2, '1', "S4", "11.50", "1.50"));
+    run_ledger_entry(ws, company, 'S', entry_keys(2, '1', "S4", "11.50", "1.50"));
     EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 4);
     for (int account : {1, 24, 25}) {
         const NominalAccount n = nominal_account(ws, "SDBSUMM", account);
@@ -205,7 +208,7 @@ TEST_F(DaybookTotalsTest, ZeroiseClearsTheSummaryCarriesTheControlBalanceAndTheN
 
 TEST_F(DaybookTotalsTest, TheSummaryIsHeldWholeFromTheFiguresReadToTheRelease) {
     post_sales_run();
-    start_ledger(ws, 'S');
+    company.start('S');
     FileAccess files(ws.drives);
     HeldNominalSummary summary(files, ws.common);
     EXPECT_EQ(summary.read_accounts().size(), 29u);
@@ -260,7 +263,7 @@ private:
 TEST_F(DaybookTotalsTest, APrinterFailureBeforeTheReportEndsZeroisesNothing) {
     post_sales_run();
     const std::string sdbsumm = ws.folder.read("SDBSUMM"), sdbtrans = ws.folder.read("SDBTRANS");
-    start_ledger(ws, 'S');
+    company.start('S');
     FailingPrinter printer("BALANCE AT CLOSE");
     Station station{ws.common, ws.terminal, printer, ws.drives, ws.clock, ws.station.programs};
     ws.type("{Enter}Y{Enter} ");

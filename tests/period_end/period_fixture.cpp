@@ -6,7 +6,6 @@
 #include <sstream>
 #include <vector>
 
-#include "store/file_access.h"
 
 namespace daybook::testing {
 
@@ -26,19 +25,6 @@ void recode_account(Workstation& ws, std::string_view table_file, int account, s
     ws.folder.write(std::string(table_file), out);
 }
 
-Record raw_record(const Workstation& ws, const std::string& file, std::size_t length, long record) {
-    FileAccess files(ws.drives);
-    files.open(1, file, length);
-    return files.read(1, record);
-}
-
-void write_raw_record(Workstation& ws, const std::string& file, std::size_t length, long record,
-                      const Record& bytes) {
-    FileAccess files(ws.drives);
-    files.open(1, file, length);
-    files.write(1, record, bytes);
-}
-
 std::string entry_keys(int account, char type, std::string_view reference, std::string_view total,
                        std::string_view vat, std::string_view nominal) {
     std::string keys = "{Enter}" + std::to_string(account) + "{Enter}";
@@ -48,8 +34,8 @@ std::string entry_keys(int account, char type, std::string_view reference, std::
     return keys;
 }
 
-void run_ledger_entry(Workstation& ws, char ledger, const std::string& entries) {
-    start_ledger(ws, ledger);
+void run_ledger_entry(Workstation& ws, Company& company, char ledger, const std::string& entries) {
+    company.start(ledger);
     ws.type("{Enter}" + entries + "E{Enter}");
     ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
     ASSERT_EQ(ws.terminal.keys_left(), 0u);

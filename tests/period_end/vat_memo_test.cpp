@@ -64,21 +64,22 @@ TEST(VatMemoTable, NetLiabilityComparesMagnitudesAndMarksMoreInputVatCr) {
 class VatMemoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_company(ws, {{1, "ABLE ENGINEERING LTD"}}, {{1, "NORTHERN SUPPLIES"}});
+        company.customer(1, "ABLE ENGINEERING LTD");
+        company.supplier(1, "NORTHERN SUPPLIES");
         // Both ledgers post into the one VAT file.
-        run_ledger_entry(ws, 'S', entry_keys(1, '1', "S1", "115.00", "15.00"));
-        run_ledger_entry(ws, 'P', entry_keys(1, '1', "P1", "57.50", "7.50"));
+        run_ledger_entry(ws, company, 'S', entry_keys(1, '1', "S1", "115.00", "15.00"));
+        run_ledger_entry(ws, company, 'P', entry_keys(1, '1', "P1", "57.50", "7.50"));
         set_rate(1, 0.15f);
     }
     void set_rate(int code, float rate) {
-        Record record = raw_record(ws, "VAT", kVatRecordLength, 1);
+        Record record = raw_record(ws, "VAT", 1);
         VatRecord vat = VatRecord::decode(record);
         vat.rates[static_cast<std::size_t>(code - 1)] = rate;
         vat.encode(record);
-        write_raw_record(ws, "VAT", kVatRecordLength, 1, record);
+        write_raw_record(ws, "VAT", 1, record);
     }
     std::string run_vat_memo(const std::string& keys) {
-        start_ledger(ws, 'S');
+        company.start('S');
         ws.printer = CapturedPrinter();
         ws.type(keys);
         bells_before_ = ws.screen.bells();
@@ -87,6 +88,7 @@ protected:
         return next;
     }
     Workstation ws;
+    Company company{ws};
     int bells_before_ = 0;
 };
 
@@ -118,9 +120,9 @@ TEST_F(VatMemoTest, ShowsAndPrintsTheTableAndEndsWithoutWritingAtE) {
 }
 
 TEST_F(VatMemoTest, InputsOnlyZeroiseLeavesTheOutputsByteForByte) {
-    const Record before = raw_record(ws, "VAT", kVatRecordLength, 1);
+    const Record before = raw_record(ws, "VAT", 1);
     EXPECT_EQ(run_vat_memo("I{Enter}{Enter}"), "LDGMAIN");   // Enter: no rate changes
-    const Record after = raw_record(ws, "VAT", kVatRecordLength, 1);
+    const Record after = raw_record(ws, "VAT", 1);
     const VatRecord vat = VatRecord::decode(after);
     for (double input : vat.inputs) EXPECT_EQ(input, 0.0);
     EXPECT_EQ(vat.total_input_vat, 0.0);
@@ -158,7 +160,7 @@ TEST_F(VatMemoTest, ARateChangeIsStoredAsAFractionAndShownOnTheNextRun) {
     // Rate 3 typed 17.50; rate 1 kept with Enter (and the bell).
     EXPECT_EQ(run_vat_memo("B{Enter}Y{Enter}3{Enter}17.50{Enter}1{Enter}{Enter}E{Enter}"), "LDGMAIN");
     EXPECT_EQ(ws.screen.bells() - bells_before_, 1);
-    const Record record = raw_record(ws, "VAT", kVatRecordLength, 1);
+    const Record record = raw_record(ws, "VAT", 1);
     const MbfSingle rate_3 = mbf_single_from(0.175f);
     EXPECT_EQ(record.substr(8, 4), std::string(rate_3.begin(), rate_3.end()));
     const MbfSingle rate_1 = mbf_single_from(0.15f);
@@ -189,7 +191,7 @@ TEST_F(VatMemoTest, UnusualRatesAreTakenOnlyOnceTheUserIsSure) {
 }
 
 TEST_F(VatMemoTest, TheUnusualValueQuestionAtItsPlace) {
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.type("B{Enter}Y{Enter}2{Enter}30{Enter}");
     EXPECT_THROW(ws.run("vat_memo"), InputEnded);
     EXPECT_EQ(ws.screen.text(23, 25, 29), "UNUSUAL VALUE - ARE YOU SURE ");
@@ -210,7 +212,7 @@ TEST_F(VatMemoTest, RefusedAnswersRingTheBellAndWriteNothing) {
     };
     for (const auto& c : cases) {
         ws.folder.write("VAT", vat);
-        start_ledger(ws, 'S');
+        company.start('S');
         const int bells_before = ws.screen.bells();
         ws.type(c.keys);
         if (c.keys.starts_with("{Enter}")) {
@@ -224,7 +226,7 @@ TEST_F(VatMemoTest, RefusedAnswersRingTheBellAndWriteNothing) {
 }
 
 TEST_F(VatMemoTest, ColourPrintersGetTheHeadingColoursAroundTheTitlesAndTheZeroiseLine) {
-    start_ledger(ws, 'S', "37=6 15=1 16=2 17=3");
+    company.settings("37=6 15=1 16=2 17=3").start('S');
     ws.printer = CapturedPrinter();
     ws.type("I{Enter}N{Enter}");
     EXPECT_EQ(ws.run("vat_memo"), "LDGMAIN");
@@ -249,7 +251,7 @@ TEST_F(VatMemoTest, AMissingVatFileIsReportedWithTheLineThatRaisedTheError) {
     ASSERT_GT(line, 0);
 
     std::filesystem::remove(ws.folder.file("VAT"));
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.printer = CapturedPrinter();
     try {
         ws.run("vat_memo");
@@ -265,7 +267,7 @@ TEST_F(VatMemoTest, AMissingVatFileIsReportedWithTheLineThatRaisedTheError) {
 }
 
 TEST_F(VatMemoTest, OnAFloppySystemTheMainProgramDiskIsAskedForWhenTheMenuIsMissing) {
-    start_ledger(ws, 'S', "10=I 11=F");
+    company.settings("10=I 11=F").start('S');
     const Registry without_menu({{"", "vat_memo", "VAT MEMORANDUM", ws.station.programs.find("vat_memo")->run}});
     Station station{ws.common, ws.terminal, ws.printer, ws.drives, ws.clock, without_menu};
     ws.type("E{Enter}x");
