@@ -5,6 +5,7 @@
 
 #include "period_end/daybook_totals_zeroise.h"
 #include "platform/run_time_error.h"
+#include "store/company_check.h"
 #include "store/file_access.h"
 #include "store/mbf.h"
 #include "tests/period_end/period_fixture.h"
@@ -204,6 +205,28 @@ TEST_F(DaybookTotalsTest, ZeroiseClearsTheSummaryCarriesTheControlBalanceAndTheN
     EXPECT_DOUBLE_EQ(nominal_account(ws, "SDBSUMM", 24).current_balance, 333.5);
     EXPECT_DOUBLE_EQ(nominal_account(ws, "SDBSUMM", 24).balance_brought_forward, 322.0);
     EXPECT_DOUBLE_EQ(nominal_account(ws, "SDBSUMM", 1).current_balance, -10.0);
+    // The books are whole: chains, balances after each posting from the
+    // carried balance, and the control account against the ledger.
+    const CompanyCheck check = check_company(ws.drives);
+    EXPECT_TRUE(check.clean()) << check.summary();
+}
+
+TEST_F(DaybookTotalsTest, PurchaseZeroiseCarriesTheCreditorsControlAndTheNextRunPostsCleanly) {
+    run_ledger_entry(ws, company, 'P', entry_keys(1, '1', "P1", "115.00", "15.00"));
+    EXPECT_EQ(run_daybook_totals('P', "{Enter}Y{Enter}x"), "LDGMAIN");
+    for (int account : {2, 125}) EXPECT_DOUBLE_EQ(nominal_account(ws, "PDBSUMM", account).current_balance, 0.0);
+    const NominalAccount control = nominal_account(ws, "PDBSUMM", 129);
+    EXPECT_DOUBLE_EQ(control.balance_brought_forward, -115.0);
+    EXPECT_DOUBLE_EQ(control.current_balance, -115.0);
+    EXPECT_EQ(control.first_transaction, 0);
+    EXPECT_EQ(nominal_control(ws, "PDBTRANS").last_record_used, 1);
+    EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1);   // the sales summary untouched
+
+    run_ledger_entry(ws, company, 'P', entry_keys(1, '1', "P2", "23.00", "3.00"));
+    EXPECT_DOUBLE_EQ(nominal_account(ws, "PDBSUMM", 129).current_balance, -138.0);
+    EXPECT_EQ(nominal_control(ws, "PDBTRANS").last_record_used, 4);
+    const CompanyCheck check = check_company(ws.drives);
+    EXPECT_TRUE(check.clean()) << check.summary();
 }
 
 TEST_F(DaybookTotalsTest, TheSummaryIsHeldWholeFromTheFiguresReadToTheRelease) {
