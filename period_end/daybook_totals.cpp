@@ -3,9 +3,9 @@
 //
 // Both nominal files are held whole from before the figures are read until
 // the program ends (HeldNominalSummary): what is zeroised is exactly what was
-// printed. The zeroise runs only after every line of the report
-// has gone to the printer; a printer failure is a run-time error that ends
-// the program before it.
+// printed. The zeroise runs only after every line of the report has gone to
+// the printer; a printer failure is a run-time error that ends the program
+// before it.
 #include "period_end/daybook_totals.h"
 
 #include <optional>
@@ -18,9 +18,8 @@
 #include "period_end/daybook_totals_report.h"
 #include "period_end/daybook_totals_zeroise.h"
 #include "store/file_access.h"
-#include "store/nominal_posting.h"
-#include "store/nominal_records.h"
 #include "store/posting_table.h"
+#include "store/record_bytes.h"
 
 namespace daybook {
 
