@@ -15,6 +15,8 @@
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "period_end/daybook_totals.h"
+#include "period_end/vat_memo.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "reports/aged_report.h"
@@ -32,6 +34,8 @@ const Registry& suite_programs() {
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
+        {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
+        {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
         {"", "statements", "STATEMENTS AND LEDGER COPIES", statements},
         {"", "aged_report", "AGED DEBTORS/CREDITORS REPORT", aged_report},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},

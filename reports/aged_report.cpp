@@ -21,12 +21,6 @@ constexpr int kTelephoneRow = 10, kCategoryRow = 12, kMinimumRow = 14;
 constexpr double kHighestMinimum = 900000;
 constexpr int kProgressRow = 14;
 
-// The next `lines` lines go on one page: a new page first when fewer are
-// free on this one.
-void keep_together(ReportPage& page, int lines) {
-    if (page.lines_left < lines) page.lines_left = 0;
-}
-
 std::string right_aligned(int number, std::size_t width) {
     std::string text = std::to_string(number);
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -174,8 +168,8 @@ private:
 
     void print_line(const AgedLine& line) {
         show_amounts_of(line.text);
-        page_.line = line.text;
-        page_.line_mask = line.mask;
+        page_.line() = line.text;
+        page_.line_mask() = line.mask;
         report_print_line(page_, console_.station().printer, settings_);
     }
 
@@ -197,7 +191,8 @@ private:
             if (selection_.telephones) print_line(telephone_line(name.telephone));
         }
         const std::vector<AgedLine> block = aged_totals_block(totals, any_over_limit, debtors_);
-        keep_together(page_, static_cast<int>(block.size()));
+        // Never split by a page heading, and never run past the page's end.
+        page_.keep_together(static_cast<int>(block.size()));
         console_.station().printer.write(kPrinterLineEnd);
         for (const AgedLine& line : block) print_line(line);
     }
