@@ -222,7 +222,7 @@ TEST_F(AgedReportRun, NoNoteWhenNoAccountIsOverItsLimit) {
 }
 
 TEST_F(AgedReportRun, CreditorsOfOneCategoryAboveAMinimum) {
-    company.supplier(1, "NORTHERN TIMBER").balance(aged_balance(-2300, -150, 0, 0, 0, -20000, 'B'));
+    company.supplier(1, "NORTHERN TIMBER").balance(aged_balance(-2300, -150, -75.50, -20, 0, -20000, 'B'));
     company.supplier(2, "OFFICE ESSENTIALS").balance(aged_balance(86.25, 0, 0, 0, 0, 0, 'B'));
     company.supplier(3, "WESSEX ELECTRICITY").balance(aged_balance(0, 0, 0, -199.99, 0, 0, 'B'));
     company.supplier(4, "PORT HAULAGE").balance(aged_balance(0, -200, 0, 0, 0, -100, 'B'));
@@ -235,8 +235,8 @@ TEST_F(AgedReportRun, CreditorsOfOneCategoryAboveAMinimum) {
     EXPECT_EQ(columns(lines[5], 11, 8), "SUPPLIER");
     const std::string northern = account_line(1, "NORTHERN");
     EXPECT_EQ(columns(northern, 5, 1), " ");
-    EXPECT_EQ(amounts_of(northern), (std::vector<std::string>{"   2450.00 ", "   2300.00 ", "    150.00 ",
-                                                              "      0.00 ", "      0.00 "}));
+    EXPECT_EQ(amounts_of(northern), (std::vector<std::string>{"   2545.50 ", "   2300.00 ", "    150.00 ",
+                                                              "     75.50 ", "     20.00 "}));
     const std::string port = account_line(4, "PORT HAULAGE");
     EXPECT_EQ(columns(port, 5, 1), "*");
     EXPECT_EQ(amounts_of(port)[0], "    200.00 ");
@@ -248,8 +248,8 @@ TEST_F(AgedReportRun, CreditorsOfOneCategoryAboveAMinimum) {
 
     const std::vector<std::string> totals = printed_lines_with(ws, "T O T A L S");
     ASSERT_EQ(totals.size(), 1u);
-    EXPECT_EQ(amounts_of(totals[0]), (std::vector<std::string>{"   2650.00 ", "   2300.00 ", "    350.00 ",
-                                                               "      0.00 ", "      0.00 "}));
+    EXPECT_EQ(amounts_of(totals[0]), (std::vector<std::string>{"   2745.50 ", "   2300.00 ", "    350.00 ",
+                                                               "     75.50 ", "     20.00 "}));
     EXPECT_EQ(ws.screen.text(14, 27, 28).find("Press any key"), std::string::npos) << "no pause after a selection";
 }
 
