@@ -32,11 +32,6 @@ constexpr int kRemittanceFooterLine = 16;
 // The colours of the one, two and three months amounts.
 constexpr std::array<char, 4> kAgedColours = {'0', '2', '3', '6'};
 
-std::string right_aligned(int number, std::size_t width) {
-    std::string text = std::to_string(number);
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
 // An amount in pence from its shown text (the ten characters of
 // format_money, the sign from the amount): what round_money gives, without
 // formatting it twice. An amount too large to show is counted as it stands.
@@ -138,7 +133,7 @@ void StatementDocument::fill_heading_block() {
     put_at(line(10), 6, name.address_line_3);
     put_at(line(11), 6, name.post_code);
     if (options_.long_post_codes) put_at(line(11), 13, fixed_text(account_.post_code_tail, 3));
-    put_at(line(19), 11, right_aligned(account_.number, 4));
+    put_at(line(19), 11, right_aligned_number(account_.number, 4));
     put_at(line(19), 29, options_.run_date);
 }
 
@@ -229,7 +224,7 @@ void StatementDocument::subtotal_lines() {
     body_line(rule, blank_mask());
 
     std::string text = blank_line();
-    put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned(current_period_ + 1, 4) +
+    put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned_number(current_period_ + 1, 4) +
                         " ]");
     put_at(text, kAmountColumn, statement_amount(pounds_of(subtotals_[0]), options_.sales));
     put_at(text, kPaidColumn, statement_amount(pounds_of(subtotals_[1]), options_.sales));

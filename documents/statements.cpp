@@ -12,6 +12,7 @@
 #include "framework/prompt.h"
 #include "store/company_record.h"
 #include "store/layout_file.h"
+#include "store/fixed_text.h"
 #include "store/ledger_books.h"
 #include "store/record_bytes.h"
 
@@ -37,11 +38,6 @@ struct RunChoice {
     Selection selection = Selection::kAll;
     int copies = 1;
 };
-
-std::string right_aligned(int number, std::size_t width) {
-    std::string text = std::to_string(number);
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 class Statements {
 public:
@@ -215,7 +211,7 @@ private:
                               "Printing copy" + number_text_single(static_cast<float>(copy)));
             console_.bell();
             for (int account = choice.first; account <= choice.last; ++account) {
-                console_.print_at(kAccountProgressRow, kDialogueColumn, "Processing account " + right_aligned(account, 4));
+                console_.print_at(kAccountProgressRow, kDialogueColumn, "Processing account " + right_aligned_number(account, 4));
                 print_account(account, choice.selection);
             }
         }

@@ -9,6 +9,7 @@
 #include "framework/console.h"
 #include "framework/prompt.h"
 #include "reports/aged_report_lines.h"
+#include "store/fixed_text.h"
 #include "store/ledger_books.h"
 
 namespace daybook {
@@ -20,11 +21,6 @@ constexpr int kQuestionColumn = 20, kAnswerColumn = 60;
 constexpr int kTelephoneRow = 10, kCategoryRow = 12, kMinimumRow = 14;
 constexpr double kHighestMinimum = 900000;
 constexpr int kProgressRow = 14;
-
-std::string right_aligned(int number, std::size_t width) {
-    std::string text = std::to_string(number);
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 class AgedReport {
 public:
@@ -179,7 +175,7 @@ private:
         AgedTotals totals;
         bool any_over_limit = false;
         for (int account = 1; account <= highest_; ++account) {
-            console_.print_at(kProgressRow, 41, right_aligned(account, 5));
+            console_.print_at(kProgressRow, 41, right_aligned_number(account, 5));
             const AccountBalance balance = books_.read_account_balance(account);
             const AgedAmounts amounts = aged_amounts(balance);
             if (!aged_selected(selection_, balance.category[0], amounts)) continue;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/money.h"
+#include "store/fixed_text.h"
 #include "store/record_bytes.h"
 
 namespace daybook {
@@ -15,11 +16,6 @@ constexpr std::array<int, 4> kAgedColumns = {37, 48, 59, 70};
 constexpr int kAmountWidth = 11;
 
 const SignSuffix& ledger_suffix(bool sales) { return sales ? kSalesSignSuffix : kPurchaseSignSuffix; }
-
-std::string right_aligned(int number, std::size_t width) {
-    std::string text = std::to_string(number);
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 AgedLine blank_aged_line() { return {blank_line(), blank_mask()}; }
 
@@ -61,7 +57,7 @@ void put_aged_amount(AgedLine& line, int column, double amount, bool sales) {
 AgedLine aged_account_line(int account, std::string_view name, const AgedAmounts& amounts, bool over_limit,
                            bool sales) {
     AgedLine line = blank_aged_line();
-    put_at(line.text, 1, right_aligned(account, 4));
+    put_at(line.text, 1, right_aligned_number(account, 4));
     if (over_limit) {
         put_at(line.text, 5, "*");
         colour_at(line.mask, 5, 20, '2');
