@@ -89,21 +89,16 @@ private:
         show_centred(9, "LOAD THE " + stationery + " STATIONERY THEN PRESS ANY KEY TO CONTINUE");
         console_.read_key();
         const std::string question = "DO YOU WANT TO PRINT A SAMPLE " + stationery + " ? ";
-        while (true) {
+        const auto sample_wanted = [&] {
             show_centred(9, question);
-            console_.print(console_.cursor(9, centred_column(question) + 41));
-            const int key = console_.read_key();
-            if (key == 'Y') {
-                if (!print_layout_sample(console_, layout, 1)) return false;
-            } else if (key == 'N') {
-                console_.print_at(11, 35, "PLEASE WAIT");
-                return true;
-            } else if (key == 'C') {
-                return true;
-            } else {
-                console_.bell();
-            }
+            return ask_key(console_, 9, centred_column(question) + 41, "YNC");
+        };
+        int key = sample_wanted();
+        for (; key == 'Y'; key = sample_wanted()) {
+            if (!print_layout_sample(console_, layout, 1)) return false;
         }
+        if (key == 'N') console_.print_at(11, 35, "PLEASE WAIT");
+        return true;
     }
 
     bool ask_narratives() {
