@@ -58,6 +58,9 @@ public:
         books_.open_transactions();
         // Statements only read: the header is taken without a lock.
         highest_ = books_.peek_header().highest_account;
+        // Accounts past the end of the balance file have no records to print.
+        const long balance_records = books_.files().record_count(kStatementFiles.balance);
+        if (highest_ > balance_records) highest_ = static_cast<int>(balance_records);
         read_company();
         while (const std::optional<RunChoice> choice = choose()) print_run(*choice);
         return leave();

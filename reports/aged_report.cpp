@@ -39,6 +39,7 @@ public:
         books_.open_transactions();
         // The report only reads: the header is taken without a lock.
         highest_ = books_.peek_header().highest_account;
+        // Accounts past the end of the balance file have no records to print.
         const long balance_records = books_.files().record_count(kAgedReportFiles.balance);
         if (highest_ > balance_records) highest_ = static_cast<int>(balance_records);
         set_up_aged_headings(page_, settings_, common_.company_name, common_.run_date, selection_);
