@@ -101,6 +101,16 @@ TEST_F(StatementPage, AnEmphasisedNameIsPlacedByItsDoubleWidthAndTheLongPostCode
     EXPECT_EQ(page_line(lines, 1, 11), at({{6, "NT4 7QR9ZZ"}}));
 }
 
+TEST_F(StatementPage, OnAColourPrinterTheCompanyTakesTheFirstHeadingColour) {
+    settings.colour_printing = true;
+    settings.heading_colours = {'4', '5', '6'};
+    const std::vector<StatementLine> lines = document({});
+    EXPECT_EQ(lines[1].mask, std::string(54, '0') + std::string(15, '4') + std::string(11, '0'));
+    for (std::size_t n = 3; n <= 6; ++n)
+        EXPECT_EQ(lines[n].mask, std::string(54, '0') + std::string(25, '4') + "0") << "page line " << n + 1;
+    EXPECT_EQ(lines[7].mask, std::string(80, '0'));
+}
+
 TEST_F(StatementPage, ItemLinesShowTheirCodesAndLeaveNoughtsBlank) {
     const std::vector<StatementLine> lines = document({
         item(870115, '1', "INV001", 250, 100, '4'),
