@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 #include "setup/company_files.h"
@@ -74,9 +74,11 @@ void install_company(const TempFolder& folder) {
 
 // The number the ledger menu shows before a program's title.
 std::string menu_number(const std::string& screen, const std::string& title) {
-    std::smatch match;
-    if (!std::regex_search(screen, match, std::regex("([0-9]+)  " + title))) return "";
-    return match[1].str();
+    const std::size_t at = screen.find("  " + title);
+    if (at == std::string::npos) return "";
+    std::size_t first = at;
+    while (first > 0 && std::isdigit(static_cast<unsigned char>(screen[first - 1]))) --first;
+    return screen.substr(first, at - first);
 }
 
 TEST(MonthEndPaperwork, AgedDebtorsAndStatementsFromTheLedgerMenu) {
