@@ -9,6 +9,7 @@
 #include "accounts/ledger_header.h"
 #include "accounts/ledger_words.h"
 #include "framework/console.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -81,10 +82,20 @@ private:
         const FormEnd end = screen.run(
             title(), "AMEND " + account_word(common_) + " DETAILS FOR ACCOUNT NO. " + std::to_string(account), details);
         if (end != FormEnd::kCancel) {
+            Update update(files_);
             put_details(details, common_.sales(), records);
+            // The balance record is read again under its lock: only the
+            // descriptive fields change, and postings made by other
+            // terminals while the screen was open are kept.
+            const Record balance_now = files_.read(kBalanceFile, account);
+            AccountBalance balance = AccountBalance::decode(balance_now);
+            balance.credit_limit = records.balance.credit_limit;
+            balance.terms_code = records.balance.terms_code;
+            balance.category = records.balance.category;
             write_account_name(files_, account, records.name);
-            write_account_balance(files_, account, records.balance, records.balance_as_read);
+            write_account_balance(files_, account, balance, balance_now);
             if (extension) write_account_extension(files_, account, records.extension);
+            update.commit();
         }
         files_.unlock_record(kBalanceFile, account);
         if (extension) files_.unlock_record(kExtensionFile, account);

@@ -12,6 +12,7 @@
 #include "accounts/ledger_header.h"
 #include "accounts/ledger_words.h"
 #include "framework/console.h"
+#include "store/update.h"
 #include "platform/terminal.h"
 
 namespace daybook {
@@ -43,6 +44,8 @@ public:
         while (true) {
             const std::string answer = ask_number();
             if (answer == "E" || answer == "C") break;
+            // The account's records and the raised highest number are one update.
+            Update update(files_);
             LedgerControl held = hold_ledger_header(files_, common_);
             capacity_ = held.capacity;
             highest_ = held.highest_account;
@@ -52,6 +55,7 @@ public:
             take_number(answer);
             held.highest_account = highest_;
             release_ledger_header(files_, held);
+            update.commit();
             show_heading();
             show_file_size();
             for (const auto& [row, text] : messages_) console_.print_at(row, 1, text);

@@ -11,6 +11,7 @@
 #include "accounts/ledger_header.h"
 #include "accounts/ledger_words.h"
 #include "framework/console.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -127,9 +128,16 @@ private:
     void delete_account(int account) {
         notices_.clear();
         notice(24, "THE ACCOUNT IS BEING DELETED");
-        write_account_name(files_, account, AccountName::free());
-        write_account_balance(files_, account, AccountBalance::free(common_.run_date_number));
-        release(account);
+        // The freed records are one update; the lowered highest number is
+        // another, made after the account's locks are let go, since taking
+        // the ledger header while holding them could deadlock with a posting.
+        {
+            Update update(files_);
+            write_account_name(files_, account, AccountName::free());
+            write_account_balance(files_, account, AccountBalance::free(common_.run_date_number));
+            release(account);
+            update.commit();
+        }
         if (account != highest_) return;
 
         const std::string word = account_word(common_);
@@ -148,9 +156,11 @@ private:
             }
             if (!is_free_account(read_account_name(files_, highest))) break;
         }
+        Update update(files_);
         LedgerControl header = hold_ledger_header(files_, common_);
         header.highest_account = highest;
         release_ledger_header(files_, header);
+        update.commit();
         highest_ = highest;
     }
 
