@@ -8,8 +8,11 @@ namespace daybook {
 namespace {
 
 struct Installed {
-    int generation;
+    explicit Installed(int g) : generation(g) {}
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
     ~Installed();
+    int generation;
 };
 
 int& current_generation() {
@@ -28,7 +31,7 @@ std::shared_ptr<void> show_lock_waits(Terminal& terminal, std::string at_bottom,
     set_lock_wait_notice([&terminal, at = at_bottom + clear_line](bool waiting) {
         terminal.write(waiting ? at + std::string(kRecordInUseNotice) : at);
     });
-    return std::make_shared<Installed>(Installed{generation});
+    return std::make_shared<Installed>(generation);
 }
 
 }  // namespace daybook
