@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +98,14 @@ std::vector<std::pair<off_t, off_t>> uncovered(off_t start, off_t end, std::vect
 
 }  // namespace
 
+pid_t current_pid() {
+    static pid_t pid = [] {
+        ::pthread_atfork(nullptr, nullptr, [] { pid = ::getpid(); });
+        return ::getpid();
+    }();
+    return pid;
+}
+
 std::string folder_of_path(const std::string& path) {
     auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -178,9 +187,9 @@ void HostFile::sync() {
 }
 
 bool HostFile::lock(off_t start, off_t length) {
-    if (owner_ != ::getpid()) {   // a forked child holds none of its parent's locks
+    if (owner_ != current_pid()) {   // a forked child holds none of its parent's locks
         held_.clear();
-        owner_ = ::getpid();
+        owner_ = current_pid();
     }
     const off_t end = length == 0 ? kToEnd : start + length;
     std::vector<std::pair<off_t, off_t>> held;
@@ -202,9 +211,9 @@ bool HostFile::lock(off_t start, off_t length) {
 }
 
 void HostFile::unlock(off_t start, off_t length) {
-    if (owner_ != ::getpid()) {
+    if (owner_ != current_pid()) {
         held_.clear();
-        owner_ = ::getpid();
+        owner_ = current_pid();
     }
     const off_t end = length == 0 ? kToEnd : start + length;
     auto it = std::find_if(held_.begin(), held_.end(), [&](const Range& r) { return r.start == start && r.end == end; });

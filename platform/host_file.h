@@ -86,6 +86,9 @@ void check_file_fault(FileOperation operation, const std::string& path);
 bool syncing_to_disk();
 void set_syncing_to_disk(bool on);
 
+// This process's id, kept up to date across fork without a system call each time.
+pid_t current_pid();
+
 // Flushes a folder's entries (a created, renamed or removed file).
 void sync_folder(const std::string& folder);
 std::string folder_of_path(const std::string& path);

@@ -94,7 +94,8 @@ void FileAccess::write(int file_number, long record_number, const Record& r) {
     auto [it, fresh] = update_->images.try_emplace({host, offset}, update_->changes.size());
     if (fresh) update_->changes.push_back({StagedChange::Kind::kImage, f.host(), offset, image});
     else update_->changes[it->second].bytes = image;
-    auto [size, first] = update_->sizes.try_emplace(host, f.host()->size());
+    auto size = update_->sizes.find(host);
+    if (size == update_->sizes.end()) size = update_->sizes.emplace(host, f.host()->size()).first;
     size->second = std::max(size->second, offset + static_cast<off_t>(length));
 }
 

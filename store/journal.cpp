@@ -118,7 +118,9 @@ std::optional<std::vector<JournalChange>> decode_journal(const std::string& cont
     const std::size_t body_end = at;
     const auto checksum = get(8);
     if (!checksum || *checksum != fnv1a(std::string_view(content).substr(0, body_end))) return std::nullopt;
-    if (at + kMarkLength != content.size() || content.compare(at, kMarkLength, kEndMark) != 0) return std::nullopt;
+    // Bytes after the end mark are what a longer journal of an earlier
+    // commit left; the checksum says where this one ends.
+    if (at + kMarkLength > content.size() || content.compare(at, kMarkLength, kEndMark) != 0) return std::nullopt;
     return changes;
 }
 
@@ -127,7 +129,15 @@ std::map<std::string, std::unique_ptr<ProcessJournal>>& journals() {
     return open;
 }
 
-std::string own_journal_name() { return std::string(kJournalPrefix) + host_name() + "." + std::to_string(::getpid()); }
+const std::string& own_journal_name() {
+    static pid_t named_for = 0;
+    static std::string name;
+    if (named_for != current_pid()) {
+        named_for = current_pid();
+        name = std::string(kJournalPrefix) + host_name() + "." + std::to_string(named_for);
+    }
+    return name;
+}
 
 // Copies a synced work file over a data file, to the work file's length.
 void copy_over(HostFile& target, const std::string& work_path) {
@@ -205,13 +215,13 @@ ProcessJournal& ProcessJournal::in_folder(const std::string& folder) {
     auto& open = journals();
     auto& slot = open[folder];
     static pid_t owner = 0;
-    if (owner != ::getpid()) {
+    if (owner != current_pid()) {
         // A forked child has none of its parent's locks: it keeps journals of its own.
         for (auto& [f, journal] : open) {
             if (journal) journal->fd_ = -1;
             journal.release();
         }
-        owner = ::getpid();
+        owner = current_pid();
     }
     if (slot) return *slot;
     const std::string path = folder + "/" + own_journal_name();
@@ -238,52 +248,56 @@ ProcessJournal& ProcessJournal::in_folder(const std::string& folder) {
 
 ProcessJournal::~ProcessJournal() {
     if (fd_ < 0) return;
-    if (::lseek(fd_, 0, SEEK_END) == 0) ::unlink(path_.c_str());   // an empty journal goes with its owner
+    if (!holds_update()) ::unlink(path_.c_str());   // a spent journal goes with its owner
     ::close(fd_);
+}
+
+bool ProcessJournal::holds_update() const {
+    char mark[kMarkLength] = {};
+    return ::pread(fd_, mark, kMarkLength, 0) == static_cast<ssize_t>(kMarkLength) &&
+           std::string_view(mark, kMarkLength) == std::string_view(kStartMark, kMarkLength);
+}
+
+void ProcessJournal::write_at_start(const std::string& bytes) {
+    check_file_fault(FileOperation::kWrite, path_);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            fail(errno, path_);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (syncing_to_disk()) {
+        check_file_fault(FileOperation::kSync, path_);
+        if (::fdatasync(fd_) != 0) fail(errno, path_);
+    }
 }
 
 void ProcessJournal::begin(const std::string& content) {
     if (!set_byte_lock(fd_, F_WRLCK, kCommitByte, true)) fail(errno, path_);
     // A journal left by an earlier commit of this process whose files could
     // be neither finished nor put back: it is completed first.
-    const std::string left = read_whole(fd_);
-    if (!left.empty()) {
-        if (auto changes = decode_journal(left)) {
+    if (holds_update()) {
+        if (auto changes = decode_journal(read_whole(fd_))) {
             for (const JournalChange& change : *changes) apply_one(change);
         }
     }
     try {
-        check_file_fault(FileOperation::kSetSize, path_);
-        if (::ftruncate(fd_, 0) != 0) fail(errno, path_);
-        check_file_fault(FileOperation::kWrite, path_);
-        std::size_t done = 0;
-        while (done < content.size()) {
-            ssize_t put = ::pwrite(fd_, content.data() + done, content.size() - done, static_cast<off_t>(done));
-            if (put < 0) {
-                if (errno == EINTR) continue;
-                fail(errno, path_);
-            }
-            done += static_cast<std::size_t>(put);
-        }
-        if (syncing_to_disk()) {
-            check_file_fault(FileOperation::kSync, path_);
-            if (::fdatasync(fd_) != 0) fail(errno, path_);
-        }
+        write_at_start(content);
     } catch (...) {
         // Never complete: nothing of the update was written in place.
-        (void)!::ftruncate(fd_, 0);
+        (void)!::pwrite(fd_, std::string(kMarkLength, '\0').data(), kMarkLength, 0);
         set_byte_lock(fd_, F_UNLCK, kCommitByte, false);
         throw;
     }
 }
 
+// The update is in place: its start mark is wiped (cheaper than cutting the
+// file), and with it the journal is no longer complete.
 void ProcessJournal::end() {
-    check_file_fault(FileOperation::kSetSize, path_);
-    if (::ftruncate(fd_, 0) != 0) fail(errno, path_);
-    if (syncing_to_disk()) {
-        check_file_fault(FileOperation::kSync, path_);
-        if (::fdatasync(fd_) != 0) fail(errno, path_);
-    }
+    write_at_start(std::string(kMarkLength, '\0'));
     set_byte_lock(fd_, F_UNLCK, kCommitByte, false);
 }
 

@@ -14,7 +14,8 @@
 //   8 bytes  "DBJEND01"
 // A journal that is empty, shorter than its counts say, or whose checksum
 // or end mark is wrong was never complete: nothing of it was written in
-// place, and it is discarded.
+// place, and it is discarded. A spent journal has its start mark wiped.
+// Bytes after the end mark (left by a longer earlier journal) are ignored.
 #pragma once
 #include <sys/types.h>
 
@@ -43,13 +44,15 @@ public:
     ~ProcessJournal();
     // Holds the commit lock (byte 1) and writes and syncs the journal.
     void begin(const std::string& content);
-    // Empties and syncs the journal and lets the commit lock go.
+    // Marks the journal spent, syncs it and lets the commit lock go.
     void end();
     // Lets the commit lock go, leaving the journal as it is.
     void abandon();
     const std::string& path() const { return path_; }
 
 private:
+    bool holds_update() const;
+    void write_at_start(const std::string& bytes);
     ProcessJournal(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
     std::string path_;
     int fd_;

@@ -83,10 +83,17 @@ void write_changes(UpdateState& state) {
     try {
         journal.end();
     } catch (...) {
-        // In place and synced, but the journal could not be emptied: the
-        // records stay locked, so that replaying it later overwrites nothing newer.
-        journal.abandon();
-        state.unlocks.clear();
+        // In place, but the journal could not be marked spent: the files are
+        // put back and the mark tried again. Should that fail too, the
+        // records stay locked, so that replaying the journal later
+        // overwrites nothing newer.
+        try {
+            put_back(before);
+            journal.end();
+        } catch (...) {
+            journal.abandon();
+            state.unlocks.clear();
+        }
         throw;
     }
 }

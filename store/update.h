@@ -26,12 +26,14 @@
 //      process's journal file "JNL.<host>.<pid>" in the folder of the first
 //      file changed, ending with a checksum, and the journal is synced;
 //   2. each change is written in place and every changed file synced;
-//   3. the journal is emptied and synced; then the held-back unlocks are let go.
+//   3. the journal's start mark is wiped and synced (the file is kept for
+//      the process's next update); then the held-back unlocks are let go.
 // A failure in step 1 leaves the files as they were. A failure in step 2 (a
 // full disk, an I/O error) puts back the images read before the update and
 // empties the journal, so the files are as before and the run-time error
-// (61, 57) is raised; only when even that fails is the journal left for the
-// next program, which completes the update.
+// (61, 57) is raised; so does a failure to wipe the journal in step 3. Only
+// when even putting back fails is the journal left, with the records still
+// locked, for the next program, which completes the update.
 //
 // Recovery (store/journal.h) runs whenever a program opens a data file and
 // whenever it takes a lock: every journal in the company's folders whose

@@ -106,8 +106,9 @@ protected:
         set_syncing_to_disk(true);
     }
 
-    // One clean run, keeping the folder as it stands before each update
-    // (when its journal is written) and at the end, and counting the writes.
+    // One clean run, keeping the folder as it stands at each write of a
+    // journal (before and after each update) and at the end, each state
+    // once, and counting the writes.
     void record_states() {
         states.push_back(before);
         set_file_fault([this](FileOperation operation, const std::string& path) {
@@ -121,7 +122,7 @@ protected:
         ws.type(run_keys(GetParam().ledger));
         EXPECT_EQ(ws.run("ledger_entry"), "LDGMAIN");
         set_file_fault(nullptr);
-        states.push_back(snapshot(ws));
+        if (snapshot(ws) != states.back()) states.push_back(snapshot(ws));
         restore(ws, before);
     }
 
