@@ -144,24 +144,30 @@ private:
         notice(1, "THE " + word + " ACCOUNT HAS BEEN DELETED");
         console_.bell();
         notice(1, "FILE INDEXES ARE BEING REORGANISED - THIS MAY TAKE A WHILE");
-        int highest = highest_;
-        while (true) {
-            highest -= 1;
+        // The header is read again under its lock, and the search for the new
+        // highest account made under it: another terminal may have created
+        // an account since this run read the header.
+        Update update(files_);
+        LedgerControl header = hold_ledger_header(files_, common_);
+        int highest = header.highest_account;
+        if (highest == account) {
+            do {
+                highest -= 1;
+            } while (highest > 0 && is_free_account(read_account_name(files_, highest)));
             if (highest == 0) {
                 // Every account deleted: the header keeps its number, as the
                 // ledger's other programs expect of it.
+                release_ledger_header(files_, header);
+                update.commit();
                 notice(1, "NO " + word + " RECORDS LEFT");
                 console_.bell();
                 return;
             }
-            if (!is_free_account(read_account_name(files_, highest))) break;
+            header.highest_account = highest;
         }
-        Update update(files_);
-        LedgerControl header = hold_ledger_header(files_, common_);
-        header.highest_account = highest;
         release_ledger_header(files_, header);
         update.commit();
-        highest_ = highest;
+        highest_ = header.highest_account;
     }
 
     struct Notice {

@@ -6,6 +6,8 @@
 #include <map>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "store/update_state.h"
 
 namespace daybook {
@@ -95,6 +97,11 @@ void write_changes(UpdateState& state) {
             state.unlocks.clear();
         }
         throw;
+    }
+    // Work files copied in are spent only now: until the journal is marked
+    // spent, a replay may need them again.
+    for (const StagedChange& change : state.changes) {
+        if (change.kind == StagedChange::Kind::kCopy) ::unlink(change.bytes.c_str());
     }
 }
 
