@@ -23,6 +23,9 @@ constexpr char kStartMark[] = "DBJNL001";
 constexpr char kEndMark[] = "DBJEND01";
 constexpr std::size_t kMarkLength = 8;
 constexpr std::string_view kJournalPrefix = "JNL.";
+// Journals live in a folder of their own beside the data files, so that the
+// look for them, made at every lock, reads a folder of a few names.
+constexpr std::string_view kJournalFolder = "JOURNALS";
 constexpr off_t kOwnerByte = 0, kCommitByte = 1;
 
 [[noreturn]] void fail(int err, const std::string& path) { throw RunTimeError(error_code_from_errno(err), path); }
@@ -224,7 +227,10 @@ ProcessJournal& ProcessJournal::in_folder(const std::string& folder) {
         owner = current_pid();
     }
     if (slot) return *slot;
-    const std::string path = folder + "/" + own_journal_name();
+    const std::string journals_folder = folder + "/" + std::string(kJournalFolder);
+    if (::mkdir(journals_folder.c_str(), 0755) == 0) sync_folder(folder);
+    else if (errno != EEXIST) fail(errno, journals_folder);
+    const std::string path = journals_folder + "/" + own_journal_name();
     while (true) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) fail(errno, path);
@@ -238,7 +244,7 @@ ProcessJournal& ProcessJournal::in_folder(const std::string& folder) {
         struct stat by_fd {}, by_name {};
         if (::fstat(fd, &by_fd) == 0 && ::stat(path.c_str(), &by_name) == 0 && by_fd.st_ino == by_name.st_ino &&
             by_fd.st_dev == by_name.st_dev) {
-            sync_folder(folder);
+            sync_folder(journals_folder);
             slot.reset(new ProcessJournal(path, fd));
             return *slot;
         }
@@ -319,7 +325,8 @@ void apply_changes(const std::vector<StagedChange>& changes) {
 }
 
 void recover_journals(const std::vector<std::string>& folders) {
-    for (const std::string& folder : folders) {
+    for (const std::string& data_folder : folders) {
+        const std::string folder = data_folder + "/" + std::string(kJournalFolder);
         DIR* dir = ::opendir(folder.c_str());
         if (!dir) continue;
         std::vector<std::string> found;

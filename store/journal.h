@@ -1,5 +1,7 @@
 // The redo journal of an update (see store/update.h) and the recovery of
-// journals left by programs that stopped in the middle of a commit.
+// journals left by programs that stopped in the middle of a commit. A
+// process keeps one journal per data folder, JOURNALS/JNL.<host>.<pid> in
+// it, from its first update to its end.
 //
 // Journal file, little-endian:
 //   8 bytes  "DBJNL001"
@@ -61,7 +63,7 @@ private:
 // Applies a complete journal's changes in place and syncs the files.
 void apply_changes(const std::vector<StagedChange>& changes);
 
-// Replays or discards every journal in the folders left by a program that
+// Replays or discards every journal in the folders' JOURNALS left by a program that
 // is no longer running. Never asks a question; a failure to replay is the
 // run-time error of the failing file.
 void recover_journals(const std::vector<std::string>& folders);

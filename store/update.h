@@ -23,8 +23,8 @@
 // Commit is a redo journal beside the data files:
 //   1. the staged changes (record images by file and byte offset, new file
 //      lengths, work files to copy over a data file) are written to this
-//      process's journal file "JNL.<host>.<pid>" in the folder of the first
-//      file changed, ending with a checksum, and the journal is synced;
+//      process's journal file JOURNALS/JNL.<host>.<pid> in the folder of
+//      the first file changed, ending with a checksum, and it is synced;
 //   2. each change is written in place and every changed file synced;
 //   3. the journal's start mark is wiped and synced (the file is kept for
 //      the process's next update); then the held-back unlocks are let go.

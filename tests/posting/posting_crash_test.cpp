@@ -26,13 +26,13 @@ namespace {
 
 using Snapshot = std::map<std::string, std::string>;
 
-// Every file of the company folder but the journals.
+// Every file of the company folder but the journals' folder.
 Snapshot snapshot(const Workstation& ws) {
     Snapshot files;
     DIR* dir = ::opendir(ws.folder.path().c_str());
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name == "." || name == ".." || name.rfind("JNL.", 0) == 0) continue;
+        if (name == "." || name == ".." || name == "JOURNALS") continue;
         files[name] = ws.folder.read(name);
     }
     ::closedir(dir);

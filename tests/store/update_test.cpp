@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,11 +145,12 @@ TEST_F(UpdateTest, RecoveryReplaysACompleteJournalDropsAnIncompleteOneAndLeavesA
     // A journal as a stopped program leaves it: complete, nothing yet in place.
     std::shared_ptr<HostFile> data = HostFile::open(folder.file("DATA"), false);
     const std::string complete = encode_journal({{StagedChange::Kind::kImage, data, 32, filled('J')}});
-    folder.write("JNL.gone.1", complete);
-    folder.write("JNL.gone.2", complete.substr(0, complete.size() - 3));   // cut short: never complete
+    ::mkdir(folder.file("JOURNALS").c_str(), 0755);
+    folder.write("JOURNALS/JNL.gone.1", complete);
+    folder.write("JOURNALS/JNL.gone.2", complete.substr(0, complete.size() - 3));   // cut short: never complete
     std::string other = encode_journal({{StagedChange::Kind::kImage, data, 64, filled('K')}});
     other[20] ^= 1;   // a checksum that does not hold
-    folder.write("JNL.gone.3", other);
+    folder.write("JOURNALS/JNL.gone.3", other);
 
     // A live program with a complete journal: it holds the journal's owner byte.
     int ready[2];
@@ -156,7 +158,7 @@ TEST_F(UpdateTest, RecoveryReplaysACompleteJournalDropsAnIncompleteOneAndLeavesA
     const pid_t live = ::fork();
     if (live == 0) {
         ::close(ready[0]);
-        const int fd = ::open(folder.file("JNL.alive.9").c_str(), O_RDWR | O_CREAT, 0644);
+        const int fd = ::open(folder.file("JOURNALS/JNL.alive.9").c_str(), O_RDWR | O_CREAT, 0644);
         const std::string journal = encode_journal({{StagedChange::Kind::kImage, data, 0, filled('L')}});
         (void)!::write(fd, journal.data(), journal.size());
         struct flock fl {};
@@ -175,10 +177,10 @@ TEST_F(UpdateTest, RecoveryReplaysACompleteJournalDropsAnIncompleteOneAndLeavesA
 
     recover_journals({folder.path()});
     EXPECT_EQ(folder.read("DATA"), filled('a') + filled('J') + filled('c'));
-    EXPECT_FALSE(folder.exists("JNL.gone.1"));
-    EXPECT_FALSE(folder.exists("JNL.gone.2"));
-    EXPECT_FALSE(folder.exists("JNL.gone.3"));
-    EXPECT_TRUE(folder.exists("JNL.alive.9")) << "a live program's journal is its own";
+    EXPECT_FALSE(folder.exists("JOURNALS/JNL.gone.1"));
+    EXPECT_FALSE(folder.exists("JOURNALS/JNL.gone.2"));
+    EXPECT_FALSE(folder.exists("JOURNALS/JNL.gone.3"));
+    EXPECT_TRUE(folder.exists("JOURNALS/JNL.alive.9")) << "a live program's journal is its own";
     ::kill(live, SIGKILL);
     int status = 0;
     ::waitpid(live, &status, 0);
@@ -186,7 +188,7 @@ TEST_F(UpdateTest, RecoveryReplaysACompleteJournalDropsAnIncompleteOneAndLeavesA
 
     recover_journals({folder.path()});   // its owner gone, it is replayed
     EXPECT_EQ(folder.read("DATA"), filled('L') + filled('J') + filled('c'));
-    EXPECT_FALSE(folder.exists("JNL.alive.9"));
+    EXPECT_FALSE(folder.exists("JOURNALS/JNL.alive.9"));
 }
 
 }  // namespace
