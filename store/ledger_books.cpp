@@ -114,6 +114,10 @@ long LedgerBooks::append_transaction(int account, const LedgerTransaction& trans
                                        open_item_, named);
 }
 
+long LedgerBooks::transaction_records_left() const {
+    return kLastTransactionRecord - peek_header().last_record_used;
+}
+
 int LedgerBooks::step_purchase_invoice_counter() {
     return daybook::step_purchase_invoice_counter(files_, numbers_.transactions);
 }
