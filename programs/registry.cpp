@@ -14,6 +14,8 @@
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "menus/remittance_advices.h"
+#include "posting/cash_book.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "setup/data_setup.h"
@@ -30,6 +32,8 @@ const Registry& suite_programs() {
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
+        {"", "cash_book", "CASH BOOK RECEIPTS AND PAYMENTS", cash_book},
+        {"LDG46LU", "remittance_advices", "REMITTANCE ADVICES", remittance_advices},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
         {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},
