@@ -104,8 +104,10 @@ std::optional<SummaryAccount> CashBookScreen::choose_posting_account() {
     }
 }
 
+// The entry form fills rows 4 to 22, so the run's title stays with the
+// bank or cash question and the form has the heading alone.
 void CashBookScreen::draw() {
-    console_.screen_heading(title());
+    console_.screen_heading("");
     std::string out = console_.cursor(kEntryRow, 1) + "Date" + console_.cursor(kEntryRow, kReferenceColumn) +
                       "Reference  ";
     if (integrated_) out += console_.cursor(kEntryRow, kLedgerColumn) + (books_.sales() ? "s/n" : "p/n");

@@ -34,12 +34,19 @@ std::vector<long> add_items(Workstation& ws, char ledger, const std::vector<Open
         t.reference = item.reference;
         t.reference.resize(LedgerTransaction::kReferenceWidth, ' ');
         t.amount = item.amount;
+        t.status = item.status;
         AppendOptions options;
         options.update_control = [&](AccountBalance& balance) {
             balance.aged_amount(std::min(age_in_months(item.date, "15.03.87"), 3)) += item.amount;
             balance.account_balance = round_money(balance.account_balance + item.amount);
         };
-        records.push_back(append_transaction(files, 3, 2, item.account, t, true, options));
+        const long record = append_transaction(files, 3, 2, item.account, t, true, options);
+        if (item.status != ' ') {   // appended ordinary, then marked as cash book would
+            LedgerTransaction marked = LedgerTransaction::decode(files.read(3, record));
+            marked.status = item.status;
+            files.write(3, record, marked.encode());
+        }
+        records.push_back(record);
     }
     return records;
 }

@@ -17,6 +17,7 @@ struct OpenItem {
     char type;               // kInvoiceType or kCreditNoteType
     std::string reference;
     double amount;           // stored sign
+    char status = ' ';
 };
 
 // Appends the items to the ledger's transaction file ('S' or 'P'); returns
