@@ -25,7 +25,7 @@ std::vector<WrittenRemittance> write_remittance(FileAccess& files, int remittanc
     RemittanceHeader header = RemittanceHeader::decode(files.read(remittance_file, kRemittanceHeaderRecord));
     long count = header.last_record_written;
     std::string reference = payment.reference;
-    reference.resize(RemittanceRecord::kReferenceWidth, ' ');
+    reference.resize(RemittanceRecord::kReference.width, ' ');
 
     std::vector<WrittenRemittance> written;
     const auto put = [&](char kind, int number, double amount) {
@@ -44,7 +44,7 @@ std::vector<WrittenRemittance> write_remittance(FileAccess& files, int remittanc
 
     header.last_record_written = static_cast<int>(count);
     header.run_date = run_date;
-    header.run_date.resize(RemittanceHeader::kRunDateWidth, ' ');
+    header.run_date.resize(RemittanceHeader::kRunDate.width, ' ');
     files.write(remittance_file, kRemittanceHeaderRecord, header.encode());
     files.unlock_file(remittance_file);
     return written;

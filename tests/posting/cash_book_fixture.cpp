@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <sstream>
+
 #include "framework/dates.h"
+#include "setup/common_area_fill.h"
 #include "framework/money.h"
 #include "store/file_access.h"
 #include "store/record_bytes.h"
@@ -21,6 +24,35 @@ Record remittance_bytes(const Workstation& ws, long record) {
     return files.read(1, record);
 }
 }  // namespace
+
+void make_company(Workstation& ws, const std::vector<FixtureAccount>& customers,
+                  const std::vector<FixtureAccount>& suppliers) {
+    Company company(ws);
+    for (const FixtureAccount& c : customers) company.customer(c.number, c.name);
+    for (const FixtureAccount& s : suppliers) company.supplier(s.number, s.name);
+}
+
+void start_ledger(Workstation& ws, char ledger, std::string_view settings) {
+    ws.start_suite(ledger, "150387");
+    std::istringstream changes{std::string(settings)};
+    std::string change;
+    while (changes >> change) {
+        const int position = std::stoi(change.substr(0, change.find('=')));
+        ws.common.status_line[static_cast<std::size_t>(position - 1)] = change.back();
+    }
+    ws.common.ledger_method = std::string(1, ws.common.config(2));
+    select_ledger_files(ws.common, ws.drives, ledger);
+}
+
+AccountBalance balance(const Workstation& ws, const std::string& file, int account) {
+    return read_record<AccountBalance>(ws, file, account);
+}
+LedgerTransaction transaction(const Workstation& ws, const std::string& file, long record) {
+    return read_record<LedgerTransaction>(ws, file, record);
+}
+LedgerControl ledger_control(const Workstation& ws, const std::string& file) {
+    return read_record<LedgerControl>(ws, file, kLedgerControlRecord);
+}
 
 std::vector<long> add_items(Workstation& ws, char ledger, const std::vector<OpenItem>& items) {
     FileAccess files(ws.drives);

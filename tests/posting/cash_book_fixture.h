@@ -7,9 +7,27 @@
 #include <vector>
 
 #include "store/transaction_records.h"
-#include "tests/posting/ledger_fixture.h"
+#include "tests/support/company.h"
+#include "tests/support/printed_lines.h"
 
 namespace daybook::testing {
+
+struct FixtureAccount {
+    int number;
+    std::string name;
+};
+
+// The shared test company with these live customers and suppliers.
+void make_company(Workstation& ws, const std::vector<FixtureAccount>& customers,
+                  const std::vector<FixtureAccount>& suppliers);
+// The common area for the ledger ('S' or 'P') on 15.03.87, with
+// configuration characters changed where `settings` says ("22=W 46=Y").
+void start_ledger(Workstation& ws, char ledger, std::string_view settings = "");
+
+// Records of a file named in full ("CUSTCTRL", "PTRAN"), decoded.
+AccountBalance balance(const Workstation& ws, const std::string& file, int account);
+LedgerTransaction transaction(const Workstation& ws, const std::string& file, long record);
+LedgerControl ledger_control(const Workstation& ws, const std::string& file);
 
 struct OpenItem {
     int account;
