@@ -71,7 +71,7 @@ private:
         const double stored = stored_sign_amount(entry.amount, books_.sales());
         add_nominal_entry(totals_, stored);
         if (stored != 0) {
-            post_nominal_cash(books_.files(), books_.nominal_files(), entry.account, entry.date_number, "CASH", -stored);
+            post_nominal_cash(books_.files(), books_.nominal_files(), entry.account, entry.date_number, kCashBookReference, -stored);
         }
     }
 

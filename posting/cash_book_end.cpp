@@ -9,8 +9,6 @@ namespace daybook {
 
 namespace {
 
-constexpr std::string_view kCashReference = "CASH  ";
-
 // A new page when fewer than `lines` are left on this one. Kept in one
 // place until the report page offers it.
 void keep_together(ReportPage& page, int lines) {
@@ -59,7 +57,7 @@ int post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts,
     int made = 0;
     for (const auto& [account, amount] : postings) {
         if (amount == 0) continue;
-        post_nominal_cash(books.files(), books.nominal_files(), account, totals.last_date, kCashReference, amount);
+        post_nominal_cash(books.files(), books.nominal_files(), account, totals.last_date, kCashBookReference, amount);
         ++made;
     }
     return made;

@@ -3,8 +3,12 @@
 // entries add to, posted to the nominal ledger at the end of the run.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace daybook {
+
+// The reference of every nominal posting cash book makes.
+inline constexpr std::string_view kCashBookReference = "CASH";
 
 struct CashEntry {
     std::string date_text;       // DD.MM.YY
