@@ -2,8 +2,13 @@
 #include "posting/cash_book_remittance.h"
 
 #include "framework/number_text.h"
+#include "platform/run_time_error.h"
 
 namespace daybook {
+
+namespace {
+constexpr long kLargestRemittanceRecord = 32767;
+}  // namespace
 
 RemittancePayment remittance_of(const CashEntry& entry, const Allocation& allocation) {
     constexpr bool kPurchase = false;
@@ -24,6 +29,13 @@ std::vector<WrittenRemittance> write_remittance(FileAccess& files, int remittanc
     files.lock_file(remittance_file);
     RemittanceHeader header = RemittanceHeader::decode(files.read(remittance_file, kRemittanceHeaderRecord));
     long count = header.last_record_written;
+    // Record numbers are integers: a payment that would not fit stops
+    // before anything of it is written.
+    const long needed = 1 + static_cast<long>(payment.details.size()) + (payment.unallocated != 0 ? 1 : 0);
+    if (count < 1 || count + needed > kLargestRemittanceRecord) {
+        files.unlock_file(remittance_file);
+        throw RunTimeError(kOverflow, "REMINFO");
+    }
     std::string reference = payment.reference;
     reference.resize(RemittanceRecord::kReference.width, ' ');
 

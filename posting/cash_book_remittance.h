@@ -40,7 +40,9 @@ struct WrittenRemittance {
 
 // Writes the payment after the last record counted in record 1, under the
 // whole-file lock, and record 1 with the new count and `run_date`. Returns
-// the records written, in order.
+// the records written, in order. A count below 1, or one that the payment
+// would take past the largest record number, is RunTimeError kOverflow
+// before anything is written.
 std::vector<WrittenRemittance> write_remittance(FileAccess& files, int remittance_file,
                                                 const RemittancePayment& payment, const std::string& run_date);
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_time_error.h"
+#include "posting/cash_book_remittance.h"
+#include "store/file_access.h"
 #include "store/record_bytes.h"
 #include "tests/posting/cash_book_fixture.h"
 
@@ -100,6 +102,29 @@ TEST_F(RemittanceTest, ASalesRunWritesNothingToTheRemittanceFileAndAsksNothing) 
     ws.type(std::string(kStartOnFirstBank) + "{Enter}CHQ{Enter}1{Enter}60.00{Enter}{Enter}{Enter}*{Enter}E{Enter}E{Enter}");
     ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
     EXPECT_EQ(ws.folder.read("REMINFO"), reminfo);
+}
+
+}  // namespace
+}  // namespace daybook::testing
+
+namespace daybook::testing {
+namespace {
+
+TEST_F(RemittanceTest, APaymentThatWouldRunPastTheLargestRecordNumberWritesNothing) {
+    FileAccess files(ws.drives);
+    files.open(1, "REMINFO", kTransactionRecordLength);
+    RemittanceHeader header = RemittanceHeader::decode(files.read(1, kRemittanceHeaderRecord));
+    header.last_record_written = 32765;
+    files.write(1, kRemittanceHeaderRecord, header.encode());
+    const std::string before = ws.folder.read("REMINFO");
+    RemittancePayment payment;
+    payment.reference = "000104";
+    payment.supplier = 1;
+    payment.details = {{2, -60.00}, {3, -40.00}};
+    EXPECT_THROW(write_remittance(files, 1, payment, "15.03.87"), RunTimeError);
+    EXPECT_TRUE(ws.folder.read("REMINFO") == before);
+    payment.details.pop_back();
+    EXPECT_EQ(write_remittance(files, 1, payment, "15.03.87").size(), 2u);   // 32766 and 32767 still fit
 }
 
 }  // namespace

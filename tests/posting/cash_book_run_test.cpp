@@ -223,3 +223,61 @@ TEST_F(CashBookRunTest, ARunEndedAtOnceChainsBackWithoutPrintingOrPosting) {
 
 }  // namespace
 }  // namespace daybook::testing
+
+namespace daybook::testing {
+namespace {
+
+TEST_F(CashBookRunTest, EndOfRunPostingsFollowTheNominalEntriesInOrderDatedByTheLastEntryAndLinkBothWays) {
+    add_items(ws, 'S', {{1, "01.03.87", kInvoiceType, "INV1", 100.00}});
+    start_ledger(ws, 'S');
+    ws.common.system_kind = "I";
+    ws.type(std::string(kStartOnFirstBank) + "120387{Enter}SUND{Enter}N{Enter}10{Enter}30.00{Enter}" +
+            "140387{Enter}CHQ1{Enter}{Enter}1{Enter}95.00{Enter}5.00{Enter}{Enter}*{Enter}E{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    const struct {
+        long record;
+        int account;
+        double amount;
+        float date;
+    } expected[] = {{2, 10, -30.00, 870312}, {3, 26, 125.00, 870314}, {4, 15, 5.00, 870314}, {5, 24, -100.00, 870314}};
+    for (const auto& e : expected) {
+        const NominalPosting p = nominal_posting(ws, "SDBTRANS", e.record);
+        EXPECT_EQ(p.amount, e.amount) << e.record;
+        EXPECT_EQ(p.date, e.date) << e.record;
+        EXPECT_EQ(nominal_account(ws, "SDBSUMM", e.account).last_transaction, e.record) << e.record;
+    }
+    const std::vector<std::string> summary = summary_block(ws);
+    ASSERT_GE(summary.size(), 11u);
+    EXPECT_EQ(summary[5], at({{6, "  26"}, {12, nominal_name(ws, "SDBSUMM", 26)}, {51, "    125.00"}}));
+    EXPECT_EQ(summary[6], at({{6, "  15"}, {12, "DISCOUNT"}, {51, "      5.00"}}));
+    EXPECT_EQ(summary[7], at({{6, "  24"}, {12, "DEBTORS CONTROL"}, {66, "    100.00"}}));
+    EXPECT_EQ(summary[8], at({{12, "OTHER NOMINAL"}, {66, "     30.00"}}));
+    EXPECT_EQ(summary[10], at({{51, "    130.00"}, {66, "    130.00"}}));
+    expect_account_agrees(ws, 'S', 1);
+
+    // A second run posts to the bank again, linked after the first.
+    add_items(ws, 'S', {{1, "15.03.87", kInvoiceType, "INV2", 40.00}});
+    start_ledger(ws, 'S');
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}CHQ2{Enter}1{Enter}40.00{Enter}{Enter}{Enter}*{Enter}E{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    const NominalAccount bank = nominal_account(ws, "SDBSUMM", 26);
+    EXPECT_EQ(bank.first_transaction, 3);
+    EXPECT_EQ(bank.last_transaction, 6);
+    EXPECT_EQ(nominal_posting(ws, "SDBTRANS", 3).next, 6);
+    EXPECT_EQ(nominal_posting(ws, "SDBTRANS", 6).previous, 3);
+    EXPECT_EQ(nominal_posting(ws, "SDBTRANS", 6).balance_after, 165.00);
+    EXPECT_EQ(bank.current_balance, 165.00);
+}
+
+TEST_F(CashBookRunTest, AnUnusedNominalAccountIsRefused) {
+    start_ledger(ws, 'S');
+    ws.common.system_kind = "I";
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}SUND{Enter}N{Enter}14{Enter}");
+    EXPECT_THROW(ws.run("cash_book"), InputEnded);
+    EXPECT_EQ(ws.screen.bells(), 1);
+    EXPECT_EQ(ws.screen.cursor_row(), 5);
+    EXPECT_EQ(ws.screen.cursor_column(), 13);
+}
+
+}  // namespace
+}  // namespace daybook::testing
