@@ -281,3 +281,33 @@ TEST_F(CashBookRunTest, AnUnusedNominalAccountIsRefused) {
 
 }  // namespace
 }  // namespace daybook::testing
+
+namespace daybook::testing {
+namespace {
+
+TEST_F(CashBookRunTest, ARefundReversesAnEarlierAllocationAndCreditsTheBank) {
+    const std::vector<long> r = add_items(ws, 'S', {{1, "01.03.87", kInvoiceType, "INV1", 60.00}});
+    start_ledger(ws, 'S');
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}CHQ1{Enter}1{Enter}60.00{Enter}{Enter}{Enter}*{Enter}E{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    ASSERT_EQ(transaction(ws, "STRAN", r[0]).paid_or_balance, 60.00);
+
+    // The cheque comes back: -60.00, and 60.00 typed on the item is taken
+    // off what it was paid.
+    start_ledger(ws, 'S');
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}BOUNCE{Enter}1{Enter}-60.00{Enter}{Enter}{Enter}1{Enter}60.00{Enter}"
+            "E{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    EXPECT_EQ(transaction(ws, "STRAN", r[0]).paid_or_balance, 0.00);
+    const AccountBalance b = balance(ws, "CUSTCTRL", 1);
+    EXPECT_EQ(b.current_month, 60.00);
+    EXPECT_EQ(b.account_balance, 60.00);
+    expect_account_agrees(ws, 'S', 1);
+    EXPECT_EQ(nominal_account(ws, "SDBSUMM", 26).current_balance, 0.00);   // +60 then -60
+    const std::vector<std::string> listed = trimmed(printed_lines_with(ws, "BOUNCE"));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(columns(listed[0], 53, 11), "     60.00-");
+}
+
+}  // namespace
+}  // namespace daybook::testing
