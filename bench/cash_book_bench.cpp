@@ -1,9 +1,10 @@
 // Cash book at the keyboard: 400 receipts in one run, each allocated with
-// "*", against accounts with many open items (twenty of 50 items, and one
-// of 100 reached with "Skip ? " 85), on a company whose sales transaction
-// file also holds none or 20,000 transactions of other accounts. A receipt
-// reads its account's chain and writes the items it changes, so its cost
-// should follow the account's items, not the size of the file.
+// "*" against one of twenty accounts of 10 or of 100 open items (those of
+// 100 past the list's 80, reached with "Skip ? " 20), on a company whose
+// sales transaction file also holds none or 20,000 transactions of other
+// accounts. A receipt reads its account's chain and writes the items it
+// changes, so its cost should follow the account's items, not the size of
+// the file.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -21,10 +22,7 @@ namespace daybook {
 namespace {
 
 constexpr int kAccounts = 200;
-constexpr int kBusyAccounts = 20;        // 50 items each
-constexpr int kItemsOfBusy = 50;
-constexpr int kLongAccount = 21;         // 100 items, past the list's 80
-constexpr int kItemsOfLong = 100;
+constexpr int kBusyAccounts = 20;        // the accounts receiving cash
 constexpr int kReceipts = 400;
 
 std::string read_file(const std::string& path) {
@@ -50,7 +48,7 @@ void add_items(FileAccess& files, int account, int count) {
     }
 }
 
-void generate_company(testing::Workstation& ws, int existing) {
+void generate_company(testing::Workstation& ws, int existing, int items) {
     NewCompany company;
     company.name = "BENCH TRADING CO";
     company.sales_accounts = kAccounts;
@@ -79,41 +77,40 @@ void generate_company(testing::Workstation& ws, int existing) {
         t.type = kInvoiceType;
         t.reference = "OLD   ";
         t.amount = 11.50;
-        append_transaction(files, 3, 2, kLongAccount + 1 + n % (kAccounts - kLongAccount), t, true);
+        append_transaction(files, 3, 2, kBusyAccounts + 1 + n % (kAccounts - kBusyAccounts), t, true);
     }
-    for (int account = 1; account <= kBusyAccounts; ++account) add_items(files, account, kItemsOfBusy);
-    add_items(files, kLongAccount, kItemsOfLong);
+    for (int account = 1; account <= kBusyAccounts; ++account) add_items(files, account, items);
     ws.start_suite('S', "150387");
 }
 
-// The printer warning, bank 1, then receipts of 1.00 allocated with "*":
-// every other one to the long account past its first 85 items.
-std::string receipt_keys() {
+// The printer warning, bank 1, then receipts of 1.00 allocated with "*"
+// over the accounts in turn, skipping what the list of 80 cannot hold.
+std::string receipt_keys(int items) {
+    const std::string skip = items > 80 ? std::to_string(items - 80) : "";
     std::string keys = "{Enter}B{Enter}1{Enter}{Enter}";
     for (int n = 0; n < kReceipts; ++n) {
-        const bool long_account = n % 2 == 1;
-        const int account = long_account ? kLongAccount : 1 + (n / 2) % kBusyAccounts;
-        keys += "{Enter}R" + std::to_string(n % 100000) + "{Enter}" + std::to_string(account) + "{Enter}1.00{Enter}{Enter}" +
-                (long_account ? "85" : "") + "{Enter}*{Enter}E{Enter}";
+        keys += "{Enter}R" + std::to_string(n) + "{Enter}" + std::to_string(1 + n % kBusyAccounts) +
+                "{Enter}1.00{Enter}{Enter}" + skip + "{Enter}*{Enter}E{Enter}";
     }
     return keys + "E{Enter}";
 }
 
 void BM_CashBookPerReceipt(benchmark::State& state) {
     const int existing = static_cast<int>(state.range(0));
-    const std::string keys = receipt_keys();
+    const int items = static_cast<int>(state.range(1));
+    const std::string keys = receipt_keys(items);
     for (auto _ : state) {
         state.PauseTiming();
         auto ws = std::make_unique<testing::Workstation>();
-        generate_company(*ws, existing);
+        generate_company(*ws, existing, items);
         ws->type(keys);
         state.ResumeTiming();
         if (ws->run("cash_book") != "LDGMAIN") state.SkipWithError("cash book did not end its run");
         state.PauseTiming();   // checked, and the workstation's folder removed, untimed
         FileAccess files(ws->drives);
         files.open(1, "CUSTCTRL", kAccountRecordLength);
-        const AccountBalance long_account = AccountBalance::decode(files.read(1, kLongAccount));
-        if (long_account.account_balance != kItemsOfLong * 1000.00 - kReceipts / 2 * 1.00) {
+        const AccountBalance first = AccountBalance::decode(files.read(1, 1));
+        if (first.account_balance != items * 1000.00 - kReceipts / kBusyAccounts * 1.00) {
             state.SkipWithError("the run did not allocate every receipt");
         }
         files.close_all();
@@ -121,11 +118,18 @@ void BM_CashBookPerReceipt(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["existing_transactions"] = existing;
+    state.counters["items_per_account"] = items;
     state.counters["time_per_receipt"] =
         benchmark::Counter(kReceipts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_CashBookPerReceipt)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CashBookPerReceipt)
+    ->Args({0, 10})
+    ->Args({20000, 10})
+    ->Args({0, 100})
+    ->Args({20000, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace daybook
