@@ -36,6 +36,9 @@ std::vector<RemittanceGroup> remittance_groups(const std::vector<RemittanceRecor
                 break;
         }
     }
+    std::erase_if(groups, [](const RemittanceGroup& group) {
+        return group.details.empty() && group.unallocated == 0 && group.discount == 0;
+    });
     return groups;
 }
 

@@ -25,7 +25,8 @@ struct RemittanceGroup {
 };
 
 // Records 2 to the count, in order. A "D" or "U" record with no "H" before
-// it belongs to no payment and is passed over.
+// it belongs to no payment and is passed over, and so is a payment that paid
+// nothing (an entry that only held or released items): no advice for it.
 std::vector<RemittanceGroup> remittance_groups(const std::vector<RemittanceRecord>& records);
 
 struct AdviceItem {
