@@ -9,20 +9,14 @@ namespace daybook {
 
 namespace {
 
-// A new page when fewer than `lines` are left on this one. Kept in one
-// place until the report page offers it.
-void keep_together(ReportPage& page, int lines) {
-    if (page.lines_left < lines) page.lines_left = 0;
-}
-
 // The summary goes straight to the printer, except that a summary which
 // needs a new page starts it (with the list's headings) through the line
 // service with its first, empty line.
 void print_summary(CashBookList& list, const std::vector<std::string>& lines) {
     ReportPage& page = list.page();
-    keep_together(page, kCashBookSummaryLines);
+    page.keep_together(kCashBookSummaryLines);
     std::size_t first = 0;
-    if (page.lines_left <= 0) {
+    if (page.lines_left() <= 0) {
         report_print_line(page, list.printer(), list.settings());
         first = 1;
     }

@@ -41,7 +41,7 @@ void CashBookList::set_title(const std::string& account_name) {
 }
 
 void CashBookList::print_entry(const CashEntry& entry) {
-    page_.line = cash_book_list_line(entry);
+    page_.line() = cash_book_list_line(entry);
     report_print_line(page_, printer_, settings_);
 }
 

@@ -15,6 +15,8 @@
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
 #include "menus/remittance_advices.h"
+#include "period_end/daybook_totals.h"
+#include "period_end/vat_memo.h"
 #include "posting/cash_book.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
@@ -34,6 +36,8 @@ const Registry& suite_programs() {
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
         {"", "cash_book", "CASH BOOK RECEIPTS AND PAYMENTS", cash_book},
         {"LDG46LU", "remittance_advices", "REMITTANCE ADVICES", remittance_advices},
+        {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
+        {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
         {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},
