@@ -90,6 +90,12 @@ void LedgerBooks::write_transaction(long record, const LedgerTransaction& transa
     files_.write(numbers_.transactions, record, transaction.encode());
 }
 
+Record LedgerBooks::read_transaction_record(long record) const { return files_.read(numbers_.transactions, record); }
+
+void LedgerBooks::write_transaction(long record, const LedgerTransaction& transaction, const Record& as_read) {
+    files_.write(numbers_.transactions, record, transaction.encode_over(as_read));
+}
+
 Ptran2Record LedgerBooks::read_ptran2(long record) const {
     return Ptran2Record::decode(files_.read(numbers_.ptran2, record));
 }

@@ -95,6 +95,11 @@ public:
     // Transactions (the transaction file open).
     LedgerTransaction read_transaction(long record) const;
     void write_transaction(long record, const LedgerTransaction& transaction);
+    // A rewrite over the record as read, keeping the bytes of unchanged numbers.
+    Record read_transaction_record(long record) const;
+    void write_transaction(long record, const LedgerTransaction& transaction, const Record& as_read);
+    void lock_transaction(long record) { files_.lock_record(numbers_.transactions, record); }
+    void unlock_transaction(long record) { files_.unlock_record(numbers_.transactions, record); }
     Ptran2Record read_ptran2(long record) const;
     void write_ptran2(long record, const Ptran2Record& ptran2);
     void lock_ptran2(long record) { files_.lock_record(numbers_.ptran2, record); }
