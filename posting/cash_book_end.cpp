@@ -4,6 +4,7 @@
 #include "framework/chain_names.h"
 #include "framework/prompt.h"
 #include "store/nominal_posting.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -48,12 +49,15 @@ int post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts,
         {accounts.debtors_control, totals.debtors_control},
         {accounts.creditors_control, totals.creditors_control},
     };
+    // The run's postings are one update, on disk before the summary prints.
+    Update update(books.files());
     int made = 0;
     for (const auto& [account, amount] : postings) {
         if (amount == 0) continue;
         post_nominal_cash(books.files(), books.nominal_files(), account, totals.last_date, kCashBookReference, amount);
         ++made;
     }
+    update.commit();
     return made;
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/dates.h"
 #include "framework/money.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -25,6 +26,8 @@ int aged_bucket(float item_date, const WriteBackSettings& settings) {
 
 std::vector<WrittenRemittance> write_back_allocation(LedgerBooks& books, const CashEntry& entry,
                                                      const Allocation& allocation, const WriteBackSettings& settings) {
+    // REMINFO, the items and the account's record change together.
+    Update update(books.files());
     const bool sales = settings.sales;
     std::vector<WrittenRemittance> remittance;
     if (!sales) {
@@ -60,6 +63,7 @@ std::vector<WrittenRemittance> write_back_allocation(LedgerBooks& books, const C
         round_money(balance.unallocated_cash - stored_amount(allocation.lines.front().this_posting, sales));
     books.write_account_balance(entry.account, balance, as_read);
     books.unlock_balance(entry.account);
+    update.commit();
     return remittance;
 }
 
