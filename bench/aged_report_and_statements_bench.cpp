@@ -16,6 +16,7 @@
 
 #include "documents/statement_layout.h"
 #include "documents/statements.h"
+#include "platform/host_file.h"
 #include "platform/run_time_error.h"
 #include "programs/registry.h"
 #include "reports/aged_report.h"
@@ -77,6 +78,9 @@ private:
 struct LargeLedger {
     testing::Workstation ws;
     LargeLedger() {
+        // Made without syncing each record to disk: only the making is
+        // quicker, and the programs timed write nothing.
+        set_syncing_to_disk(false);
         testing::Company company(ws, kAccounts, 10);
         FileAccess files(ws.drives);
         files.open(1, "CUSTNA", kAccountRecordLength);
@@ -113,6 +117,7 @@ struct LargeLedger {
         }
         files.close_all();
         company.start('S');
+        set_syncing_to_disk(true);
     }
 };
 
