@@ -20,12 +20,14 @@ inline constexpr std::string_view kAccountList = "LDG14";
 inline constexpr std::string_view kAccountDelete = "LDG15";
 inline constexpr std::string_view kActivityReport = "LDG17";
 inline constexpr std::string_view kInternalDirectory = "LDG18";
+// Programs known by their deliverable names.
+inline constexpr std::string_view kStockMaintenance = "stock_maintenance";
 
 // Every name above, for the test that each one resolves.
 inline constexpr std::array kAllChainNames = {
     kStartup,       kLedgerMenu,    kNominalMenu,     kIntegratedMenu,    kMaintenanceMenu,
     kAccountCreate, kAccountAmend,  kAccountDisplay,  kAccountList,       kAccountDelete,
-    kActivityReport, kInternalDirectory,
+    kActivityReport, kInternalDirectory, kStockMaintenance,
 };
 
 }  // namespace daybook::chain
