@@ -21,13 +21,14 @@ inline constexpr std::string_view kAccountDelete = "LDG15";
 inline constexpr std::string_view kActivityReport = "LDG17";
 inline constexpr std::string_view kInternalDirectory = "LDG18";
 // Programs known by their deliverable names.
+inline constexpr std::string_view kInvoiceProduction = "invoice_production";
 inline constexpr std::string_view kStockMaintenance = "stock_maintenance";
 
 // Every name above, for the test that each one resolves.
 inline constexpr std::array kAllChainNames = {
     kStartup,       kLedgerMenu,    kNominalMenu,     kIntegratedMenu,    kMaintenanceMenu,
     kAccountCreate, kAccountAmend,  kAccountDisplay,  kAccountList,       kAccountDelete,
-    kActivityReport, kInternalDirectory, kStockMaintenance,
+    kActivityReport, kInternalDirectory, kInvoiceProduction, kStockMaintenance,
 };
 
 }  // namespace daybook::chain

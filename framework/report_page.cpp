@@ -41,6 +41,14 @@ void print_report_line(std::string_view text, std::string_view mask, bool colour
     end_line(printer);
 }
 
+}  // namespace
+
+void print_masked_line(Printer& printer, std::string_view text, std::string_view mask, bool colour_printing) {
+    print_report_line(text, mask, colour_printing, printer);
+}
+
+namespace {
+
 void print_line(ReportPage& page, Printer& printer, const PrintSettings& settings, bool colour) {
     if (page.lines_left <= 0) {                                                  // step 1
         page.lines_left = page.page_length - page.heading_count - 1;             // 1.1

@@ -14,6 +14,7 @@
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "invoicing/invoice_production.h"
 #include "invoicing/stock_maintenance.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
@@ -31,6 +32,7 @@ const Registry& suite_programs() {
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
+        {"", "invoice_production", "PRINT SALES INVOICES / CREDIT NOTES", invoice_production},
         {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
