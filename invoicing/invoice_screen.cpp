@@ -159,25 +159,26 @@ void InvoiceScreen::ask_discount(InvoiceDocument& document) {
     // never offered another group's discount by accident.
     const int default_group = is_blank_terms(terms_code_) ? 0 : terms.group_of(terms_code_);
     if (default_group != 0) console_.print_at(kDiscountRow, kFieldColumn, discount_shown(default_group, " DAY SETLMT"));
-    bool took_default = false;
     const Answer<int> group = daybook::ask<int>(
         console_, {kDiscountRow, kFieldColumn, 5},
         [&](const std::string& typed) {
-            took_default = typed.empty();
             if (typed.empty()) return Answer<int>::accept(default_group);
             if (typed == "0") return Answer<int>::accept(0);
             const std::string code = terms_code_from_answer(typed);
             if (is_blank_terms(code)) return Answer<int>::refuse();
             const int g = terms.group_of(code);
             return g == 0 ? Answer<int>::refuse() : Answer<int>::accept(g);
-        });
+        },
+        answer_options({}, true));   // Enter leaves the default shown
+    const bool took_default = group.kept();
+    const int chosen = took_default ? default_group : group.value;
     console_.print(console_.clear_line_at(kDiscountRow, kFieldColumn));
-    document.discount_applies = group.value != 0;
+    document.discount_applies = chosen != 0;
     if (document.discount_applies) {
-        document.discount_rate = terms.discount_percent(group.value);
-        document.settlement_days = terms.settlement_days(group.value);
+        document.discount_rate = terms.discount_percent(chosen);
+        document.settlement_days = terms.settlement_days(chosen);
         console_.print_at(kDiscountRow, kFieldColumn,
-                          discount_shown(group.value, took_default ? " DAY SETLMT" : " DAY SETLMNT"));
+                          discount_shown(chosen, took_default ? " DAY SETLMT" : " DAY SETLMNT"));
     }
 }
 
