@@ -14,6 +14,7 @@
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "invoicing/invoice_layout.h"
 #include "invoicing/invoice_production.h"
 #include "invoicing/stock_maintenance.h"
 #include "posting/ledger_entry.h"
@@ -33,6 +34,7 @@ const Registry& suite_programs() {
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
         {"", "invoice_production", "PRINT SALES INVOICES / CREDIT NOTES", invoice_production},
+        {"", "invoice_layout", "INVOICE LAYOUT SAMPLE", invoice_layout},
         {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
