@@ -14,6 +14,7 @@
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "invoicing/discount_table.h"
 #include "invoicing/invoice_layout.h"
 #include "invoicing/invoice_production.h"
 #include "invoicing/stock_maintenance.h"
@@ -35,6 +36,7 @@ const Registry& suite_programs() {
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
         {"", "invoice_production", "PRINT SALES INVOICES / CREDIT NOTES", invoice_production},
         {"", "invoice_layout", "INVOICE LAYOUT SAMPLE", invoice_layout},
+        {"", "discount_table", "DISCOUNT TABLE", discount_table},
         {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
