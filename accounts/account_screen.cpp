@@ -107,26 +107,21 @@ void AccountScreen::draw(std::string_view title, std::string_view setup_line) {
 
 bool AccountScreen::read_line_choice(int& current) {
     const int column = form_ == AccountForm::kCreate ? kCreatePromptColumn : kAmendPromptColumn;
-    while (true) {
-        const std::string answer = console_.field_entry_at(kPromptRow, column, 2);
-        if (answer == "E" || answer == "C") {
-            end_ = answer == "E" ? FormEnd::kEnd : FormEnd::kCancel;
-            return false;
-        }
-        if (answer.empty()) {
-            if (current + 1 <= highest_line()) {
-                current += 1;
-                return true;
-            }
-        } else if (check_digits(answer)) {
-            const int line = std::stoi(answer);
-            if (line >= 1 && line <= highest_line()) {
-                current = line;
-                return true;
-            }
-        }
-        console_.bell();
+    // Enter steps to the next line; a number goes to that line.
+    const Answer<int> line = ask<int>(
+        console_, {kPromptRow, column, 2},
+        [&](const std::string& answer) {
+            const int chosen = answer.empty() ? current + 1 : check_digits(answer) ? std::stoi(answer) : 0;
+            if (chosen >= 1 && chosen <= highest_line()) return Answer<int>::accept(chosen);
+            return Answer<int>::refuse();
+        },
+        with_commands({kEndWord, kCancelWord}));
+    if (line.left()) {
+        end_ = line.ended() ? FormEnd::kEnd : FormEnd::kCancel;
+        return false;
     }
+    current = line.value;
+    return true;
 }
 
 void AccountScreen::edit_line(int line) {
@@ -163,49 +158,45 @@ void AccountScreen::edit_text(int line) {
     if (!keeps(answer)) *text_of(*details_, line) = answer;
 }
 
+Spot AccountScreen::spot_of(int line) const {
+    const Field& field = kFields[static_cast<std::size_t>(line)];
+    return {field.row, field.column, field.width};
+}
+
 void AccountScreen::edit_credit_limit() {
-    const Field field = kFields[7];
-    while (true) {
-        const std::string answer = console_.field_entry_at(field.row, field.column, field.width);
-        if (answer.empty()) return;   // the old value stays
+    // Enter leaves the old value.
+    const Answer<double> limit = ask<double>(console_, spot_of(7), [](const std::string& answer) {
+        if (answer.empty()) return Answer<double>::keep();
         const AmountCheck amount = check_amount(answer);
-        if (amount.valid && amount.value >= 0 && amount.value <= kHighestCreditLimit) {
-            details_->credit_limit = amount.value;
-            return;
-        }
-        console_.bell();
-    }
+        if (amount.valid && amount.value >= 0 && amount.value <= kHighestCreditLimit)
+            return Answer<double>::accept(amount.value);
+        return Answer<double>::refuse();
+    });
+    if (limit.has_value()) details_->credit_limit = limit.value;
 }
 
 void AccountScreen::edit_terms() {
-    const Field field = kFields[8];
-    console_.print(console_.clear_line_at(field.row, field.column));
-    while (true) {
-        const std::string answer = console_.field_entry_at(field.row, field.column, field.width);
-        if (keeps(answer)) return;
+    const Spot spot = spot_of(8);
+    console_.print(console_.clear_line_at(spot.row, spot.column));
+    const Answer<std::string> terms = ask<std::string>(console_, spot, [this](const std::string& answer) {
+        if (keeps(answer)) return Answer<std::string>::keep();
         const std::string code = terms_code_from_answer(answer);
-        if (is_blank_terms(code) || terms_.group_of(code) != 0) {
-            details_->terms = code;
-            return;
-        }
-        console_.bell();
-    }
+        if (is_blank_terms(code) || terms_.group_of(code) != 0) return Answer<std::string>::accept(code);
+        return Answer<std::string>::refuse();
+    });
+    if (terms.has_value()) details_->terms = terms.value;
 }
 
 void AccountScreen::edit_head_office() {
-    const Field field = kFields[12];
-    while (true) {
-        const std::string answer = console_.field_entry_at(field.row, field.column, field.width);
-        if (keeps(answer)) return;
-        if (answer.empty() || check_digits(answer)) {
-            const int account = answer.empty() ? 0 : std::stoi(answer);
-            if (account <= highest_account_) {
-                details_->head_office = account;
-                return;
-            }
-        }
-        console_.bell();
-    }
+    // Blank for none, or an account up to the highest in use.
+    const Answer<int> head_office = ask<int>(console_, spot_of(12), [this](const std::string& answer) {
+        if (keeps(answer)) return Answer<int>::keep();
+        if (!answer.empty() && !check_digits(answer)) return Answer<int>::refuse();
+        const int account = answer.empty() ? 0 : std::stoi(answer);
+        if (account > highest_account_) return Answer<int>::refuse();
+        return Answer<int>::accept(account);
+    });
+    if (head_office.has_value()) details_->head_office = head_office.value;
 }
 
 void AccountScreen::show_value(int line) {

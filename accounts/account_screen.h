@@ -9,6 +9,7 @@
 #include "accounts/account_details.h"
 #include "accounts/discount_terms.h"
 #include "framework/console.h"
+#include "framework/prompt.h"
 
 namespace daybook {
 
@@ -36,6 +37,7 @@ private:
     void edit_head_office();
     void show_value(int line);
     void show_terms();
+    Spot spot_of(int line) const;
     bool keeps(const std::string& answer) const { return form_ == AccountForm::kAmend && answer.empty(); }
 
     Console& console_;

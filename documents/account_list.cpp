@@ -8,6 +8,7 @@
 #include "store/ledger_books.h"
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/prompt.h"
 
 namespace daybook {
 
@@ -81,49 +82,52 @@ private:
         console_.print(out);
     }
 
-    std::string ask(int row, std::string_view question) {
-        console_.print(console_.clear_line_at(row, kPromptColumn) + std::string(question));
-        return console_.field_entry(1);
+    // A question written again before each answer, its field after it.
+    Spot question_at(int row, std::string_view question, AskOptions& options) {
+        options.before_each = [this, row, question] {
+            console_.print(console_.clear_line_at(row, kPromptColumn) + std::string(question));
+        };
+        return {row, kPromptColumn + static_cast<int>(question.size()), 1};
+    }
+
+    std::string option_answer(std::initializer_list<std::string_view> answers) {
+        return ask_one_of(console_, {kOptionPromptRow, kPromptColumn + 30, 1}, answers).value;
     }
 
     // False when the user ends without printing.
     bool choose() {
         show_options({"1  PRINT ACCOUNT NO. AND NAME ONLY", "2  PRINT ACCOUNT NO.,NAME AND ADDRESS", "",
                       "E  END WITHOUT PRINTING"});
-        while (true) {
-            const std::string answer = console_.field_entry_at(kOptionPromptRow, kPromptColumn + 30, 1);
-            if (answer == "E") return false;
-            if (answer == "1" || answer == "2") {
-                choices_.kind = answer == "1" ? Kind::kShortList : Kind::kDetails;
-                break;
-            }
-            console_.bell();
-        }
-        while (true) {
+        const std::string kind = option_answer({"E", "1", "2"});
+        if (kind == "E") return false;
+        choices_.kind = kind == "1" ? Kind::kShortList : Kind::kDetails;
+        while (true) {   // "C" at the copies starts the order question again
             show_options({"1  PRINT IN ACCOUNT NUMBER ORDER", "2  PRINT IN ACCOUNT NAME   ORDER",
                           "3  BOTH OF THE ABOVE", "", "E  END WITHOUT PRINTING"});
-            std::string order;
-            while (true) {
-                order = console_.field_entry_at(kOptionPromptRow, kPromptColumn + 30, 1);
-                if (order == "E" || order == "C") return false;
-                if (order == "1" || order == "2" || order == "3") break;
-                console_.bell();
-            }
+            const std::string order = option_answer({"E", "C", "1", "2", "3"});
+            if (order == "E" || order == "C") return false;
             choices_.number_order = order != "2";
             choices_.name_order = order != "1";
 
-            const std::string category = ask(kQuestionRow, "WHICH CATEGORY (CARRIAGE RETURN FOR ALL) ");
+            AskOptions category_options;
+            const Spot category_spot =
+                question_at(kQuestionRow, "WHICH CATEGORY (CARRIAGE RETURN FOR ALL) ", category_options);
+            const std::string category =
+                daybook::ask<std::string>(console_, category_spot, Answer<std::string>::accept, category_options).value;
             choices_.category = category.empty() ? std::nullopt : std::optional<char>(category[0]);
 
-            std::string copies;
-            while (true) {
-                copies = ask(kQuestionRow, "HOW MANY COPIES DO YOU WANT ? ");
-                if (copies == "E") return false;
-                if (copies == "C" || copies.empty() || (copies[0] >= '1' && copies[0] <= '9')) break;
-                console_.bell();
-            }
-            if (copies == "C") continue;
-            choices_.copies = copies.empty() ? 1 : copies[0] - '0';
+            AskOptions copies_options = with_commands({kEndWord, kCancelWord});
+            const Spot copies_spot = question_at(kQuestionRow, "HOW MANY COPIES DO YOU WANT ? ", copies_options);
+            const Answer<std::string> copies = daybook::ask<std::string>(
+                console_, copies_spot,
+                [](const std::string& typed) {
+                    if (typed.empty() || (typed[0] >= '1' && typed[0] <= '9')) return Answer<std::string>::accept(typed);
+                    return Answer<std::string>::refuse();
+                },
+                copies_options);
+            if (copies.ended()) return false;
+            if (copies.cancelled()) continue;
+            choices_.copies = copies.value.empty() ? 1 : copies.value[0] - '0';
             break;
         }
         if (choices_.kind == Kind::kDetails) choices_.labels = yes_or_no("DO YOU WANT TO PRINT ON LABELS (Y/N) ? ");
@@ -131,11 +135,9 @@ private:
     }
 
     bool yes_or_no(std::string_view question) {
-        while (true) {
-            const std::string answer = ask(kQuestionRow, question);
-            if (answer == "Y" || answer == "N") return answer == "Y";
-            console_.bell();
-        }
+        AskOptions options;
+        const Spot spot = question_at(kQuestionRow, question, options);
+        return ask_one_of(console_, spot, {"Y", "N"}, options).value == "Y";
     }
 
     void offer_sample_labels() {

@@ -5,6 +5,19 @@
 
 namespace daybook {
 
+Answer<std::string> ask_one_of(Console& console, Spot spot, std::initializer_list<std::string_view> answers,
+                               const AskOptions& options) {
+    const std::vector<std::string_view> listed(answers);
+    return ask<std::string>(
+        console, spot,
+        [&listed](const std::string& typed) {
+            for (std::string_view answer : listed)
+                if (typed == answer) return Answer<std::string>::accept(typed);
+            return Answer<std::string>::refuse();
+        },
+        options);
+}
+
 Answer<int> ask_account_number(Console& console, Spot spot, const AccountNumberRules& rules,
                                const AskOptions& options) {
     const auto refuse_with = [&](const std::function<std::string(int)>& message, int figure) {

@@ -4,6 +4,7 @@
 // account-number question that most programs open with is built on it.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,8 @@ struct AskOptions {
     // written again with its field).
     std::optional<Spot> label_spot;
     std::string label;
+    // Run before each attempt, after the label (a value shown in the field).
+    std::function<void()> before_each;
     // Typed words that end the question before the parser sees them.
     std::vector<CommandWord> commands;
     // Enter as the first key returns kKeep and leaves the shown value.
@@ -69,12 +72,20 @@ struct AskOptions {
     bool quiet_refusal = false;
 };
 
+// Options with command words and nothing else.
+inline AskOptions with_commands(std::vector<CommandWord> words) {
+    AskOptions options;
+    options.commands = std::move(words);
+    return options;
+}
+
 // Asks at `spot` until `parse` accepts the answer or a command word is typed.
 template <class T>
 Answer<T> ask(Console& console, Spot spot, const std::function<Answer<T>(const std::string&)>& parse,
               const AskOptions& options = {}) {
     while (true) {
         if (options.label_spot) console.print_at(options.label_spot->row, options.label_spot->column, options.label);
+        if (options.before_each) options.before_each();
         const std::string typed = console.field_entry_at(spot.row, spot.column, spot.width, options.keep_on_enter);
         if (options.keep_on_enter && typed.empty()) return Answer<T>::keep();
         for (const CommandWord& word : options.commands) {
@@ -85,6 +96,10 @@ Answer<T> ask(Console& console, Spot spot, const std::function<Answer<T>(const s
         if (!options.quiet_refusal) console.bell();
     }
 }
+
+// One of a list of answers ("Y" / "N", "1" to "3"), handed back as typed.
+Answer<std::string> ask_one_of(Console& console, Spot spot, std::initializer_list<std::string_view> answers,
+                               const AskOptions& options = {});
 
 // The account-number question: digits, 1 to the ledger's capacity, not
 // above the highest account in use (or one past it where a program may take

@@ -7,6 +7,7 @@
 #include "store/ledger_books.h"
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/prompt.h"
 #include "framework/report_page.h"
 
 namespace daybook {
@@ -57,12 +58,8 @@ std::string activity_report(Station& station) {
     const std::string question = "PRINT THE REPORT (Y/N) ? ";
     out += console.cursor(14, 20) + question;
     console.print(out);
-    std::string answer;
-    while (true) {
-        answer = console.field_entry_at(14, 20 + static_cast<int>(question.size()), 1);
-        if (answer == "Y" || answer == "N") break;
-        console.bell();
-    }
+    const std::string answer =
+        ask_one_of(console, {14, 20 + static_cast<int>(question.size()), 1}, {"Y", "N"}).value;
     if (answer == "Y") {
         FileAccess files(station.drives);
         LedgerBooks books(files, common, kAccountProgramFiles);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/console.h"
+#include "framework/prompt.h"
 #include "platform/program_registry.h"
 
 namespace daybook {
@@ -34,13 +35,16 @@ std::optional<std::size_t> choose_from_menu(Console& console, std::string_view h
     }
     console.print_at(kPromptRow, kPromptColumn, kPrompt);
     const int field_column = kPromptColumn + static_cast<int>(kPrompt.size());
-    while (true) {
-        std::string answer = console.field_entry_at(kPromptRow, field_column, 2);
-        if (answer == "E" || answer == "e") return std::nullopt;
-        const long choice = check_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
-        if (choice >= 1 && static_cast<std::size_t>(choice) <= entries.size()) return static_cast<std::size_t>(choice - 1);
-        console.bell();
-    }
+    const Answer<std::size_t> choice = ask<std::size_t>(
+        console, {kPromptRow, field_column, 2},
+        [&entries](const std::string& answer) {
+            const long number = check_digits(answer) ? std::strtol(answer.c_str(), nullptr, 10) : 0;
+            if (number < 1 || static_cast<std::size_t>(number) > entries.size()) return Answer<std::size_t>::refuse();
+            return Answer<std::size_t>::accept(static_cast<std::size_t>(number - 1));
+        },
+        with_commands({kEndWord, {"e", AnswerKind::kEnd}}));
+    if (choice.ended()) return std::nullopt;
+    return choice.value;
 }
 
 }  // namespace daybook

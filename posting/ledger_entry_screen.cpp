@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/money.h"
+#include "framework/prompt.h"
 #include "posting/column_text.h"
 
 namespace daybook {
@@ -68,101 +69,89 @@ void LedgerEntryScreen::show_account_message(const std::string& text) {
     console_.print(console_.clear_line_at(kAccountRow, kShowColumn) + text);
 }
 
+namespace {
+// "C" abandons the entry at every field of the form but the reference.
+const AskOptions kCancelAtC = with_commands({kCancelWord});
+
+template <class T>
+LedgerEntryScreen::Step step_of(const Answer<T>& answer) {
+    return answer.cancelled() ? LedgerEntryScreen::Step::kCancel : LedgerEntryScreen::Step::kNext;
+}
+}  // namespace
+
 LedgerEntryScreen::Step LedgerEntryScreen::ask_account(LedgerEntryItem& item) {
-    while (true) {
-        const std::string typed = console_.field_entry_at(kAccountRow, kFieldColumn, 4);
-        if (typed == "C") return Step::kCancel;
-        int account = 0;
-        if (typed.empty()) {
-            if (last_account_ == 0) {
-                console_.bell();
-                continue;
-            }
-            account = last_account_;
-            console_.print_at(kAccountRow, kFieldColumn, left_aligned(std::to_string(account), 4));
-        } else {
-            if (!check_digits(typed) || std::stoi(typed) < 1) {
-                console_.bell();
-                continue;
-            }
-            account = std::stoi(typed);
-            if (account > books_.maximum_accounts()) {
-                show_account_message("MAXIMUM NO. OF ACCOUNTS = " + std::to_string(books_.maximum_accounts()));
-                console_.bell();
-                continue;
-            }
-            if (account > books_.highest_account()) {
-                show_account_message("LAST ACCOUNT IN CURRENT USE IS " + std::to_string(books_.highest_account()));
-                console_.bell();
-                continue;
-            }
-        }
-        const AccountName name = books_.read_account_name(account);
+    AccountName name;
+    AccountNumberRules rules;
+    rules.capacity = books_.maximum_accounts();
+    rules.highest = books_.highest_account();
+    rules.over_capacity = [](int capacity) { return "MAXIMUM NO. OF ACCOUNTS = " + std::to_string(capacity); };
+    rules.over_highest = [](int highest) { return "LAST ACCOUNT IN CURRENT USE IS " + std::to_string(highest); };
+    rules.show = [this](const std::string& text) { show_account_message(text); };
+    // Enter alone repeats the last account of the run.
+    rules.on_enter = [this] {
+        if (last_account_ != 0) console_.print_at(kAccountRow, kFieldColumn, left_aligned(std::to_string(last_account_), 4));
+        return last_account_;
+    };
+    // The account's name is shown whether or not it is free.
+    rules.is_free = [&](int account) {
+        name = books_.read_account_name(account);
         show_account_message(name.account_name);
-        if (is_free_account(name)) {
-            console_.bell();
-            continue;
-        }
-        item.account = account;
-        item.account_name = name.account_name;
-        last_account_ = account;
-        balance_ = books_.read_account_balance(account);
-        return Step::kNext;
-    }
+        return is_free_account(name);
+    };
+    const Answer<int> account = ask_account_number(console_, {kAccountRow, kFieldColumn, 4}, rules, kCancelAtC);
+    if (!account.has_value()) return Step::kCancel;
+    item.account = account.value;
+    item.account_name = name.account_name;
+    last_account_ = account.value;
+    balance_ = books_.read_account_balance(account.value);
+    return Step::kNext;
 }
 
 LedgerEntryScreen::Step LedgerEntryScreen::ask_type(LedgerEntryItem& item) {
-    while (true) {
-        const std::string typed = console_.field_entry_at(kTypeRow, kFieldColumn, 1);
-        if (typed == "C") return Step::kCancel;
-        if (typed.empty()) {
-            console_.print_at(kTypeRow, kFieldColumn, "1");
-            item.type = kInvoiceType;
-        } else if (typed == "1" || typed == "I") {
-            item.type = kInvoiceType;
-        } else if (typed == "2") {
-            item.type = kCreditNoteType;
-        } else {
-            console_.bell();
-            continue;
-        }
-        console_.print_at(kTypeRow, kShowColumn, item.credit_note() ? "CREDIT " : "INVOICE");
-        return Step::kNext;
-    }
+    const Answer<char> type = daybook::ask<char>(
+        console_, {kTypeRow, kFieldColumn, 1},
+        [this](const std::string& typed) {
+            if (typed.empty()) console_.print_at(kTypeRow, kFieldColumn, "1");
+            if (typed.empty() || typed == "1" || typed == "I") return Answer<char>::accept(kInvoiceType);
+            if (typed == "2") return Answer<char>::accept(kCreditNoteType);
+            return Answer<char>::refuse();
+        },
+        kCancelAtC);
+    if (type.cancelled()) return Step::kCancel;
+    item.type = type.value;
+    console_.print_at(kTypeRow, kShowColumn, item.credit_note() ? "CREDIT " : "INVOICE");
+    return Step::kNext;
 }
 
 LedgerEntryScreen::Step LedgerEntryScreen::ask_reference(LedgerEntryItem& item) {
-    while (true) {
-        const std::string typed = console_.field_entry_at(kReferenceRow, kFieldColumn, 6);
-        if (typed.empty()) {
-            if (last_reference_.empty()) {
-                console_.bell();
-                continue;
-            }
+    // "C" is a reference like any other here; Enter repeats the last one.
+    const Answer<std::string> reference =
+        daybook::ask<std::string>(console_, {kReferenceRow, kFieldColumn, 6}, [this](const std::string& typed) {
+            if (!typed.empty()) return Answer<std::string>::accept(typed);
+            if (last_reference_.empty()) return Answer<std::string>::refuse();
             console_.print_at(kReferenceRow, kFieldColumn, left_aligned(last_reference_, 6));
-        } else {
-            last_reference_ = typed;   // "C" is a reference like any other here
-        }
-        item.reference = last_reference_;
-        return Step::kNext;
-    }
+            return Answer<std::string>::accept(last_reference_);
+        });
+    last_reference_ = reference.value;
+    item.reference = last_reference_;
+    return Step::kNext;
 }
 
 LedgerEntryScreen::Step LedgerEntryScreen::ask_total(LedgerEntryItem& item) {
     console_.print(console_.clear_line_at(kTotalRow, kShowColumn));   // the last entry's warning
-    while (true) {
-        const std::string typed = console_.field_entry_at(kTotalRow, kFieldColumn, 10);
-        if (typed == "C") return Step::kCancel;
-        const AmountCheck check = check_amount(typed);
-        if (!check.valid || check.value < 0 || check.value > kLargestTotal) {
-            console_.bell();
-            continue;
-        }
-        item.total = check.value;
-        console_.print_at(kTotalRow, kFieldColumn, check.display);
-        if (!item.credit_note()) warn_credit_limit(item);
-        return Step::kNext;
-    }
+    const Answer<AmountCheck> total = daybook::ask<AmountCheck>(
+        console_, {kTotalRow, kFieldColumn, 10},
+        [](const std::string& typed) {
+            const AmountCheck check = check_amount(typed);
+            if (!check.valid || check.value < 0 || check.value > kLargestTotal) return Answer<AmountCheck>::refuse();
+            return Answer<AmountCheck>::accept(check);
+        },
+        kCancelAtC);
+    if (total.cancelled()) return Step::kCancel;
+    item.total = total.value.value;
+    console_.print_at(kTotalRow, kFieldColumn, total.value.display);
+    if (!item.credit_note()) warn_credit_limit(item);
+    return Step::kNext;
 }
 
 // The balance the invoice would leave, against the credit limit: a sales
@@ -181,24 +170,21 @@ void LedgerEntryScreen::warn_credit_limit(const LedgerEntryItem& item) {
 }
 
 LedgerEntryScreen::Step LedgerEntryScreen::ask_vat(LedgerEntryItem& item) {
-    while (true) {
-        const std::string typed = console_.field_entry_at(kVatRow, kFieldColumn, 10);
-        if (typed == "C") return Step::kCancel;
-        if (typed.empty()) {
-            item.vat = 0;
-            console_.print_at(kVatRow, kFieldColumn, "      0.00");
-            return Step::kNext;
-        }
-        const AmountCheck check = check_amount(typed);
-        if (!check.valid || check.value < 0 || check.value > kLargestVat ||
-            std::fabs(item.total) - std::fabs(check.value) < 0) {
-            console_.bell();
-            continue;
-        }
-        item.vat = check.value;
-        console_.print_at(kVatRow, kFieldColumn, check.display);
-        return Step::kNext;
-    }
+    const Answer<AmountCheck> vat = daybook::ask<AmountCheck>(
+        console_, {kVatRow, kFieldColumn, 10},
+        [&item](const std::string& typed) {
+            if (typed.empty()) return Answer<AmountCheck>::accept({true, 0, "      0.00"});
+            const AmountCheck check = check_amount(typed);
+            if (!check.valid || check.value < 0 || check.value > kLargestVat ||
+                std::fabs(item.total) - std::fabs(check.value) < 0)
+                return Answer<AmountCheck>::refuse();
+            return Answer<AmountCheck>::accept(check);
+        },
+        kCancelAtC);
+    if (vat.cancelled()) return Step::kCancel;
+    item.vat = vat.value.value;
+    console_.print_at(kVatRow, kFieldColumn, vat.value.display);
+    return Step::kNext;
 }
 
 void LedgerEntryScreen::start_analysis(LedgerEntryItem& item, double& analysed) {
@@ -243,60 +229,56 @@ LedgerEntryScreen::LineStep LedgerEntryScreen::ask_line(LedgerEntryItem& item, i
                    console_.cursor(row, kVatCodeLabelColumn) + "VAT CODE  " +
                    console_.cursor(row, kNominalLabelColumn) + "NOM CODE  ");
 
-    AnalysisLine line;
-    while (true) {   // value: Enter takes the amount still to analyse
-        const double remaining = net - analysed;
-        console_.print_at(row, kValueColumn, console_.money(remaining));
-        const std::string typed = console_.field_entry_at(row, kValueColumn, 10, true);
-        if (typed == "C") return cancel_from(line_number);
-        double value = remaining;
-        if (!typed.empty()) {
+    // The value: Enter takes the amount still to analyse, shown in the field.
+    const double remaining = net - analysed;
+    AskOptions value_options = kCancelAtC;
+    value_options.keep_on_enter = true;
+    value_options.before_each = [&] { console_.print_at(row, kValueColumn, console_.money(remaining)); };
+    const Answer<AmountCheck> value = daybook::ask<AmountCheck>(
+        console_, {row, kValueColumn, 10},
+        [&](const std::string& typed) {
             const AmountCheck check = check_amount(typed);
-            if (!check.valid || check.value == 0) {
-                console_.bell();
-                continue;
-            }
-            value = check.value;
-            if (analysed + value > net + kAnalysisTolerance) {
-                console_.bell();
-                continue;
-            }
-            console_.print_at(row, kValueColumn, check.display);
-        }
-        analysed += value;
-        line.value = value;
-        break;
-    }
+            if (!check.valid || check.value == 0 || analysed + check.value > net + kAnalysisTolerance)
+                return Answer<AmountCheck>::refuse();
+            return Answer<AmountCheck>::accept(check);
+        },
+        value_options);
+    if (value.cancelled()) return cancel_from(line_number);
+    AnalysisLine line;
+    line.value = value.kept() ? remaining : value.value.value;
+    if (!value.kept()) console_.print_at(row, kValueColumn, value.value.display);
+    analysed += line.value;
 
-    while (true) {   // VAT code 1 to 6, Enter for 1
-        const std::string typed = console_.field_entry_at(row, kVatCodeColumn, 1);
-        if (typed == "C") return cancel_from(line_number);
-        if (typed.empty()) {
-            console_.print_at(row, kVatCodeColumn, "1");
-            line.vat_code = 1;
-            break;
-        }
-        if (typed[0] >= '1' && typed[0] <= '6') {
-            line.vat_code = typed[0] - '0';
-            break;
-        }
-        console_.bell();
-    }
+    // The VAT code, 1 to 6; Enter for 1.
+    const Answer<int> vat_code = daybook::ask<int>(
+        console_, {row, kVatCodeColumn, 1},
+        [&](const std::string& typed) {
+            if (typed.empty()) {
+                console_.print_at(row, kVatCodeColumn, "1");
+                return Answer<int>::accept(1);
+            }
+            if (typed[0] >= '1' && typed[0] <= '6') return Answer<int>::accept(typed[0] - '0');
+            return Answer<int>::refuse();
+        },
+        kCancelAtC);
+    if (vat_code.cancelled()) return cancel_from(line_number);
+    line.vat_code = vat_code.value;
 
-    while (true) {   // nominal account, Enter for the ledger's default
-        const std::string typed = console_.field_entry_at(row, kNominalColumn, 3);
-        if (typed == "C") return cancel_from(line_number);
-        int account = books_.default_analysis_account();
-        if (!typed.empty()) account = check_digits(typed) ? std::stoi(typed) : 0;
-        if (!books_.usable_for_analysis(account, totals_)) {
-            console_.bell();
-            continue;
-        }
-        line.nominal_account = account;
-        console_.print(console_.cursor(row, kNominalColumn) + right_aligned(account, 3) +
-                       console_.cursor(row, kNominalNameColumn) + books_.nominal_name(account, totals_).substr(0, 25));
-        break;
-    }
+    // The nominal account; Enter for the ledger's default.
+    const Answer<int> nominal = daybook::ask<int>(
+        console_, {row, kNominalColumn, 3},
+        [this](const std::string& typed) {
+            int account = books_.default_analysis_account();
+            if (!typed.empty()) account = check_digits(typed) ? std::stoi(typed) : 0;
+            if (!books_.usable_for_analysis(account, totals_)) return Answer<int>::refuse();
+            return Answer<int>::accept(account);
+        },
+        kCancelAtC);
+    if (nominal.cancelled()) return cancel_from(line_number);
+    line.nominal_account = nominal.value;
+    console_.print(console_.cursor(row, kNominalColumn) + right_aligned(line.nominal_account, 3) +
+                   console_.cursor(row, kNominalNameColumn) +
+                   books_.nominal_name(line.nominal_account, totals_).substr(0, 25));
 
     item.lines.push_back(line);
     item.goods_by_code[static_cast<std::size_t>(line.vat_code - 1)] += line.value;

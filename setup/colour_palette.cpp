@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/console.h"
+#include "framework/prompt.h"
 #include "setup/common_area_fill.h"
 
 namespace daybook {
@@ -55,16 +56,17 @@ void colour_palette(Console& console, const Drives& drives) {
             continue;
         }
         int& colour = colours[static_cast<std::size_t>(line - 1)];
-        while (true) {
-            std::string typed = console.field_entry_at(9 + static_cast<int>(line), 32, 2, true);
-            if (typed.empty()) break;
-            const long value = check_digits(typed) ? std::strtol(typed.c_str(), nullptr, 10) : -1;
-            if (value >= 0 && value <= 6) {
-                colour = static_cast<int>(value);
-                break;
-            }
-            console.bell();
-        }
+        AskOptions keep_on_enter;
+        keep_on_enter.keep_on_enter = true;
+        const Answer<int> chosen = ask<int>(
+            console, {9 + static_cast<int>(line), 32, 2},
+            [](const std::string& typed) {
+                const long value = check_digits(typed) ? std::strtol(typed.c_str(), nullptr, 10) : -1;
+                if (value < 0 || value > 6) return Answer<int>::refuse();
+                return Answer<int>::accept(static_cast<int>(value));
+            },
+            keep_on_enter);
+        if (chosen.has_value()) colour = chosen.value;
         show_line(console, static_cast<int>(line), colour);
     }
     std::string status = console.common().status_line;

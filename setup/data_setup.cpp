@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "framework/console.h"
+#include "framework/prompt.h"
 #include "framework/terminal_family.h"
 #include "setup/boxed_heading.h"
 #include "setup/common_area_fill.h"
@@ -77,15 +78,18 @@ private:
     void ask_drive(Console& console) {
         const Item& drive = kItems[0];
         boxed_text(console, 19, kDriveExample);
-        while (true) {
-            console.print_at(8, 25, "Enter The " + std::string(drive.prompt) + " - " + "B:");
-            std::string typed = console.field_entry_at(8, 53, 1);
-            if (!typed.empty() && drive.allowed.find(typed[0]) != std::string_view::npos) {
-                values_[0] = typed;
-                break;
-            }
-            console.bell();
-        }
+        AskOptions options;
+        options.label_spot = Spot{8, 25, 0};
+        options.label = "Enter The " + std::string(drive.prompt) + " - " + "B:";
+        values_[0] = ask<std::string>(
+                         console, {8, 53, 1},
+                         [&drive](const std::string& typed) {
+                             if (!typed.empty() && drive.allowed.find(typed[0]) != std::string_view::npos)
+                                 return Answer<std::string>::accept(typed);
+                             return Answer<std::string>::refuse();
+                         },
+                         options)
+                         .value;
         for (int row = 19; row <= 21; ++row) console.print(console.clear_line_at(row, 1));
     }
 
@@ -106,39 +110,42 @@ private:
         }
     }
 
+    // Enter keeps the line shown; a digit 1 to 9 goes to that line.
     LineChoice ask_line(Console& console, int& line) {
-        while (true) {
+        AskOptions options;
+        options.keep_on_enter = true;
+        options.before_each = [&] {
             console.print_at(kLinePromptRow, 20, "Enter Line Number ( or 'E' to END ) - ");
             console.print_at(kLinePromptRow, kLineNumberColumn, std::to_string(line));
-            std::string typed = console.field_entry_at(kLinePromptRow, kLineNumberColumn, 1, true);
-            if (typed.empty()) return LineChoice::kLine;
-            const char key = typed[0];
-            if (key == 'C' || key == 'c') return LineChoice::kCancel;
-            if (key == 'E' || key == 'e') return LineChoice::kEnd;
-            if (key >= '1' && key <= '9') {
+        };
+        const Answer<LineChoice> choice = ask<LineChoice>(
+            console, {kLinePromptRow, kLineNumberColumn, 1},
+            [&line](const std::string& typed) {
+                const char key = typed.empty() ? '\0' : typed[0];
+                if (key == 'C' || key == 'c') return Answer<LineChoice>::accept(LineChoice::kCancel);
+                if (key == 'E' || key == 'e') return Answer<LineChoice>::accept(LineChoice::kEnd);
+                if (key < '1' || key > '9') return Answer<LineChoice>::refuse();
                 line = key - '0';
-                return LineChoice::kLine;
-            }
-            console.bell();
-        }
+                return Answer<LineChoice>::accept(LineChoice::kLine);
+            },
+            options);
+        return choice.kept() ? LineChoice::kLine : choice.value;
     }
 
+    // Enter keeps the value; a number item takes digits only.
     void edit_line(Console& console, int line) {
         const Item& item = kItems[static_cast<std::size_t>(line)];
-        while (true) {
-            std::string typed =
-                console.field_entry_at(line + 9, value_column(line), static_cast<int>(item.length));
-            if (!typed.empty()) {
-                if (item.allowed == "x" && !check_digits(typed)) {
-                    console.bell();
-                    continue;
-                }
-                typed.resize(item.length, ' ');
-                values_[static_cast<std::size_t>(line)] = typed;
-            }
-            show_value(console, line);
-            return;
-        }
+        const Answer<std::string> value = ask<std::string>(
+            console, {line + 9, value_column(line), static_cast<int>(item.length)},
+            [&item](const std::string& typed) {
+                if (typed.empty()) return Answer<std::string>::keep();
+                if (item.allowed == "x" && !check_digits(typed)) return Answer<std::string>::refuse();
+                std::string padded = typed;
+                padded.resize(item.length, ' ');
+                return Answer<std::string>::accept(padded);
+            });
+        if (value.has_value()) values_[static_cast<std::size_t>(line)] = value.value;
+        show_value(console, line);
     }
 
     std::string cancel(Console& console) {

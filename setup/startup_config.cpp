@@ -7,6 +7,7 @@
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/prompt.h"
 #include "setup/boxed_heading.h"
 #include "setup/common_area_fill.h"
 #include "setup/configuration_display.h"
@@ -121,18 +122,23 @@ private:
             select_integrated_files(common_, station_.drives);
             return std::string(chain::kIntegratedMenu);
         }
-        while (true) {
+        AskOptions options;
+        options.before_each = [&] {
             console.print(console.clear_line_at(kSystemRow, 21) + std::string(kSystemQuestion));
-            std::string answer = console.field_entry(1);
-            char key = answer.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
-            if (key == 'C' || key == 'E') return leave(console);
-            if (key == 'S' || key == 'P') {
-                please_wait(console);
-                select_ledger_files(common_, station_.drives, key);
-                return std::string(chain::kLedgerMenu);
-            }
-            console.bell();
-        }
+        };
+        const int column = 21 + static_cast<int>(kSystemQuestion.size());
+        const Answer<char> key = ask<char>(
+            console, {kSystemRow, column, 1},
+            [](const std::string& answer) {
+                const char key = answer.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
+                if (key == 'C' || key == 'E' || key == 'S' || key == 'P') return Answer<char>::accept(key);
+                return Answer<char>::refuse();
+            },
+            options);
+        if (key.value == 'C' || key.value == 'E') return leave(console);
+        please_wait(console);
+        select_ledger_files(common_, station_.drives, key.value);
+        return std::string(chain::kLedgerMenu);
     }
 
     void please_wait(Console& console) {

@@ -17,23 +17,23 @@ AccountName AccountName::free() {
 
 AccountName AccountName::decode(const Record& r) {
     AccountName n;
-    n.account_name = get_text(r, kAccountNameOffset, kAccountNameWidth);
-    n.address_line_1 = get_text(r, kAddressLine1Offset, kAddressLineWidth);
-    n.address_line_2 = get_text(r, kAddressLine2Offset, kAddressLineWidth);
-    n.address_line_3 = get_text(r, kAddressLine3Offset, kAddressLineWidth);
-    n.post_code = get_text(r, kPostCodeOffset, kPostCodeWidth);
-    n.telephone = get_text(r, kTelephoneOffset, kTelephoneWidth);
+    n.account_name = get_text(r, kAccountName);
+    n.address_line_1 = get_text(r, kAddressLine1);
+    n.address_line_2 = get_text(r, kAddressLine2);
+    n.address_line_3 = get_text(r, kAddressLine3);
+    n.post_code = get_text(r, kPostCode);
+    n.telephone = get_text(r, kTelephone);
     return n;
 }
 
 Record AccountName::encode() const {
     Record r(kAccountRecordLength, ' ');
-    put_text(r, kAccountNameOffset, kAccountNameWidth, account_name);
-    put_text(r, kAddressLine1Offset, kAddressLineWidth, address_line_1);
-    put_text(r, kAddressLine2Offset, kAddressLineWidth, address_line_2);
-    put_text(r, kAddressLine3Offset, kAddressLineWidth, address_line_3);
-    put_text(r, kPostCodeOffset, kPostCodeWidth, post_code);
-    put_text(r, kTelephoneOffset, kTelephoneWidth, telephone);
+    put_text(r, kAccountName, account_name);
+    put_text(r, kAddressLine1, address_line_1);
+    put_text(r, kAddressLine2, address_line_2);
+    put_text(r, kAddressLine3, address_line_3);
+    put_text(r, kPostCode, post_code);
+    put_text(r, kTelephone, telephone);
     return r;
 }
 
@@ -49,25 +49,25 @@ AccountBalance AccountBalance::free(float last_transaction_date) {
 
 AccountBalance AccountBalance::decode(const Record& r) {
     AccountBalance b;
-    b.first_transaction = get_le16(r, kFirstTransactionOffset);
-    b.last_transaction = get_le16(r, kLastTransactionOffset);
-    b.balance_brought_forward = get_mbf_double(r, kBalanceBroughtForwardOffset);
-    b.current_month = get_mbf_double(r, kCurrentMonthOffset);
-    b.one_month = get_mbf_double(r, kOneMonthOffset);
-    b.two_months = get_mbf_double(r, kTwoMonthsOffset);
-    b.three_months_plus = get_mbf_double(r, kThreeMonthsPlusOffset);
-    b.turnover_ytd = get_mbf_double(r, kTurnoverYtdOffset);
-    b.turnover_last_year = get_mbf_double(r, kTurnoverLastYearOffset);
-    b.credit_limit = get_mbf_double(r, kCreditLimitOffset);
-    b.terms_code = get_text(r, kTermsCodeOffset, kTermsCodeWidth);
-    b.reserved_at_73 = get_bytes(r, kReservedAt73Offset, kReservedAt73Width);
-    b.category = get_text(r, kCategoryOffset, kCategoryWidth);
-    b.unallocated_brought_forward = get_mbf_double(r, kUnallocatedBroughtForwardOffset);
-    b.unallocated_cash = get_mbf_double(r, kUnallocatedCashOffset);
-    b.account_balance = get_mbf_double(r, kAccountBalanceOffset);
-    b.last_transaction_date = static_cast<float>(get_mbf_single(r, kLastTransactionDateOffset));
-    b.turnover_this_month = get_mbf_double(r, kTurnoverThisMonthOffset);
-    b.reserved_at_113 = get_bytes(r, kReservedAt113Offset, kReservedAt113Width);
+    b.first_transaction = get_le16(r, kFirstTransaction);
+    b.last_transaction = get_le16(r, kLastTransaction);
+    b.balance_brought_forward = get_mbf_double(r, kBalanceBroughtForward);
+    b.current_month = get_mbf_double(r, kCurrentMonth);
+    b.one_month = get_mbf_double(r, kOneMonth);
+    b.two_months = get_mbf_double(r, kTwoMonths);
+    b.three_months_plus = get_mbf_double(r, kThreeMonthsPlus);
+    b.turnover_ytd = get_mbf_double(r, kTurnoverYtd);
+    b.turnover_last_year = get_mbf_double(r, kTurnoverLastYear);
+    b.credit_limit = get_mbf_double(r, kCreditLimit);
+    b.terms_code = get_text(r, kTermsCode);
+    b.reserved_at_73 = get_text(r, kReservedAt73);
+    b.category = get_text(r, kCategory);
+    b.unallocated_brought_forward = get_mbf_double(r, kUnallocatedBroughtForward);
+    b.unallocated_cash = get_mbf_double(r, kUnallocatedCash);
+    b.account_balance = get_mbf_double(r, kAccountBalance);
+    b.last_transaction_date = get_single(r, kLastTransactionDate);
+    b.turnover_this_month = get_mbf_double(r, kTurnoverThisMonth);
+    b.reserved_at_113 = get_text(r, kReservedAt113);
     return b;
 }
 
@@ -76,25 +76,25 @@ Record AccountBalance::encode() const { return encode_over(Record(kAccountRecord
 Record AccountBalance::encode_over(const Record& as_read) const {
     Record r = as_read;
     r.resize(kAccountRecordLength, '\0');
-    put_le16(r, kFirstTransactionOffset, first_transaction);
-    put_le16(r, kLastTransactionOffset, last_transaction);
-    put_mbf_double_kept(r, kBalanceBroughtForwardOffset, balance_brought_forward);
-    put_mbf_double_kept(r, kCurrentMonthOffset, current_month);
-    put_mbf_double_kept(r, kOneMonthOffset, one_month);
-    put_mbf_double_kept(r, kTwoMonthsOffset, two_months);
-    put_mbf_double_kept(r, kThreeMonthsPlusOffset, three_months_plus);
-    put_mbf_double_kept(r, kTurnoverYtdOffset, turnover_ytd);
-    put_mbf_double_kept(r, kTurnoverLastYearOffset, turnover_last_year);
-    put_mbf_double_kept(r, kCreditLimitOffset, credit_limit);
-    put_text(r, kTermsCodeOffset, kTermsCodeWidth, terms_code);
-    put_text(r, kReservedAt73Offset, kReservedAt73Width, reserved_at_73);
-    put_text(r, kCategoryOffset, kCategoryWidth, category);
-    put_mbf_double_kept(r, kUnallocatedBroughtForwardOffset, unallocated_brought_forward);
-    put_mbf_double_kept(r, kUnallocatedCashOffset, unallocated_cash);
-    put_mbf_double_kept(r, kAccountBalanceOffset, account_balance);
-    put_mbf_single_kept(r, kLastTransactionDateOffset, last_transaction_date);
-    put_mbf_double_kept(r, kTurnoverThisMonthOffset, turnover_this_month);
-    put_text(r, kReservedAt113Offset, kReservedAt113Width, reserved_at_113);
+    put_le16(r, kFirstTransaction, first_transaction);
+    put_le16(r, kLastTransaction, last_transaction);
+    put_mbf_double_kept(r, kBalanceBroughtForward, balance_brought_forward);
+    put_mbf_double_kept(r, kCurrentMonth, current_month);
+    put_mbf_double_kept(r, kOneMonth, one_month);
+    put_mbf_double_kept(r, kTwoMonths, two_months);
+    put_mbf_double_kept(r, kThreeMonthsPlus, three_months_plus);
+    put_mbf_double_kept(r, kTurnoverYtd, turnover_ytd);
+    put_mbf_double_kept(r, kTurnoverLastYear, turnover_last_year);
+    put_mbf_double_kept(r, kCreditLimit, credit_limit);
+    put_text(r, kTermsCode, terms_code);
+    put_text(r, kReservedAt73, reserved_at_73);
+    put_text(r, kCategory, category);
+    put_mbf_double_kept(r, kUnallocatedBroughtForward, unallocated_brought_forward);
+    put_mbf_double_kept(r, kUnallocatedCash, unallocated_cash);
+    put_mbf_double_kept(r, kAccountBalance, account_balance);
+    put_mbf_single_kept(r, kLastTransactionDate, last_transaction_date);
+    put_mbf_double_kept(r, kTurnoverThisMonth, turnover_this_month);
+    put_text(r, kReservedAt113, reserved_at_113);
     return r;
 }
 
@@ -120,21 +120,21 @@ AccountExtension AccountExtension::free() { return AccountExtension{}; }
 
 AccountExtension AccountExtension::decode(const Record& r) {
     AccountExtension e;
-    e.telex = get_text(r, kTelexOffset, kTelexWidth);
-    e.contact = get_text(r, kContactOffset, kContactWidth);
-    e.post_code_tail = get_text(r, kPostCodeTailOffset, kPostCodeTailWidth);
-    e.head_office = get_le16(r, kHeadOfficeOffset);
-    e.filler = get_bytes(r, kFillerOffset, kFillerWidth);
+    e.telex = get_text(r, kTelex);
+    e.contact = get_text(r, kContact);
+    e.post_code_tail = get_text(r, kPostCodeTail);
+    e.head_office = get_le16(r, kHeadOffice);
+    e.filler = get_text(r, kFiller);
     return e;
 }
 
 Record AccountExtension::encode() const {
     Record r(kAccountRecordLength, ' ');
-    put_text(r, kTelexOffset, kTelexWidth, telex);
-    put_text(r, kContactOffset, kContactWidth, contact);
-    put_text(r, kPostCodeTailOffset, kPostCodeTailWidth, post_code_tail);
-    put_le16(r, kHeadOfficeOffset, head_office);
-    put_text(r, kFillerOffset, kFillerWidth, filler);
+    put_text(r, kTelex, telex);
+    put_text(r, kContact, contact);
+    put_text(r, kPostCodeTail, post_code_tail);
+    put_le16(r, kHeadOffice, head_office);
+    put_text(r, kFiller, filler);
     return r;
 }
 

@@ -43,6 +43,7 @@
 //       48     2 int   head_office      0 = none
 //       50    78 bytes filler           spaces, carried
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -58,14 +59,26 @@ inline constexpr std::string_view kFreeAccountName = "UNUSED                    
 static_assert(kFreeAccountName.size() == 30);
 
 struct AccountName {
-    static constexpr std::size_t kAccountNameOffset = 0, kAccountNameWidth = 30;
-    static constexpr std::size_t kAddressLine1Offset = 30, kAddressLine2Offset = 55, kAddressLine3Offset = 80;
-    static constexpr std::size_t kAddressLineWidth = 25;
-    static constexpr std::size_t kPostCodeOffset = 105, kPostCodeWidth = 7;
-    static constexpr std::size_t kTelephoneOffset = 112, kTelephoneWidth = 16;
-    static_assert(kAccountNameWidth + 3 * kAddressLineWidth + kPostCodeWidth + kTelephoneWidth ==
-                  kAccountRecordLength);
-    static_assert(kTelephoneOffset + kTelephoneWidth == kAccountRecordLength);
+    static constexpr std::array<FieldSpan, 6> kLayout = {{
+        {0, 30, FieldForm::kText, "account_name"},
+        {30, 25, FieldForm::kText, "address_line_1"},
+        {55, 25, FieldForm::kText, "address_line_2"},
+        {80, 25, FieldForm::kText, "address_line_3"},
+        {105, 7, FieldForm::kText, "post_code"},
+        {112, 16, FieldForm::kText, "telephone"},
+    }};
+    static_assert(fields_tile(kLayout, kAccountRecordLength));
+    static constexpr FieldSpan kAccountName = field_named(kLayout, "account_name");
+    static constexpr FieldSpan kAddressLine1 = field_named(kLayout, "address_line_1");
+    static constexpr FieldSpan kAddressLine2 = field_named(kLayout, "address_line_2");
+    static constexpr FieldSpan kAddressLine3 = field_named(kLayout, "address_line_3");
+    static constexpr FieldSpan kPostCode = field_named(kLayout, "post_code");
+    static constexpr FieldSpan kTelephone = field_named(kLayout, "telephone");
+    static constexpr std::size_t kAccountNameWidth = kAccountName.width;
+    static constexpr std::size_t kAddressLineWidth = kAddressLine1.width;
+    static_assert(kAddressLine2.width == kAddressLineWidth && kAddressLine3.width == kAddressLineWidth);
+    static constexpr std::size_t kPostCodeWidth = kPostCode.width;
+    static constexpr std::size_t kTelephoneWidth = kTelephone.width;
 
     // Texts as stored, blank padded to their widths.
     std::string account_name = std::string(kAccountNameWidth, ' ');
@@ -86,30 +99,50 @@ bool is_free_account(std::string_view account_name);
 inline bool is_free_account(const AccountName& name) { return is_free_account(name.account_name); }
 
 struct AccountBalance {
-    static constexpr std::size_t kFirstTransactionOffset = 0;
-    static constexpr std::size_t kLastTransactionOffset = 2;
-    static constexpr std::size_t kBalanceBroughtForwardOffset = 4;
-    static constexpr std::size_t kCurrentMonthOffset = 12;
-    static constexpr std::size_t kOneMonthOffset = 20;
-    static constexpr std::size_t kTwoMonthsOffset = 28;
-    static constexpr std::size_t kThreeMonthsPlusOffset = 36;
-    static constexpr std::size_t kTurnoverYtdOffset = 44;
-    static constexpr std::size_t kTurnoverLastYearOffset = 52;
-    static constexpr std::size_t kCreditLimitOffset = 60;
-    static constexpr std::size_t kTermsCodeOffset = 68, kTermsCodeWidth = 5;
-    static constexpr std::size_t kReservedAt73Offset = 73, kReservedAt73Width = 3;
-    static constexpr std::size_t kCategoryOffset = 76, kCategoryWidth = 1;
-    static constexpr std::size_t kUnallocatedBroughtForwardOffset = 77;
-    static constexpr std::size_t kUnallocatedCashOffset = 85;
-    static constexpr std::size_t kAccountBalanceOffset = 93;
-    static constexpr std::size_t kLastTransactionDateOffset = 101;
-    static constexpr std::size_t kTurnoverThisMonthOffset = 105;
-    static constexpr std::size_t kReservedAt113Offset = 113, kReservedAt113Width = 15;
-    static constexpr std::size_t kIntegerWidth = 2, kDoubleWidth = 8, kSingleWidth = 4;
-    static_assert(2 * kIntegerWidth + 12 * kDoubleWidth + kSingleWidth + kTermsCodeWidth +
-                      kReservedAt73Width + kCategoryWidth + kReservedAt113Width ==
-                  kAccountRecordLength);
-    static_assert(kReservedAt113Offset + kReservedAt113Width == kAccountRecordLength);
+    static constexpr std::array<FieldSpan, 19> kLayout = {{
+        {0, 2, FieldForm::kInteger, "first_transaction"},
+        {2, 2, FieldForm::kInteger, "last_transaction"},
+        {4, 8, FieldForm::kDouble, "balance_brought_forward"},
+        {12, 8, FieldForm::kDouble, "current_month"},
+        {20, 8, FieldForm::kDouble, "one_month"},
+        {28, 8, FieldForm::kDouble, "two_months"},
+        {36, 8, FieldForm::kDouble, "three_months_plus"},
+        {44, 8, FieldForm::kDouble, "turnover_ytd"},
+        {52, 8, FieldForm::kDouble, "turnover_last_year"},
+        {60, 8, FieldForm::kDouble, "credit_limit"},
+        {68, 5, FieldForm::kText, "terms_code"},
+        {73, 3, FieldForm::kBytes, "reserved_at_73"},
+        {76, 1, FieldForm::kText, "category"},
+        {77, 8, FieldForm::kDouble, "unallocated_brought_forward"},
+        {85, 8, FieldForm::kDouble, "unallocated_cash"},
+        {93, 8, FieldForm::kDouble, "account_balance"},
+        {101, 4, FieldForm::kSingle, "last_transaction_date"},
+        {105, 8, FieldForm::kDouble, "turnover_this_month"},
+        {113, 15, FieldForm::kBytes, "reserved_at_113"},
+    }};
+    static_assert(fields_tile(kLayout, kAccountRecordLength));
+    static constexpr FieldSpan kFirstTransaction = field_named(kLayout, "first_transaction");
+    static constexpr FieldSpan kLastTransaction = field_named(kLayout, "last_transaction");
+    static constexpr FieldSpan kBalanceBroughtForward = field_named(kLayout, "balance_brought_forward");
+    static constexpr FieldSpan kCurrentMonth = field_named(kLayout, "current_month");
+    static constexpr FieldSpan kOneMonth = field_named(kLayout, "one_month");
+    static constexpr FieldSpan kTwoMonths = field_named(kLayout, "two_months");
+    static constexpr FieldSpan kThreeMonthsPlus = field_named(kLayout, "three_months_plus");
+    static constexpr FieldSpan kTurnoverYtd = field_named(kLayout, "turnover_ytd");
+    static constexpr FieldSpan kTurnoverLastYear = field_named(kLayout, "turnover_last_year");
+    static constexpr FieldSpan kCreditLimit = field_named(kLayout, "credit_limit");
+    static constexpr FieldSpan kTermsCode = field_named(kLayout, "terms_code");
+    static constexpr FieldSpan kReservedAt73 = field_named(kLayout, "reserved_at_73");
+    static constexpr FieldSpan kCategory = field_named(kLayout, "category");
+    static constexpr FieldSpan kUnallocatedBroughtForward = field_named(kLayout, "unallocated_brought_forward");
+    static constexpr FieldSpan kUnallocatedCash = field_named(kLayout, "unallocated_cash");
+    static constexpr FieldSpan kAccountBalance = field_named(kLayout, "account_balance");
+    static constexpr FieldSpan kLastTransactionDate = field_named(kLayout, "last_transaction_date");
+    static constexpr FieldSpan kTurnoverThisMonth = field_named(kLayout, "turnover_this_month");
+    static constexpr FieldSpan kReservedAt113 = field_named(kLayout, "reserved_at_113");
+    static constexpr std::size_t kCreditLimitOffset = kCreditLimit.offset;
+    static constexpr std::size_t kTermsCodeWidth = kTermsCode.width;
+    static constexpr std::size_t kCategoryOffset = kCategory.offset, kCategoryWidth = kCategory.width;
 
     int first_transaction = 0;
     int last_transaction = 0;
@@ -122,14 +155,14 @@ struct AccountBalance {
     double turnover_last_year = 0;
     double credit_limit = 0;
     std::string terms_code = std::string(kTermsCodeWidth, ' ');
-    std::string reserved_at_73 = std::string(kReservedAt73Width, ' ');     // carried as read
+    std::string reserved_at_73 = std::string(kReservedAt73.width, ' ');     // carried as read
     std::string category = std::string(kCategoryWidth, ' ');
     double unallocated_brought_forward = 0;
     double unallocated_cash = 0;
     double account_balance = 0;
     float last_transaction_date = 0;   // YYMMDD
     double turnover_this_month = 0;
-    std::string reserved_at_113 = std::string(kReservedAt113Width, ' ');   // carried as read
+    std::string reserved_at_113 = std::string(kReservedAt113.width, ' ');   // carried as read
 
     // The free record: integers and amounts 0, texts and reserved bytes
     // blank, and the date given (0 at data set-up, the run date number when
@@ -154,14 +187,23 @@ struct AccountBalance {
 double total_outstanding(const AccountBalance& balance);
 
 struct AccountExtension {
-    static constexpr std::size_t kTelexOffset = 0, kTelexWidth = 20;
-    static constexpr std::size_t kContactOffset = 20, kContactWidth = 25;
-    static constexpr std::size_t kPostCodeTailOffset = 45, kPostCodeTailWidth = 3;
-    static constexpr std::size_t kHeadOfficeOffset = 48, kHeadOfficeWidth = 2;
-    static constexpr std::size_t kFillerOffset = 50, kFillerWidth = 78;
-    static_assert(kTelexWidth + kContactWidth + kPostCodeTailWidth + kHeadOfficeWidth + kFillerWidth ==
-                  kAccountRecordLength);
-    static_assert(kFillerOffset + kFillerWidth == kAccountRecordLength);
+    static constexpr std::array<FieldSpan, 5> kLayout = {{
+        {0, 20, FieldForm::kText, "telex"},
+        {20, 25, FieldForm::kText, "contact"},
+        {45, 3, FieldForm::kText, "post_code_tail"},
+        {48, 2, FieldForm::kInteger, "head_office"},
+        {50, 78, FieldForm::kBytes, "filler"},
+    }};
+    static_assert(fields_tile(kLayout, kAccountRecordLength));
+    static constexpr FieldSpan kTelex = field_named(kLayout, "telex");
+    static constexpr FieldSpan kContact = field_named(kLayout, "contact");
+    static constexpr FieldSpan kPostCodeTail = field_named(kLayout, "post_code_tail");
+    static constexpr FieldSpan kHeadOffice = field_named(kLayout, "head_office");
+    static constexpr FieldSpan kFiller = field_named(kLayout, "filler");
+    static constexpr std::size_t kTelexWidth = kTelex.width;
+    static constexpr std::size_t kContactWidth = kContact.width;
+    static constexpr std::size_t kPostCodeTailWidth = kPostCodeTail.width;
+    static constexpr std::size_t kFillerWidth = kFiller.width;
 
     std::string telex = std::string(kTelexWidth, ' ');
     std::string contact = std::string(kContactWidth, ' ');

@@ -21,6 +21,7 @@
 //        5    32 bytes set_up_texts     four 8-character texts nobody reads
 //       37    91 bytes filler           spaces
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -34,16 +35,31 @@ inline constexpr long kCompanyDetailsRecord = 1;
 inline constexpr long kCompanyExtraRecord = 2;
 
 struct CompanyDetails {
-    static constexpr std::size_t kCompanyNameOffset = 0, kCompanyNameWidth = 30;
-    static constexpr std::size_t kAddressLine1Offset = 30, kAddressLine2Offset = 50, kAddressLine3Offset = 70;
-    static constexpr std::size_t kAddressLineWidth = 20;
-    static constexpr std::size_t kPostCodeOffset = 90, kPostCodeWidth = 7;
-    static constexpr std::size_t kTelephoneOffset = 97, kTelephoneWidth = 15;
-    static constexpr std::size_t kVatNumberOffset = 112, kVatNumberWidth = 11;
-    static constexpr std::size_t kReservedOffset = 123, kReservedWidth = 5;
-    static_assert(kCompanyNameWidth + 3 * kAddressLineWidth + kPostCodeWidth + kTelephoneWidth +
-                      kVatNumberWidth + kReservedWidth == kCompanyRecordLength);
-    static_assert(kReservedOffset + kReservedWidth == kCompanyRecordLength);
+    static constexpr std::array<FieldSpan, 8> kLayout = {{
+        {0, 30, FieldForm::kText, "company_name"},
+        {30, 20, FieldForm::kText, "address_line_1"},
+        {50, 20, FieldForm::kText, "address_line_2"},
+        {70, 20, FieldForm::kText, "address_line_3"},
+        {90, 7, FieldForm::kText, "post_code"},
+        {97, 15, FieldForm::kText, "telephone"},
+        {112, 11, FieldForm::kText, "vat_number"},
+        {123, 5, FieldForm::kBytes, "reserved"},
+    }};
+    static_assert(fields_tile(kLayout, kCompanyRecordLength));
+    static constexpr FieldSpan kCompanyName = field_named(kLayout, "company_name");
+    static constexpr FieldSpan kAddressLine1 = field_named(kLayout, "address_line_1");
+    static constexpr FieldSpan kAddressLine2 = field_named(kLayout, "address_line_2");
+    static constexpr FieldSpan kAddressLine3 = field_named(kLayout, "address_line_3");
+    static constexpr FieldSpan kPostCode = field_named(kLayout, "post_code");
+    static constexpr FieldSpan kTelephone = field_named(kLayout, "telephone");
+    static constexpr FieldSpan kVatNumber = field_named(kLayout, "vat_number");
+    static constexpr FieldSpan kReserved = field_named(kLayout, "reserved");
+    static constexpr std::size_t kCompanyNameWidth = kCompanyName.width;
+    static constexpr std::size_t kAddressLineWidth = kAddressLine1.width;
+    static_assert(kAddressLine2.width == kAddressLineWidth && kAddressLine3.width == kAddressLineWidth);
+    static constexpr std::size_t kPostCodeWidth = kPostCode.width;
+    static constexpr std::size_t kTelephoneWidth = kTelephone.width;
+    static constexpr std::size_t kVatNumberWidth = kVatNumber.width;
 
     // Texts as stored, blank padded to their widths.
     std::string company_name = std::string(kCompanyNameWidth, ' ');
@@ -53,30 +69,35 @@ struct CompanyDetails {
     std::string post_code = std::string(kPostCodeWidth, ' ');
     std::string telephone = std::string(kTelephoneWidth, ' ');
     std::string vat_number = std::string(kVatNumberWidth, ' ');
-    std::string reserved = std::string(kReservedWidth, ' ');   // spaces as data set-up writes them
+    std::string reserved = std::string(kReserved.width, ' ');   // spaces as data set-up writes them
 
     static CompanyDetails decode(const Record& record);
     Record encode() const;
 };
 
 struct CompanyExtra {
-    static constexpr std::size_t kPostCodeTailOffset = 0, kPostCodeTailWidth = 3;
-    static constexpr std::size_t kRecordIntegerOffset = 3, kRecordIntegerWidth = 2;
-    static constexpr std::size_t kSetUpTextsOffset = 5, kSetUpTextWidth = 8, kSetUpTextCount = 4;
-    static constexpr std::size_t kSetUpTextsWidth = kSetUpTextWidth * kSetUpTextCount;
-    static constexpr std::size_t kFillerOffset = 37, kFillerWidth = 91;
-    static_assert(kPostCodeTailWidth + kRecordIntegerWidth + kSetUpTextsWidth + kFillerWidth ==
-                  kCompanyRecordLength);
-    static_assert(kSetUpTextsOffset + kSetUpTextsWidth == kFillerOffset);
+    static constexpr std::array<FieldSpan, 4> kLayout = {{
+        {0, 3, FieldForm::kText, "post_code_tail"},
+        {3, 2, FieldForm::kInteger, "record_integer"},
+        {5, 32, FieldForm::kBytes, "set_up_texts"},
+        {37, 91, FieldForm::kBytes, "filler"},
+    }};
+    static_assert(fields_tile(kLayout, kCompanyRecordLength));
+    static constexpr FieldSpan kPostCodeTail = field_named(kLayout, "post_code_tail");
+    static constexpr FieldSpan kRecordInteger = field_named(kLayout, "record_integer");
+    static constexpr FieldSpan kSetUpTexts = field_named(kLayout, "set_up_texts");
+    static constexpr FieldSpan kFiller = field_named(kLayout, "filler");
+    static constexpr std::size_t kSetUpTextWidth = 8, kSetUpTextCount = 4;
+    static_assert(kSetUpTextWidth * kSetUpTextCount == kSetUpTexts.width);
 
     // The fixed 8-character text data set-up writes four times.
     static constexpr std::string_view kSetUpText = "DAYBOOK1";
     static_assert(kSetUpText.size() == kSetUpTextWidth);
 
-    std::string post_code_tail = std::string(kPostCodeTailWidth, ' ');
+    std::string post_code_tail = std::string(kPostCodeTail.width, ' ');
     int record_integer = 1;
-    std::string set_up_texts = std::string(kSetUpTextsWidth, ' ');   // carried as read
-    std::string filler = std::string(kFillerWidth, ' ');             // carried as read
+    std::string set_up_texts = std::string(kSetUpTexts.width, ' ');   // carried as read
+    std::string filler = std::string(kFiller.width, ' ');             // carried as read
 
     // Record 2 as data set-up creates it for a post code tail.
     static CompanyExtra created(std::string_view post_code_tail);

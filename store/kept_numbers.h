@@ -10,18 +10,18 @@
 
 namespace daybook {
 
-inline void put_mbf_double_kept(Record& r, std::size_t offset, double value) {
-    if (r.size() >= offset + 8 && get_mbf_double(r, offset) == value) return;
-    put_mbf_double(r, offset, value);
+inline void put_mbf_double_kept(Record& r, const FieldSpan& field, double value) {
+    if (r.size() >= field.offset + 8 && get_mbf_double(r, field) == value) return;
+    put_mbf_double(r, field, value);
 }
 
 // A single is held in an IEEE float, whose smallest numbers (below 2^-126)
 // carry fewer bits than the stored ones: the comparison is made as the float
 // the program was given, so such a number read and written back keeps its
 // bytes too.
-inline void put_mbf_single_kept(Record& r, std::size_t offset, double value) {
-    if (r.size() >= offset + 4 && static_cast<float>(get_mbf_single(r, offset)) == static_cast<float>(value)) return;
-    put_mbf_single(r, offset, value);
+inline void put_mbf_single_kept(Record& r, const FieldSpan& field, double value) {
+    if (r.size() >= field.offset + 4 && get_single(r, field) == static_cast<float>(value)) return;
+    put_mbf_single(r, field, value);
 }
 
 }  // namespace daybook

@@ -10,8 +10,8 @@ namespace daybook {
 
 NominalAccount NominalAccount::created(std::string_view name) {
     NominalAccount a;
-    a.name = std::string(name.substr(0, kNameWidth));
-    a.name.resize(kNameWidth, ' ');
+    a.name = std::string(name.substr(0, kName.width));
+    a.name.resize(kName.width, ' ');
     const MbfSingle zero = mbf_single_from(0.0);
     a.spare_single = std::string(zero.begin(), zero.end());
     return a;
@@ -23,32 +23,30 @@ float NominalAccount::spare_single_value() const {
 
 bool NominalAccount::unused_exactly() const {
     std::string blank_unused(kUnusedName);
-    blank_unused.resize(kNameWidth, ' ');
+    blank_unused.resize(kName.width, ' ');
     return name == blank_unused;
 }
 
 NominalAccount NominalAccount::decode(const Record& r) {
     NominalAccount a;
-    a.name = get_text(r, kNameOffset, kNameWidth);
-    a.balance_brought_forward = get_mbf_double(r, kBroughtForwardOffset);
-    a.current_balance = get_mbf_double(r, kCurrentBalanceOffset);
-    a.first_transaction = get_le16(r, kFirstOffset);
-    a.last_transaction = get_le16(r, kLastOffset);
-    a.spare_single = get_bytes(r, kSpareSingleOffset, kSpareSingleWidth);
+    a.name = get_text(r, kName);
+    a.balance_brought_forward = get_mbf_double(r, kBalanceBroughtForward);
+    a.current_balance = get_mbf_double(r, kCurrentBalance);
+    a.first_transaction = get_le16(r, kFirstTransaction);
+    a.last_transaction = get_le16(r, kLastTransaction);
+    a.spare_single = get_text(r, kSpareSingle);
     return a;
 }
 
 void NominalAccount::encode(Record& r) const {
     if (r.size() < kNominalAccountRecordLength) r.resize(kNominalAccountRecordLength, ' ');
-    put_text(r, kNameOffset, kNameWidth, name);
-    put_mbf_double_kept(r, kBroughtForwardOffset, balance_brought_forward);
-    put_mbf_double_kept(r, kCurrentBalanceOffset, current_balance);
-    put_le16(r, kFirstOffset, first_transaction);
-    put_le16(r, kLastOffset, last_transaction);
-    std::string single = spare_single;
-    single.resize(kSpareSingleWidth, ' ');
-    put_bytes(r, kSpareSingleOffset, single);
-    put_text(r, kSpareTextOffset, kSpareTextWidth, "");
+    put_text(r, kName, name);
+    put_mbf_double_kept(r, kBalanceBroughtForward, balance_brought_forward);
+    put_mbf_double_kept(r, kCurrentBalance, current_balance);
+    put_le16(r, kFirstTransaction, first_transaction);
+    put_le16(r, kLastTransaction, last_transaction);
+    put_text(r, kSpareSingle, spare_single);   // four bytes, blank padded
+    put_text(r, kSpareText, "");
 }
 
 Record NominalAccount::encode() const {
@@ -70,23 +68,21 @@ NominalControl NominalControl::created(int accounts) {
 
 NominalControl NominalControl::decode(const Record& r) {
     NominalControl c;
-    c.account_count = get_le16(r, kAccountCountOffset);
-    c.carried_integer = get_le16(r, kCarriedIntegerOffset);
-    c.last_record_used = get_le16(r, kLastRecordUsedOffset);
-    c.account_count_copy = get_le16(r, kAccountCountCopyOffset);
-    c.carried_text = get_bytes(r, kCarriedTextOffset, kCarriedTextWidth);
+    c.account_count = get_le16(r, kAccountCount);
+    c.carried_integer = get_le16(r, kCarriedInteger);
+    c.last_record_used = get_le16(r, kLastRecordUsed);
+    c.account_count_copy = get_le16(r, kAccountCountCopy);
+    c.carried_text = get_text(r, kCarriedText);
     return c;
 }
 
 Record NominalControl::encode() const {
     Record r(kNominalTransactionRecordLength, ' ');
-    put_le16(r, kAccountCountOffset, account_count);
-    put_le16(r, kCarriedIntegerOffset, carried_integer);
-    put_le16(r, kLastRecordUsedOffset, last_record_used);
-    put_le16(r, kAccountCountCopyOffset, account_count_copy);
-    std::string text = carried_text;
-    text.resize(kCarriedTextWidth, ' ');
-    put_bytes(r, kCarriedTextOffset, text);
+    put_le16(r, kAccountCount, account_count);
+    put_le16(r, kCarriedInteger, carried_integer);
+    put_le16(r, kLastRecordUsed, last_record_used);
+    put_le16(r, kAccountCountCopy, account_count_copy);
+    put_text(r, kCarriedText, carried_text);
     return r;
 }
 
@@ -94,29 +90,29 @@ Record NominalControl::encode() const {
 
 NominalPosting NominalPosting::decode(const Record& r) {
     NominalPosting p;
-    p.date = static_cast<float>(get_mbf_single(r, kDateOffset));
-    p.reference = get_text(r, kReferenceOffset, kReferenceWidth);
-    p.amount = get_mbf_double(r, kAmountOffset);
-    p.balance_after = get_mbf_double(r, kBalanceAfterOffset);
-    p.previous = get_le16(r, kPreviousOffset);
-    p.next = get_le16(r, kNextOffset);
+    p.date = get_single(r, kDate);
+    p.reference = get_text(r, kReference);
+    p.amount = get_mbf_double(r, kAmount);
+    p.balance_after = get_mbf_double(r, kBalanceAfter);
+    p.previous = get_le16(r, kPrevious);
+    p.next = get_le16(r, kNext);
     return p;
 }
 
 Record NominalPosting::encode() const {
     Record r(kNominalTransactionRecordLength, ' ');
-    put_mbf_single(r, kDateOffset, date);
-    put_text(r, kReferenceOffset, kReferenceWidth, reference);
-    put_mbf_double(r, kAmountOffset, amount);
-    put_mbf_double(r, kBalanceAfterOffset, balance_after);
-    put_le16(r, kPreviousOffset, previous);
-    put_le16(r, kNextOffset, next);
+    put_mbf_single(r, kDate, date);
+    put_text(r, kReference, reference);
+    put_mbf_double(r, kAmount, amount);
+    put_mbf_double(r, kBalanceAfter, balance_after);
+    put_le16(r, kPrevious, previous);
+    put_le16(r, kNext, next);
     return r;
 }
 
 void NominalPosting::set_next(Record& r, int next) {
     if (r.size() < kNominalTransactionRecordLength) r.resize(kNominalTransactionRecordLength, '\0');
-    put_le16(r, kNextOffset, next);
+    put_le16(r, kNext, next);
 }
 
 }  // namespace daybook

@@ -13,7 +13,7 @@
 //       46     2 int    first_transaction         first posting's record (0 = none)
 //       48     2 int    last_transaction          last posting's record
 //       50     4 bytes  spare_single              a single 0 as set up; blanks after a posting
-//       54    10 text   spare_text                always written blank
+//       54    10 bytes  spare_text                always written blank
 //
 // Nominal transaction file record 1, control, 32 bytes:
 //   offset width form   field
@@ -29,10 +29,11 @@
 //        4     6 text   reference                 "S.D.B.", "P.D.B." or the cash book's text
 //       10     8 double amount                    debit positive
 //       18     8 double balance_after             the account's current balance after it
-//       26     2 text   filler                    blanks
+//       26     2 bytes  filler                    blanks
 //       28     2 int    previous                  previous posting of the account (0 = first)
 //       30     2 int    next                      next posting of the account (0 = last)
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -47,32 +48,38 @@ inline constexpr long kNominalControlRecord = 1;
 inline constexpr std::string_view kUnusedName = "UNUSED";
 
 struct NominalAccount {
-    static constexpr std::size_t kNameOffset = 0, kNameWidth = 30;
-    static constexpr std::size_t kBroughtForwardOffset = 30, kBroughtForwardWidth = 8;
-    static constexpr std::size_t kCurrentBalanceOffset = 38, kCurrentBalanceWidth = 8;
-    static constexpr std::size_t kFirstOffset = 46, kFirstWidth = 2;
-    static constexpr std::size_t kLastOffset = 48, kLastWidth = 2;
-    static constexpr std::size_t kSpareSingleOffset = 50, kSpareSingleWidth = 4;
-    static constexpr std::size_t kSpareTextOffset = 54, kSpareTextWidth = 10;
-    static_assert(kNameWidth + kBroughtForwardWidth + kCurrentBalanceWidth + kFirstWidth + kLastWidth +
-                      kSpareSingleWidth + kSpareTextWidth ==
-                  kNominalAccountRecordLength);
-    static_assert(kSpareTextOffset + kSpareTextWidth == kNominalAccountRecordLength);
+    static constexpr std::array<FieldSpan, 7> kLayout = {{
+        {0, 30, FieldForm::kText, "name"},
+        {30, 8, FieldForm::kDouble, "balance_brought_forward"},
+        {38, 8, FieldForm::kDouble, "current_balance"},
+        {46, 2, FieldForm::kInteger, "first_transaction"},
+        {48, 2, FieldForm::kInteger, "last_transaction"},
+        {50, 4, FieldForm::kBytes, "spare_single"},
+        {54, 10, FieldForm::kBytes, "spare_text"},
+    }};
+    static_assert(fields_tile(kLayout, kNominalAccountRecordLength));
+    static constexpr FieldSpan kName = field_named(kLayout, "name");
+    static constexpr FieldSpan kBalanceBroughtForward = field_named(kLayout, "balance_brought_forward");
+    static constexpr FieldSpan kCurrentBalance = field_named(kLayout, "current_balance");
+    static constexpr FieldSpan kFirstTransaction = field_named(kLayout, "first_transaction");
+    static constexpr FieldSpan kLastTransaction = field_named(kLayout, "last_transaction");
+    static constexpr FieldSpan kSpareSingle = field_named(kLayout, "spare_single");
+    static constexpr FieldSpan kSpareText = field_named(kLayout, "spare_text");
 
-    std::string name = std::string(kNameWidth, ' ');
+    std::string name = std::string(kName.width, ' ');
     double balance_brought_forward = 0;
     double current_balance = 0;
     int first_transaction = 0;
     int last_transaction = 0;
     // The four bytes as stored: the reports and daybook totals carry them as
     // a single, the posting programs blank them.
-    std::string spare_single = std::string(kSpareSingleWidth, ' ');
+    std::string spare_single = std::string(kSpareSingle.width, ' ');
 
     // An account as data set-up writes it: the name, zero balances and
     // pointers, a single 0 in the spare single.
     static NominalAccount created(std::string_view name);
     float spare_single_value() const;
-    void blank_spare() { spare_single = std::string(kSpareSingleWidth, ' '); }
+    void blank_spare() { spare_single = std::string(kSpareSingle.width, ' '); }
     // The name begins "UNUSED".
     bool unused() const { return name.starts_with(kUnusedName); }
     // The name is "UNUSED" followed by blanks to its full width.
@@ -86,20 +93,25 @@ struct NominalAccount {
 };
 
 struct NominalControl {
-    static constexpr std::size_t kAccountCountOffset = 0;
-    static constexpr std::size_t kCarriedIntegerOffset = 2;
-    static constexpr std::size_t kLastRecordUsedOffset = 4;
-    static constexpr std::size_t kAccountCountCopyOffset = 6;
-    static constexpr std::size_t kIntegerWidth = 2;
-    static constexpr std::size_t kCarriedTextOffset = 8, kCarriedTextWidth = 24;
-    static_assert(4 * kIntegerWidth + kCarriedTextWidth == kNominalTransactionRecordLength);
-    static_assert(kCarriedTextOffset + kCarriedTextWidth == kNominalTransactionRecordLength);
+    static constexpr std::array<FieldSpan, 5> kLayout = {{
+        {0, 2, FieldForm::kInteger, "account_count"},
+        {2, 2, FieldForm::kInteger, "carried_integer"},
+        {4, 2, FieldForm::kInteger, "last_record_used"},
+        {6, 2, FieldForm::kInteger, "account_count_copy"},
+        {8, 24, FieldForm::kBytes, "carried_text"},
+    }};
+    static_assert(fields_tile(kLayout, kNominalTransactionRecordLength));
+    static constexpr FieldSpan kAccountCount = field_named(kLayout, "account_count");
+    static constexpr FieldSpan kCarriedInteger = field_named(kLayout, "carried_integer");
+    static constexpr FieldSpan kLastRecordUsed = field_named(kLayout, "last_record_used");
+    static constexpr FieldSpan kAccountCountCopy = field_named(kLayout, "account_count_copy");
+    static constexpr FieldSpan kCarriedText = field_named(kLayout, "carried_text");
 
     int account_count = 0;
     int carried_integer = 0;
     int last_record_used = 1;
     int account_count_copy = 0;
-    std::string carried_text = std::string(kCarriedTextWidth, ' ');   // carried as read
+    std::string carried_text = std::string(kCarriedText.width, ' ');   // carried as read
 
     // Record 1 as data set-up writes it: N, 200, 1, N and blanks.
     static NominalControl created(int accounts);
@@ -108,20 +120,26 @@ struct NominalControl {
 };
 
 struct NominalPosting {
-    static constexpr std::size_t kDateOffset = 0, kDateWidth = 4;
-    static constexpr std::size_t kReferenceOffset = 4, kReferenceWidth = 6;
-    static constexpr std::size_t kAmountOffset = 10, kAmountWidth = 8;
-    static constexpr std::size_t kBalanceAfterOffset = 18, kBalanceAfterWidth = 8;
-    static constexpr std::size_t kFillerOffset = 26, kFillerWidth = 2;
-    static constexpr std::size_t kPreviousOffset = 28, kPreviousWidth = 2;
-    static constexpr std::size_t kNextOffset = 30, kNextWidth = 2;
-    static_assert(kDateWidth + kReferenceWidth + kAmountWidth + kBalanceAfterWidth + kFillerWidth +
-                      kPreviousWidth + kNextWidth ==
-                  kNominalTransactionRecordLength);
-    static_assert(kNextOffset + kNextWidth == kNominalTransactionRecordLength);
+    static constexpr std::array<FieldSpan, 7> kLayout = {{
+        {0, 4, FieldForm::kSingle, "date"},
+        {4, 6, FieldForm::kText, "reference"},
+        {10, 8, FieldForm::kDouble, "amount"},
+        {18, 8, FieldForm::kDouble, "balance_after"},
+        {26, 2, FieldForm::kBytes, "filler"},
+        {28, 2, FieldForm::kInteger, "previous"},
+        {30, 2, FieldForm::kInteger, "next"},
+    }};
+    static_assert(fields_tile(kLayout, kNominalTransactionRecordLength));
+    static constexpr FieldSpan kDate = field_named(kLayout, "date");
+    static constexpr FieldSpan kReference = field_named(kLayout, "reference");
+    static constexpr FieldSpan kAmount = field_named(kLayout, "amount");
+    static constexpr FieldSpan kBalanceAfter = field_named(kLayout, "balance_after");
+    static constexpr FieldSpan kFiller = field_named(kLayout, "filler");
+    static constexpr FieldSpan kPrevious = field_named(kLayout, "previous");
+    static constexpr FieldSpan kNext = field_named(kLayout, "next");
 
     float date = 0;   // YYMMDD
-    std::string reference = std::string(kReferenceWidth, ' ');
+    std::string reference = std::string(kReference.width, ' ');
     double amount = 0;
     double balance_after = 0;
     int previous = 0;

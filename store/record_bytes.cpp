@@ -7,11 +7,22 @@
 namespace daybook {
 
 namespace {
-void ensure(Record& r, std::size_t end) {
-    if (r.size() < end) r.resize(end, '\0');
+// A write must lie inside the record as it stands.
+void check_inside(const Record& r, std::size_t offset, std::size_t width) {
+    if (offset > r.size() || width > r.size() - offset) {
+        throw std::out_of_range("field at offset " + std::to_string(offset) + " of " + std::to_string(width) +
+                                " bytes lies past the end of a " + std::to_string(r.size()) + "-byte record");
+    }
 }
 std::uint8_t byte_at(const Record& r, std::size_t i) {
     return i < r.size() ? static_cast<std::uint8_t>(r[i]) : 0;
+}
+// A field used as the accessor expects: one slot of one of the forms given.
+void check_form(const FieldSpan& f, FieldForm form, FieldForm other = FieldForm::kText) {
+    const bool form_fits = f.form == form || (form == FieldForm::kText && f.form == other);
+    if (!form_fits || f.count != 1) {
+        throw std::logic_error("field " + std::string(f.name) + " used as another form or as a whole row");
+    }
 }
 }  // namespace
 
@@ -24,7 +35,7 @@ void put_le16(Record& r, std::size_t offset, int value) {
     // A stored integer is 16 bits; a value outside them would come back as
     // another number, so it is the run time's Overflow instead.
     if (value < -32768 || value > 32767) throw RunTimeError(kOverflow, "integer " + std::to_string(value));
-    ensure(r, offset + 2);
+    check_inside(r, offset, 2);
     auto v = static_cast<std::uint16_t>(value);
     r[offset] = static_cast<char>(v & 0xFF);
     r[offset + 1] = static_cast<char>(v >> 8);
@@ -35,7 +46,7 @@ std::string get_text(const Record& r, std::size_t offset, std::size_t width) {
 }
 
 void put_text(Record& r, std::size_t offset, std::size_t width, std::string_view text) {
-    ensure(r, offset + width);
+    check_inside(r, offset, width);
     for (std::size_t i = 0; i < width; ++i) r[offset + i] = i < text.size() ? text[i] : ' ';
 }
 
@@ -46,7 +57,7 @@ std::string get_bytes(const Record& r, std::size_t offset, std::size_t width) {
 }
 
 void put_bytes(Record& r, std::size_t offset, std::string_view bytes) {
-    ensure(r, offset + bytes.size());
+    check_inside(r, offset, bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) r[offset + i] = bytes[i];
 }
 
@@ -57,7 +68,7 @@ double get_mbf_single(const Record& r, std::size_t offset) {
 }
 
 void put_mbf_single(Record& r, std::size_t offset, double value) {
-    ensure(r, offset + 4);
+    check_inside(r, offset, 4);
     MbfSingle b = mbf_single_from(value);
     for (std::size_t i = 0; i < b.size(); ++i) r[offset + i] = static_cast<char>(b[i]);
 }
@@ -69,9 +80,63 @@ double get_mbf_double(const Record& r, std::size_t offset) {
 }
 
 void put_mbf_double(Record& r, std::size_t offset, double value) {
-    ensure(r, offset + 8);
+    check_inside(r, offset, 8);
     MbfDouble b = mbf_double_from(value);
     for (std::size_t i = 0; i < b.size(); ++i) r[offset + i] = static_cast<char>(b[i]);
+}
+
+// --- by field ---------------------------------------------------------------
+
+int get_le16(const Record& r, const FieldSpan& f) {
+    check_form(f, FieldForm::kInteger);
+    return get_le16(r, f.offset);
+}
+
+void put_le16(Record& r, const FieldSpan& f, int value) {
+    check_form(f, FieldForm::kInteger);
+    put_le16(r, f.offset, value);
+}
+
+std::string get_text(const Record& r, const FieldSpan& f) {
+    check_form(f, FieldForm::kText, FieldForm::kBytes);
+    return get_text(r, f.offset, f.width);
+}
+
+void put_text(Record& r, const FieldSpan& f, std::string_view text) {
+    check_form(f, FieldForm::kText, FieldForm::kBytes);
+    put_text(r, f.offset, f.width, text);
+}
+
+char get_char(const Record& r, const FieldSpan& f) {
+    check_form(f, FieldForm::kText);
+    if (f.width != 1) throw std::logic_error("field " + std::string(f.name) + " is not one character");
+    return static_cast<char>(byte_at(r, f.offset));
+}
+
+void put_char(Record& r, const FieldSpan& f, char c) {
+    check_form(f, FieldForm::kText);
+    if (f.width != 1) throw std::logic_error("field " + std::string(f.name) + " is not one character");
+    put_bytes(r, f.offset, std::string_view(&c, 1));
+}
+
+float get_single(const Record& r, const FieldSpan& f) {
+    check_form(f, FieldForm::kSingle);
+    return static_cast<float>(get_mbf_single(r, f.offset));
+}
+
+void put_mbf_single(Record& r, const FieldSpan& f, double value) {
+    check_form(f, FieldForm::kSingle);
+    put_mbf_single(r, f.offset, value);
+}
+
+double get_mbf_double(const Record& r, const FieldSpan& f) {
+    check_form(f, FieldForm::kDouble);
+    return get_mbf_double(r, f.offset);
+}
+
+void put_mbf_double(Record& r, const FieldSpan& f, double value) {
+    check_form(f, FieldForm::kDouble);
+    put_mbf_double(r, f.offset, value);
 }
 
 std::string trim_right(std::string_view text) {

@@ -74,7 +74,7 @@ JsonFields& JsonFields::bytes(std::string_view name, std::string_view raw) {
     return *this;
 }
 
-// --- the nominal family -----------------------------------------------------
+// --- the tables -------------------------------------------------------------
 
 namespace {
 
@@ -82,99 +82,60 @@ namespace {
 // single (0.175, not the 0.17499999701976776 of its exact value).
 double single_shown(float value) {
     std::array<char, 64> out{};
-    auto result = std::to_chars(out.data(), out.data() + out.size(), value);
+    auto result = std::to_chars(out.data(), out.data() + out.size() - 1, value);
     *result.ptr = '\0';
     return std::strtod(out.data(), nullptr);
 }
 
-std::string nominal_account_json(const Record& r, long) {
-    const NominalAccount a = NominalAccount::decode(r);
-    JsonFields f;
-    f.text("name", a.name)
-        .number("balance_brought_forward", a.balance_brought_forward)
-        .number("current_balance", a.current_balance)
-        .integer("first_transaction", a.first_transaction)
-        .integer("last_transaction", a.last_transaction)
-        .bytes("spare_single", a.spare_single)
-        .bytes("spare_text", get_bytes(r, NominalAccount::kSpareTextOffset, NominalAccount::kSpareTextWidth));
-    return f.str();
-}
-
-std::string nominal_transaction_json(const Record& r, long n) {
-    JsonFields f;
-    if (n == kNominalControlRecord) {
-        const NominalControl c = NominalControl::decode(r);
-        f.text("kind", "control")
-            .integer("account_count", c.account_count)
-            .integer("carried_integer", c.carried_integer)
-            .integer("last_record_used", c.last_record_used)
-            .integer("account_count_copy", c.account_count_copy)
-            .bytes("carried_text", c.carried_text);
-    } else {
-        const NominalPosting p = NominalPosting::decode(r);
-        f.text("kind", "posting")
-            .number("date", single_shown(p.date))
-            .text("reference", p.reference)
-            .number("amount", p.amount)
-            .number("balance_after", p.balance_after)
-            .bytes("filler", get_bytes(r, NominalPosting::kFillerOffset, NominalPosting::kFillerWidth))
-            .integer("previous", p.previous)
-            .integer("next", p.next);
-    }
-    return f.str();
-}
-
-std::string vat_json(const Record& r, long) {
-    const VatRecord v = VatRecord::decode(r);
-    JsonFields f;
-    for (int code = 1; code <= kVatCodes; ++code) {
-        f.number("rate_" + std::to_string(code), single_shown(v.rates[static_cast<std::size_t>(code - 1)]));
-    }
-    for (int code = 1; code <= kVatCodes; ++code) {
-        f.number("input_" + std::to_string(code), v.inputs[static_cast<std::size_t>(code - 1)]);
-    }
-    for (int code = 1; code <= kVatCodes; ++code) {
-        f.number("output_" + std::to_string(code), v.outputs[static_cast<std::size_t>(code - 1)]);
-    }
-    f.number("total_input_vat", v.total_input_vat).number("total_output_vat", v.total_output_vat).bytes("spare", v.spare);
-    return f.str();
-}
-
-void add_field(JsonFields& f, const Record& r, const FieldSpan& span) {
+void add_field(JsonFields& f, const Record& r, std::string_view name, const FieldSpan& span) {
     switch (span.form) {
-        case FieldForm::kText: f.text(span.name, get_text(r, span.offset, span.width)); break;
-        case FieldForm::kInteger: f.integer(span.name, get_le16(r, span.offset)); break;
-        case FieldForm::kSingle:
-            f.number(span.name, single_shown(static_cast<float>(get_mbf_single(r, span.offset))));
-            break;
-        case FieldForm::kDouble: f.number(span.name, get_mbf_double(r, span.offset)); break;
+        case FieldForm::kText: f.text(name, get_text(r, span)); break;
+        case FieldForm::kBytes: f.bytes(name, get_text(r, span)); break;
+        case FieldForm::kInteger: f.integer(name, get_le16(r, span)); break;
+        case FieldForm::kSingle: f.number(name, single_shown(get_single(r, span))); break;
+        case FieldForm::kDouble: f.number(name, get_mbf_double(r, span)); break;
     }
 }
 
-std::string stock_json(const Record& r, long n) {
+}  // namespace
+
+std::string record_json(const Record& r, const RecordKind& kind) {
     JsonFields f;
-    if (n == kStockControlRecord) {
-        const StockControl c = StockControl::decode(r);
-        f.text("kind", "control")
-            .number("document_counter", c.document_counter)
-            .number("wrap_value", c.wrap_value)
-            .integer("category_count", c.category_count)
-            .bytes("filler", c.filler);
-    } else if (n == kStockCodesRecord || n == kStockSizesRecord) {
-        const StockCategories t = StockCategories::decode(r, r);
-        const bool codes = n == kStockCodesRecord;
-        f.text("kind", codes ? "category_codes" : "category_sizes");
-        for (std::size_t k = 0; k < kStockCategorySlots; ++k) {
-            const std::string key = (codes ? "code_" : "size_") + std::to_string(k + 1);
-            if (codes) f.text(key, t.codes[k]);
-            else f.integer(key, t.sizes[k]);
+    if (!kind.name.empty()) f.text("kind", kind.name);
+    for (const FieldSpan& field : kind.fields) {
+        if (field.count == 1) {
+            add_field(f, r, field.name, field);
+            continue;
         }
-        f.bytes("filler", codes ? t.codes_tail : t.sizes_tail);
-    } else {
-        f.text("kind", "item");
-        for (const FieldSpan& span : StockItem::kLayout) add_field(f, r, span);
+        for (std::size_t i = 0; i < field.count; ++i) {
+            add_field(f, r, std::string(field.name) + "_" + std::to_string(i + 1), field.slot(i));
+        }
     }
     return f.str();
+}
+
+DumpLayout table_layout(std::string_view file_name, std::size_t record_length, std::span<const FieldSpan> fields) {
+    return {file_name, record_length, [fields](const Record& r, long) { return record_json(r, {"", fields}); }};
+}
+
+DumpLayout table_layout(std::string_view file_name, std::size_t record_length, RecordKind (*kind_of)(long)) {
+    return {file_name, record_length, [kind_of](const Record& r, long n) { return record_json(r, kind_of(n)); }};
+}
+
+// --- the nominal family -----------------------------------------------------
+
+namespace {
+
+RecordKind nominal_transaction_kind(long n) {
+    if (n == kNominalControlRecord) return {"control", NominalControl::kLayout};
+    return {"posting", NominalPosting::kLayout};
+}
+
+RecordKind stock_kind(long n) {
+    if (n == kStockControlRecord) return {"control", StockControl::kLayout};
+    if (n == kStockCodesRecord) return {"category_codes", StockCategories::kCodesLayout};
+    if (n == kStockSizesRecord) return {"category_sizes", StockCategories::kSizesLayout};
+    return {"item", StockItem::kLayout};
 }
 
 std::string units_json(const Record& line, long) {
@@ -183,35 +144,21 @@ std::string units_json(const Record& line, long) {
     return f.str();
 }
 
-std::string discount_json(const Record& r, long) {
-    const DiscountTable t = DiscountTable::decode(r);
-    JsonFields f;
-    for (std::size_t g = 0; g < kDiscountGroups; ++g) f.text("group_codes_" + std::to_string(g + 1), t.group_codes[g]);
-    for (std::size_t g = 0; g < kDiscountGroups; ++g) {
-        f.integer("settlement_days_" + std::to_string(g + 1), t.settlement_days[g]);
-    }
-    for (std::size_t g = 0; g < kDiscountGroups; ++g) {
-        f.number("scaled_rates_" + std::to_string(g + 1), single_shown(t.scaled_rates[g]));
-    }
-    f.number("rate_checksum", single_shown(t.rate_checksum)).bytes("filler", t.filler);
-    return f.str();
-}
-
 }  // namespace
 
 // UNITS is a text file: its record length 0 means one record per line.
 std::vector<DumpLayout> nominal_dump_layouts() {
     return {
-        {"SDBSUMM", kNominalAccountRecordLength, nominal_account_json},
-        {"PDBSUMM", kNominalAccountRecordLength, nominal_account_json},
-        {"NOMINAL", kNominalAccountRecordLength, nominal_account_json},
-        {"SDBTRANS", kNominalTransactionRecordLength, nominal_transaction_json},
-        {"PDBTRANS", kNominalTransactionRecordLength, nominal_transaction_json},
-        {"NOMTRANS", kNominalTransactionRecordLength, nominal_transaction_json},
-        {"VAT", kVatRecordLength, vat_json},
-        {"STOCK", kStockRecordLength, stock_json},
+        table_layout("SDBSUMM", kNominalAccountRecordLength, NominalAccount::kLayout),
+        table_layout("PDBSUMM", kNominalAccountRecordLength, NominalAccount::kLayout),
+        table_layout("NOMINAL", kNominalAccountRecordLength, NominalAccount::kLayout),
+        table_layout("SDBTRANS", kNominalTransactionRecordLength, nominal_transaction_kind),
+        table_layout("PDBTRANS", kNominalTransactionRecordLength, nominal_transaction_kind),
+        table_layout("NOMTRANS", kNominalTransactionRecordLength, nominal_transaction_kind),
+        table_layout("VAT", kVatRecordLength, VatRecord::kLayout),
+        table_layout("STOCK", kStockRecordLength, stock_kind),
         {"UNITS", 0, units_json},
-        {"DISCTABL", kDiscountRecordLength, discount_json},
+        table_layout("DISCTABL", kDiscountRecordLength, DiscountTable::kLayout),
     };
 }
 

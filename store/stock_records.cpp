@@ -32,19 +32,19 @@ StockControl StockControl::created() {
 
 StockControl StockControl::decode(const Record& r) {
     StockControl c;
-    c.document_counter = get_mbf_double(r, kDocumentCounterOffset);
-    c.wrap_value = get_mbf_double(r, kWrapValueOffset);
-    c.category_count = get_le16(r, kCategoryCountOffset);
-    c.filler = get_bytes(r, kFillerOffset, kFillerWidth);
+    c.document_counter = get_mbf_double(r, kDocumentCounter);
+    c.wrap_value = get_mbf_double(r, kWrapValue);
+    c.category_count = get_le16(r, kCategoryCount);
+    c.filler = get_text(r, kFiller);
     return c;
 }
 
 void StockControl::encode(Record& r) const {
     if (r.size() < kStockRecordLength) r.resize(kStockRecordLength, ' ');
-    put_mbf_double_kept(r, kDocumentCounterOffset, document_counter);
-    put_mbf_double_kept(r, kWrapValueOffset, wrap_value);
-    put_le16(r, kCategoryCountOffset, category_count);
-    put_bytes(r, kFillerOffset, fixed(filler, kFillerWidth));
+    put_mbf_double_kept(r, kDocumentCounter, document_counter);
+    put_mbf_double_kept(r, kWrapValue, wrap_value);
+    put_le16(r, kCategoryCount, category_count);
+    put_text(r, kFiller, filler);
 }
 
 Record StockControl::encode() const {
@@ -67,25 +67,25 @@ StockCategories StockCategories::created() {
 StockCategories StockCategories::decode(const Record& codes_record, const Record& sizes_record) {
     StockCategories t;
     for (std::size_t k = 0; k < kStockCategorySlots; ++k) {
-        t.codes[k] = get_bytes(codes_record, k * kSlotWidth, kSlotWidth);
-        t.sizes[k] = get_le16(sizes_record, k * kSlotWidth);
+        t.codes[k] = get_text(codes_record, kCodes.slot(k));
+        t.sizes[k] = get_le16(sizes_record, kSizes.slot(k));
     }
-    t.codes_tail = get_bytes(codes_record, kTailOffset, kTailWidth);
-    t.sizes_tail = get_bytes(sizes_record, kTailOffset, kTailWidth);
+    t.codes_tail = get_text(codes_record, kCodesTail);
+    t.sizes_tail = get_text(sizes_record, kSizesTail);
     return t;
 }
 
 Record StockCategories::encode_codes() const {
     Record r(kStockRecordLength, ' ');
-    for (std::size_t k = 0; k < kStockCategorySlots; ++k) put_bytes(r, k * kSlotWidth, fixed(codes[k], kSlotWidth));
-    put_bytes(r, kTailOffset, fixed(codes_tail, kTailWidth));
+    for (std::size_t k = 0; k < kStockCategorySlots; ++k) put_text(r, kCodes.slot(k), codes[k]);
+    put_text(r, kCodesTail, codes_tail);
     return r;
 }
 
 Record StockCategories::encode_sizes() const {
     Record r(kStockRecordLength, ' ');
-    for (std::size_t k = 0; k < kStockCategorySlots; ++k) put_le16(r, k * kSlotWidth, sizes[k]);
-    put_bytes(r, kTailOffset, fixed(sizes_tail, kTailWidth));
+    for (std::size_t k = 0; k < kStockCategorySlots; ++k) put_le16(r, kSizes.slot(k), sizes[k]);
+    put_text(r, kSizesTail, sizes_tail);
     return r;
 }
 
@@ -141,37 +141,38 @@ Record StockItem::created(std::string_view description) {
     Record r(kStockRecordLength, ' ');
     for (const FieldSpan& f : kLayout) {
         switch (f.form) {
-            case FieldForm::kText: put_text(r, f.offset, f.width, ""); break;
-            case FieldForm::kInteger: put_le16(r, f.offset, 0); break;
-            case FieldForm::kSingle: put_mbf_single(r, f.offset, 0); break;
-            case FieldForm::kDouble: put_mbf_double(r, f.offset, 0); break;
+            case FieldForm::kText:
+            case FieldForm::kBytes: put_text(r, f, ""); break;
+            case FieldForm::kInteger: put_le16(r, f, 0); break;
+            case FieldForm::kSingle: put_mbf_single(r, f, 0); break;
+            case FieldForm::kDouble: put_mbf_double(r, f, 0); break;
         }
     }
-    put_text(r, kDescriptionOffset, kDescriptionWidth, description);
+    put_text(r, kDescription, description);
     return r;
 }
 
 StockItem StockItem::decode(const Record& r) {
     StockItem item;
-    item.description = get_text(r, kDescriptionOffset, kDescriptionWidth);
-    item.qty_in_stock = get_mbf_double(r, kQtyInStockOffset);
-    item.unit_index = get_le16(r, kUnitIndexOffset);
-    item.selling_price = get_mbf_double(r, kSellingPriceOffset);
-    item.item_vat_code = get_bytes(r, kItemVatCodeOffset, 1)[0];
-    item.last_invoice_ref = get_text(r, kLastInvoiceRefOffset, kLastInvoiceRefWidth);
-    item.last_sale_date = static_cast<float>(get_mbf_single(r, kLastSaleDateOffset));
+    item.description = get_text(r, kDescription);
+    item.qty_in_stock = get_mbf_double(r, kQtyInStock);
+    item.unit_index = get_le16(r, kUnitIndex);
+    item.selling_price = get_mbf_double(r, kSellingPrice);
+    item.item_vat_code = get_char(r, kItemVatCode);
+    item.last_invoice_ref = get_text(r, kLastInvoiceRef);
+    item.last_sale_date = get_single(r, kLastSaleDate);
     return item;
 }
 
 void StockItem::encode(Record& r) const {
     if (r.size() < kStockRecordLength) r.resize(kStockRecordLength, ' ');
-    put_text(r, kDescriptionOffset, kDescriptionWidth, description);
-    put_mbf_double_kept(r, kQtyInStockOffset, qty_in_stock);
-    put_le16(r, kUnitIndexOffset, unit_index);
-    put_mbf_double_kept(r, kSellingPriceOffset, selling_price);
-    put_bytes(r, kItemVatCodeOffset, std::string(1, item_vat_code));
-    put_text(r, kLastInvoiceRefOffset, kLastInvoiceRefWidth, last_invoice_ref);
-    put_mbf_single_kept(r, kLastSaleDateOffset, last_sale_date);
+    put_text(r, kDescription, description);
+    put_mbf_double_kept(r, kQtyInStock, qty_in_stock);
+    put_le16(r, kUnitIndex, unit_index);
+    put_mbf_double_kept(r, kSellingPrice, selling_price);
+    put_char(r, kItemVatCode, item_vat_code);
+    put_text(r, kLastInvoiceRef, last_invoice_ref);
+    put_mbf_single_kept(r, kLastSaleDate, last_sale_date);
 }
 
 // --- document numbers -------------------------------------------------------
@@ -255,24 +256,24 @@ float DiscountTable::sum_of_rates() const {
 DiscountTable DiscountTable::decode(const Record& r) {
     DiscountTable t;
     for (std::size_t g = 0; g < kDiscountGroups; ++g) {
-        t.group_codes[g] = get_text(r, kGroupCodesOffset + g * kGroupCodeWidth, kGroupCodeWidth);
-        t.settlement_days[g] = get_le16(r, kSettlementDaysOffset + g * 2);
-        t.scaled_rates[g] = static_cast<float>(get_mbf_single(r, kScaledRatesOffset + g * 4));
+        t.group_codes[g] = get_text(r, kGroupCodes.slot(g));
+        t.settlement_days[g] = get_le16(r, kSettlementDays.slot(g));
+        t.scaled_rates[g] = get_single(r, kScaledRates.slot(g));
     }
-    t.rate_checksum = static_cast<float>(get_mbf_single(r, kRateChecksumOffset));
-    t.filler = get_bytes(r, kFillerOffset, kFillerWidth);
+    t.rate_checksum = get_single(r, kRateChecksum);
+    t.filler = get_text(r, kFiller);
     return t;
 }
 
 Record DiscountTable::encode() const {
     Record r(kDiscountRecordLength, ' ');
     for (std::size_t g = 0; g < kDiscountGroups; ++g) {
-        put_text(r, kGroupCodesOffset + g * kGroupCodeWidth, kGroupCodeWidth, group_codes[g]);
-        put_le16(r, kSettlementDaysOffset + g * 2, settlement_days[g]);
-        put_mbf_single(r, kScaledRatesOffset + g * 4, scaled_rates[g]);
+        put_text(r, kGroupCodes.slot(g), group_codes[g]);
+        put_le16(r, kSettlementDays.slot(g), settlement_days[g]);
+        put_mbf_single(r, kScaledRates.slot(g), scaled_rates[g]);
     }
-    put_mbf_single(r, kRateChecksumOffset, sum_of_rates());
-    put_bytes(r, kFillerOffset, fixed(filler, kFillerWidth));
+    put_mbf_single(r, kRateChecksum, sum_of_rates());
+    put_text(r, kFiller, filler);
     return r;
 }
 

@@ -11,9 +11,14 @@
 //        8     8 double wrap_value         the counter restarts at 1 on reaching it
 //       16     2 int    category_count     categories in use, 0-48
 //       18   110 bytes  filler             blanks; carried unchanged
-// Record 2, category codes: 48 slots of 2 characters (a one-letter code is the
-// letter and a blank), then 32 bytes carried. Record 3, category sizes: 48
-// integers, the items reserved for each category, then 32 bytes carried.
+// Record 2, category codes, slot k-1 for category k:
+//   offset width form         field
+//        0    96 48 x text 2  code               a one-letter code is the letter and a blank
+//       96    32 bytes        filler             carried unchanged
+// Record 3, category sizes, slot k-1 for category k:
+//   offset width form         field
+//        0    96 48 x int     size               the items reserved for the category
+//       96    32 bytes        filler             carried unchanged
 // Records 4 onwards, items: category k's block follows category k-1's, so
 // item n of category k is record 3 + (sizes of categories 1..k-1) + n.
 //
@@ -73,42 +78,25 @@ inline constexpr long kStockSizesRecord = 3;
 inline constexpr long kFirstStockItemRecord = 4;
 inline constexpr int kStockCategorySlots = 48;
 
-// One field of a layout given as a table (offset order, no gaps).
-enum class FieldForm { kText, kInteger, kSingle, kDouble };
-struct FieldSpan {
-    std::size_t offset;
-    std::size_t width;
-    FieldForm form;
-    std::string_view name;
-};
-
-// True when the fields follow each other from offset 0 without gap or
-// overlap and end at `length`.
-template <std::size_t N>
-constexpr bool fields_tile(const std::array<FieldSpan, N>& fields, std::size_t length) {
-    std::size_t at = 0;
-    for (const FieldSpan& f : fields) {
-        if (f.offset != at) return false;
-        at += f.width;
-    }
-    return at == length;
-}
-
 // --- STOCK record 1 ---------------------------------------------------------
 
 struct StockControl {
-    static constexpr std::size_t kDocumentCounterOffset = 0, kDocumentCounterWidth = 8;
-    static constexpr std::size_t kWrapValueOffset = 8, kWrapValueWidth = 8;
-    static constexpr std::size_t kCategoryCountOffset = 16, kCategoryCountWidth = 2;
-    static constexpr std::size_t kFillerOffset = 18, kFillerWidth = 110;
-    static_assert(kDocumentCounterWidth + kWrapValueWidth + kCategoryCountWidth + kFillerWidth ==
-                  kStockRecordLength);
-    static_assert(kFillerOffset + kFillerWidth == kStockRecordLength);
+    static constexpr std::array<FieldSpan, 4> kLayout = {{
+        {0, 8, FieldForm::kDouble, "document_counter"},
+        {8, 8, FieldForm::kDouble, "wrap_value"},
+        {16, 2, FieldForm::kInteger, "category_count"},
+        {18, 110, FieldForm::kBytes, "filler"},
+    }};
+    static_assert(fields_tile(kLayout, kStockRecordLength));
+    static constexpr FieldSpan kDocumentCounter = field_named(kLayout, "document_counter");
+    static constexpr FieldSpan kWrapValue = field_named(kLayout, "wrap_value");
+    static constexpr FieldSpan kCategoryCount = field_named(kLayout, "category_count");
+    static constexpr FieldSpan kFiller = field_named(kLayout, "filler");
 
     double document_counter = 0;
     double wrap_value = 9999;
     int category_count = 0;
-    std::string filler = std::string(kFillerWidth, ' ');   // carried as read
+    std::string filler = std::string(kFiller.width, ' ');   // carried as read
 
     // As data set-up writes it: counter 0, wrap value 9999, one category.
     static StockControl created();
@@ -122,16 +110,27 @@ struct StockControl {
 // --- STOCK records 2 and 3 --------------------------------------------------
 
 struct StockCategories {
-    static constexpr std::size_t kSlotWidth = 2;
-    static constexpr std::size_t kSlotsWidth = kStockCategorySlots * kSlotWidth;
-    static constexpr std::size_t kTailOffset = 96, kTailWidth = 32;
-    static_assert(kSlotsWidth + kTailWidth == kStockRecordLength);
-    static_assert(kTailOffset == kSlotsWidth);
+    // Record 2 holds the codes, record 3 the sizes, slot k-1 for category k.
+    static constexpr std::array<FieldSpan, 2> kCodesLayout = {{
+        {0, 2, FieldForm::kText, "code", kStockCategorySlots},
+        {96, 32, FieldForm::kBytes, "filler"},
+    }};
+    static constexpr std::array<FieldSpan, 2> kSizesLayout = {{
+        {0, 2, FieldForm::kInteger, "size", kStockCategorySlots},
+        {96, 32, FieldForm::kBytes, "filler"},
+    }};
+    static_assert(fields_tile(kCodesLayout, kStockRecordLength));
+    static_assert(fields_tile(kSizesLayout, kStockRecordLength));
+    static constexpr FieldSpan kCodes = field_named(kCodesLayout, "code");
+    static constexpr FieldSpan kCodesTail = field_named(kCodesLayout, "filler");
+    static constexpr FieldSpan kSizes = field_named(kSizesLayout, "size");
+    static constexpr FieldSpan kSizesTail = field_named(kSizesLayout, "filler");
+    static constexpr std::size_t kSlotWidth = kCodes.width;
 
     std::array<std::string, kStockCategorySlots> codes;   // 2 characters each, as stored
     std::array<int, kStockCategorySlots> sizes{};
-    std::string codes_tail = std::string(kTailWidth, ' ');   // carried as read
-    std::string sizes_tail = std::string(kTailWidth, ' ');   // carried as read
+    std::string codes_tail = std::string(kCodesTail.width, ' ');   // carried as read
+    std::string sizes_tail = std::string(kSizesTail.width, ' ');   // carried as read
 
     // As data set-up writes them: category 1 is "S" with 50 items; every
     // other slot of both records is blanks (so its size reads as 8224).
@@ -189,20 +188,20 @@ struct StockItem {
     }};
     static_assert(fields_tile(kLayout, kStockRecordLength));
 
-    static constexpr std::size_t kDescriptionOffset = 0, kDescriptionWidth = 30;
-    static constexpr std::size_t kQtyInStockOffset = 56;
-    static constexpr std::size_t kUnitIndexOffset = 64;
-    static constexpr std::size_t kSellingPriceOffset = 74;
-    static constexpr std::size_t kItemVatCodeOffset = 82;
-    static constexpr std::size_t kLastInvoiceRefOffset = 97, kLastInvoiceRefWidth = 6;
-    static constexpr std::size_t kLastSaleDateOffset = 103;
+    static constexpr FieldSpan kDescription = field_named(kLayout, "description");
+    static constexpr FieldSpan kQtyInStock = field_named(kLayout, "qty_in_stock");
+    static constexpr FieldSpan kUnitIndex = field_named(kLayout, "unit_index");
+    static constexpr FieldSpan kSellingPrice = field_named(kLayout, "selling_price");
+    static constexpr FieldSpan kItemVatCode = field_named(kLayout, "item_vat_code");
+    static constexpr FieldSpan kLastInvoiceRef = field_named(kLayout, "last_invoice_ref");
+    static constexpr FieldSpan kLastSaleDate = field_named(kLayout, "last_sale_date");
 
-    std::string description = std::string(kDescriptionWidth, ' ');
+    std::string description = std::string(kDescription.width, ' ');
     double qty_in_stock = 0;
     int unit_index = 0;
     double selling_price = 0;
     char item_vat_code = ' ';
-    std::string last_invoice_ref = std::string(kLastInvoiceRefWidth, ' ');
+    std::string last_invoice_ref = std::string(kLastInvoiceRef.width, ' ');
     float last_sale_date = 0;   // YYMMDD
 
     bool unused() const { return description.starts_with("UNUSED"); }
@@ -251,25 +250,28 @@ inline constexpr int kDiscountGroups = 12;
 inline constexpr std::string_view kChecksumMismatch = "CHECK SUM DOES NOT TALLY";
 
 struct DiscountTable {
-    static constexpr std::size_t kGroupCodeWidth = 5;
-    static constexpr std::size_t kGroupCodesOffset = 0, kGroupCodesWidth = kDiscountGroups * kGroupCodeWidth;
-    static constexpr std::size_t kSettlementDaysOffset = 60, kSettlementDaysWidth = kDiscountGroups * 2;
-    static constexpr std::size_t kScaledRatesOffset = 84, kScaledRatesWidth = kDiscountGroups * 4;
-    static constexpr std::size_t kRateChecksumOffset = 132, kRateChecksumWidth = 4;
-    static constexpr std::size_t kFillerOffset = 136, kFillerWidth = 4;
-    static_assert(kGroupCodesWidth + kSettlementDaysWidth + kScaledRatesWidth + kRateChecksumWidth +
-                      kFillerWidth ==
-                  kDiscountRecordLength);
-    static_assert(kSettlementDaysOffset == kGroupCodesOffset + kGroupCodesWidth &&
-                  kScaledRatesOffset == kSettlementDaysOffset + kSettlementDaysWidth &&
-                  kRateChecksumOffset == kScaledRatesOffset + kScaledRatesWidth &&
-                  kFillerOffset == kRateChecksumOffset + kRateChecksumWidth);
+    // Group g (1 to 12) is slot g-1 of each row.
+    static constexpr std::array<FieldSpan, 5> kLayout = {{
+        {0, 5, FieldForm::kText, "group_codes", kDiscountGroups},
+        {60, 2, FieldForm::kInteger, "settlement_days", kDiscountGroups},
+        {84, 4, FieldForm::kSingle, "scaled_rates", kDiscountGroups},
+        {132, 4, FieldForm::kSingle, "rate_checksum"},
+        {136, 4, FieldForm::kBytes, "filler"},
+    }};
+    static_assert(fields_tile(kLayout, kDiscountRecordLength));
+    static constexpr FieldSpan kGroupCodes = field_named(kLayout, "group_codes");
+    static constexpr FieldSpan kSettlementDays = field_named(kLayout, "settlement_days");
+    static constexpr FieldSpan kScaledRates = field_named(kLayout, "scaled_rates");
+    static constexpr FieldSpan kRateChecksum = field_named(kLayout, "rate_checksum");
+    static constexpr FieldSpan kFiller = field_named(kLayout, "filler");
+    static constexpr std::size_t kGroupCodeWidth = kGroupCodes.width;
+    static constexpr std::size_t kRateChecksumOffset = kRateChecksum.offset;
 
     std::array<std::string, kDiscountGroups> group_codes;   // 5 characters each
     std::array<int, kDiscountGroups> settlement_days{};
     std::array<float, kDiscountGroups> scaled_rates{};      // per cent x 10000
     float rate_checksum = 0;                                 // as read
-    std::string filler = std::string(kFillerWidth, ' ');   // carried as read
+    std::string filler = std::string(kFiller.width, ' ');   // carried as read
 
     // As data set-up writes it: groups "A" to "J", "C.O.D", "C.W.O", no
     // settlement periods, no rates.

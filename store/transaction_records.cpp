@@ -18,29 +18,29 @@ LedgerControl LedgerControl::created(int accounts) {
     c.last_record_used = 1;
     c.highest_account = 0;
     c.purchase_invoice_counter = 0x2020;   // two of the 24 spaces
-    c.carried_text = std::string(kCarriedTextWidth, ' ');
+    c.carried_text = std::string(kCarriedText.width, ' ');
     return c;
 }
 
 LedgerControl LedgerControl::decode(const Record& r) {
     LedgerControl c;
-    c.capacity = get_le16(r, kCapacityOffset);
-    c.carried_integer = get_le16(r, kCarriedIntegerOffset);
-    c.last_record_used = get_le16(r, kLastRecordUsedOffset);
-    c.highest_account = get_le16(r, kHighestAccountOffset);
-    c.purchase_invoice_counter = get_le16(r, kPurchaseInvoiceCounterOffset);
-    c.carried_text = get_bytes(r, kCarriedTextOffset, kCarriedTextWidth);
+    c.capacity = get_le16(r, kCapacity);
+    c.carried_integer = get_le16(r, kCarriedInteger);
+    c.last_record_used = get_le16(r, kLastRecordUsed);
+    c.highest_account = get_le16(r, kHighestAccount);
+    c.purchase_invoice_counter = get_le16(r, kPurchaseInvoiceCounter);
+    c.carried_text = get_text(r, kCarriedText);
     return c;
 }
 
 Record LedgerControl::encode() const {
     Record r(kTransactionRecordLength, ' ');
-    put_le16(r, kCapacityOffset, capacity);
-    put_le16(r, kCarriedIntegerOffset, carried_integer);
-    put_le16(r, kLastRecordUsedOffset, last_record_used);
-    put_le16(r, kHighestAccountOffset, highest_account);
-    put_le16(r, kPurchaseInvoiceCounterOffset, purchase_invoice_counter);
-    put_text(r, kCarriedTextOffset, kCarriedTextWidth, carried_text);
+    put_le16(r, kCapacity, capacity);
+    put_le16(r, kCarriedInteger, carried_integer);
+    put_le16(r, kLastRecordUsed, last_record_used);
+    put_le16(r, kHighestAccount, highest_account);
+    put_le16(r, kPurchaseInvoiceCounter, purchase_invoice_counter);
+    put_text(r, kCarriedText, carried_text);
     return r;
 }
 
@@ -52,14 +52,14 @@ int next_purchase_invoice_number(int counter) {
 
 LedgerTransaction LedgerTransaction::decode(const Record& r) {
     LedgerTransaction t;
-    t.date = static_cast<float>(get_mbf_single(r, kDateOffset));
-    t.type = get_bytes(r, kTypeOffset, kTypeWidth)[0];
-    t.reference = get_text(r, kReferenceOffset, kReferenceWidth);
-    t.amount = get_mbf_double(r, kAmountOffset);
-    t.paid_or_balance = get_mbf_double(r, kPaidOrBalanceOffset);
-    t.status = get_bytes(r, kStatusOffset, kStatusWidth)[0];
-    t.previous = get_le16(r, kPreviousOffset);
-    t.next = get_le16(r, kNextOffset);
+    t.date = get_single(r, kDate);
+    t.type = get_char(r, kType);
+    t.reference = get_text(r, kReference);
+    t.amount = get_mbf_double(r, kAmount);
+    t.paid_or_balance = get_mbf_double(r, kPaidOrBalance);
+    t.status = get_char(r, kStatus);
+    t.previous = get_le16(r, kPrevious);
+    t.next = get_le16(r, kNext);
     return t;
 }
 
@@ -68,14 +68,14 @@ Record LedgerTransaction::encode() const { return encode_over(Record(kTransactio
 Record LedgerTransaction::encode_over(const Record& as_read) const {
     Record r = as_read;
     r.resize(kTransactionRecordLength, '\0');
-    put_mbf_single_kept(r, kDateOffset, date);
-    put_bytes(r, kTypeOffset, std::string(1, type));
-    put_text(r, kReferenceOffset, kReferenceWidth, reference);
-    put_mbf_double_kept(r, kAmountOffset, amount);
-    put_mbf_double_kept(r, kPaidOrBalanceOffset, paid_or_balance);
-    put_bytes(r, kStatusOffset, std::string(1, status));
-    put_le16(r, kPreviousOffset, previous);
-    put_le16(r, kNextOffset, next);
+    put_mbf_single_kept(r, kDate, date);
+    put_char(r, kType, type);
+    put_text(r, kReference, reference);
+    put_mbf_double_kept(r, kAmount, amount);
+    put_mbf_double_kept(r, kPaidOrBalance, paid_or_balance);
+    put_char(r, kStatus, status);
+    put_le16(r, kPrevious, previous);
+    put_le16(r, kNext, next);
     return r;
 }
 
@@ -127,22 +127,22 @@ std::string purchase_invoice_number_text(int number) {
 
 void Ptran2Record::set_ledger_invoice(int number) {
     source = "L";
-    invoice_number = fixed_text(purchase_invoice_number_text(number), kInvoiceNumberWidth);
+    invoice_number = fixed_text(purchase_invoice_number_text(number), kInvoiceNumber.width);
 }
 
 Ptran2Record Ptran2Record::decode(const Record& r) {
     Ptran2Record p;
-    p.source = get_text(r, kSourceOffset, kSourceWidth);
-    p.invoice_number = get_text(r, kInvoiceNumberOffset, kInvoiceNumberWidth);
-    p.spare = get_bytes(r, kSpareOffset, kSpareWidth);
+    p.source = get_text(r, kSource);
+    p.invoice_number = get_text(r, kInvoiceNumber);
+    p.spare = get_text(r, kSpare);
     return p;
 }
 
 Record Ptran2Record::encode() const {
     Record r(kTransactionRecordLength, ' ');
-    put_text(r, kSourceOffset, kSourceWidth, source);
-    put_text(r, kInvoiceNumberOffset, kInvoiceNumberWidth, invoice_number);
-    put_text(r, kSpareOffset, kSpareWidth, spare);
+    put_text(r, kSource, source);
+    put_text(r, kInvoiceNumber, invoice_number);
+    put_text(r, kSpare, spare);
     return r;
 }
 
@@ -150,29 +150,29 @@ Record Ptran2Record::encode() const {
 
 RemittanceHeader RemittanceHeader::decode(const Record& r) {
     RemittanceHeader h;
-    h.spare_at_0 = get_bytes(r, kSpareAt0Offset, kSpareAt0Width);
-    h.last_record_written = get_le16(r, kLastRecordWrittenOffset);
-    h.run_date = get_text(r, kRunDateOffset, kRunDateWidth);
-    h.spare_at_11 = get_bytes(r, kSpareAt11Offset, kSpareAt11Width);
+    h.spare_at_0 = get_text(r, kSpareAt0);
+    h.last_record_written = get_le16(r, kLastRecordWritten);
+    h.run_date = get_text(r, kRunDate);
+    h.spare_at_11 = get_text(r, kSpareAt11);
     return h;
 }
 
 Record RemittanceHeader::encode() const {
     Record r(kTransactionRecordLength, ' ');
-    put_text(r, kSpareAt0Offset, kSpareAt0Width, spare_at_0);
-    put_le16(r, kLastRecordWrittenOffset, last_record_written);
-    put_text(r, kRunDateOffset, kRunDateWidth, run_date);
-    put_text(r, kSpareAt11Offset, kSpareAt11Width, spare_at_11);
+    put_text(r, kSpareAt0, spare_at_0);
+    put_le16(r, kLastRecordWritten, last_record_written);
+    put_text(r, kRunDate, run_date);
+    put_text(r, kSpareAt11, spare_at_11);
     return r;
 }
 
 RemittanceRecord RemittanceRecord::decode(const Record& r) {
     RemittanceRecord m;
-    m.record_kind = get_bytes(r, kKindOffset, kKindWidth)[0];
-    m.number = get_le16(r, kNumberOffset);
-    m.amount = get_mbf_double(r, kAmountOffset);
-    m.reference = get_text(r, kReferenceOffset, kReferenceWidth);
-    m.spare = get_bytes(r, kSpareOffset, kSpareWidth);
+    m.record_kind = get_char(r, kRecordKind);
+    m.number = get_le16(r, kNumber);
+    m.amount = get_mbf_double(r, kAmount);
+    m.reference = get_text(r, kReference);
+    m.spare = get_text(r, kSpare);
     return m;
 }
 
@@ -181,11 +181,11 @@ Record RemittanceRecord::encode() const { return encode_over(Record(kTransaction
 Record RemittanceRecord::encode_over(const Record& as_read) const {
     Record r = as_read;
     r.resize(kTransactionRecordLength, '\0');
-    put_bytes(r, kKindOffset, std::string(1, record_kind));
-    put_le16(r, kNumberOffset, number);
-    put_mbf_double_kept(r, kAmountOffset, amount);
-    put_text(r, kReferenceOffset, kReferenceWidth, reference);
-    put_text(r, kSpareOffset, kSpareWidth, spare);
+    put_char(r, kRecordKind, record_kind);
+    put_le16(r, kNumber, number);
+    put_mbf_double_kept(r, kAmount, amount);
+    put_text(r, kReference, reference);
+    put_text(r, kSpare, spare);
     return r;
 }
 

@@ -46,6 +46,7 @@
 //       11     6 text   reference   H: payment reference; otherwise as the record before
 //       17    15 bytes  spare
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -60,22 +61,29 @@ inline constexpr long kLedgerControlRecord = 1;
 // --- STRAN / PTRAN record 1 ------------------------------------------------
 
 struct LedgerControl {
-    static constexpr std::size_t kCapacityOffset = 0;
-    static constexpr std::size_t kCarriedIntegerOffset = 2;
-    static constexpr std::size_t kLastRecordUsedOffset = 4;
-    static constexpr std::size_t kHighestAccountOffset = 6;
-    static constexpr std::size_t kPurchaseInvoiceCounterOffset = 8;
-    static constexpr std::size_t kCarriedTextOffset = 10, kCarriedTextWidth = 22;
-    static constexpr std::size_t kIntegerWidth = 2;
-    static_assert(5 * kIntegerWidth + kCarriedTextWidth == kTransactionRecordLength);
-    static_assert(kCarriedTextOffset + kCarriedTextWidth == kTransactionRecordLength);
+    static constexpr std::array<FieldSpan, 6> kLayout = {{
+        {0, 2, FieldForm::kInteger, "capacity"},
+        {2, 2, FieldForm::kInteger, "carried_integer"},
+        {4, 2, FieldForm::kInteger, "last_record_used"},
+        {6, 2, FieldForm::kInteger, "highest_account"},
+        {8, 2, FieldForm::kInteger, "purchase_invoice_counter"},
+        {10, 22, FieldForm::kBytes, "carried_text"},
+    }};
+    static_assert(fields_tile(kLayout, kTransactionRecordLength));
+    static constexpr FieldSpan kCapacity = field_named(kLayout, "capacity");
+    static constexpr FieldSpan kCarriedInteger = field_named(kLayout, "carried_integer");
+    static constexpr FieldSpan kLastRecordUsed = field_named(kLayout, "last_record_used");
+    static constexpr FieldSpan kHighestAccount = field_named(kLayout, "highest_account");
+    static constexpr FieldSpan kPurchaseInvoiceCounter = field_named(kLayout, "purchase_invoice_counter");
+    static constexpr FieldSpan kCarriedText = field_named(kLayout, "carried_text");
+    static constexpr std::size_t kHighestAccountOffset = kHighestAccount.offset;
 
     int capacity = 0;
     int carried_integer = 0;
     int last_record_used = 0;
     int highest_account = 0;
     int purchase_invoice_counter = 0;
-    std::string carried_text = std::string(kCarriedTextWidth, ' ');
+    std::string carried_text = std::string(kCarriedText.width, ' ');
 
     // Record 1 as data set-up writes it: the integers N, N, 1, 0 and then 24
     // spaces. The first two of those spaces are the purchase invoice counter,
@@ -103,22 +111,30 @@ inline constexpr char kBroughtForwardHeldStatus = '8';
 inline constexpr char kHeldStatus = '9';
 
 struct LedgerTransaction {
-    static constexpr std::size_t kDateOffset = 0, kDateWidth = 4;
-    static constexpr std::size_t kTypeOffset = 4, kTypeWidth = 1;
-    static constexpr std::size_t kReferenceOffset = 5, kReferenceWidth = 6;
-    static constexpr std::size_t kAmountOffset = 11, kAmountWidth = 8;
-    static constexpr std::size_t kPaidOrBalanceOffset = 19, kPaidOrBalanceWidth = 8;
-    static constexpr std::size_t kStatusOffset = 27, kStatusWidth = 1;
-    static constexpr std::size_t kPreviousOffset = 28, kPreviousWidth = 2;
-    static constexpr std::size_t kNextOffset = 30, kNextWidth = 2;
-    static_assert(kDateWidth + kTypeWidth + kReferenceWidth + kAmountWidth + kPaidOrBalanceWidth +
-                      kStatusWidth + kPreviousWidth + kNextWidth ==
-                  kTransactionRecordLength);
-    static_assert(kNextOffset + kNextWidth == kTransactionRecordLength);
+    static constexpr std::array<FieldSpan, 8> kLayout = {{
+        {0, 4, FieldForm::kSingle, "date"},
+        {4, 1, FieldForm::kText, "type"},
+        {5, 6, FieldForm::kText, "reference"},
+        {11, 8, FieldForm::kDouble, "amount"},
+        {19, 8, FieldForm::kDouble, "paid_or_balance"},
+        {27, 1, FieldForm::kText, "status"},
+        {28, 2, FieldForm::kInteger, "previous"},
+        {30, 2, FieldForm::kInteger, "next"},
+    }};
+    static_assert(fields_tile(kLayout, kTransactionRecordLength));
+    static constexpr FieldSpan kDate = field_named(kLayout, "date");
+    static constexpr FieldSpan kType = field_named(kLayout, "type");
+    static constexpr FieldSpan kReference = field_named(kLayout, "reference");
+    static constexpr FieldSpan kAmount = field_named(kLayout, "amount");
+    static constexpr FieldSpan kPaidOrBalance = field_named(kLayout, "paid_or_balance");
+    static constexpr FieldSpan kStatus = field_named(kLayout, "status");
+    static constexpr FieldSpan kPrevious = field_named(kLayout, "previous");
+    static constexpr FieldSpan kNext = field_named(kLayout, "next");
+    static constexpr std::size_t kReferenceWidth = kReference.width;
 
     float date = 0;                                      // YYMMDD
     char type = ' ';
-    std::string reference = std::string(kReferenceWidth, ' ');
+    std::string reference = std::string(kReference.width, ' ');
     double amount = 0;
     double paid_or_balance = 0;
     char status = kOrdinaryStatus;
@@ -152,14 +168,19 @@ bool is_held_status(char status);
 // --- PTRAN2 -----------------------------------------------------------------
 
 struct Ptran2Record {
-    static constexpr std::size_t kSourceOffset = 0, kSourceWidth = 1;
-    static constexpr std::size_t kInvoiceNumberOffset = 1, kInvoiceNumberWidth = 12;
-    static constexpr std::size_t kSpareOffset = 13, kSpareWidth = 19;
-    static_assert(kSourceWidth + kInvoiceNumberWidth + kSpareWidth == kTransactionRecordLength);
+    static constexpr std::array<FieldSpan, 3> kLayout = {{
+        {0, 1, FieldForm::kText, "source"},
+        {1, 12, FieldForm::kText, "invoice_number"},
+        {13, 19, FieldForm::kBytes, "spare"},
+    }};
+    static_assert(fields_tile(kLayout, kTransactionRecordLength));
+    static constexpr FieldSpan kSource = field_named(kLayout, "source");
+    static constexpr FieldSpan kInvoiceNumber = field_named(kLayout, "invoice_number");
+    static constexpr FieldSpan kSpare = field_named(kLayout, "spare");
 
-    std::string source = std::string(kSourceWidth, ' ');
-    std::string invoice_number = std::string(kInvoiceNumberWidth, ' ');
-    std::string spare = std::string(kSpareWidth, ' ');   // carried as read
+    std::string source = std::string(kSource.width, ' ');
+    std::string invoice_number = std::string(kInvoiceNumber.width, ' ');
+    std::string spare = std::string(kSpare.width, ' ');   // carried as read
 
     // As ledger entry sets it over the record read: "L" and the number,
     // right-aligned in 6 characters, then blanks; the spare bytes are kept.
@@ -179,17 +200,22 @@ std::string purchase_invoice_number_text(int number);
 inline constexpr long kRemittanceHeaderRecord = 1;
 
 struct RemittanceHeader {
-    static constexpr std::size_t kSpareAt0Offset = 0, kSpareAt0Width = 1;
-    static constexpr std::size_t kLastRecordWrittenOffset = 1, kLastRecordWrittenWidth = 2;
-    static constexpr std::size_t kRunDateOffset = 3, kRunDateWidth = 8;
-    static constexpr std::size_t kSpareAt11Offset = 11, kSpareAt11Width = 21;
-    static_assert(kSpareAt0Width + kLastRecordWrittenWidth + kRunDateWidth + kSpareAt11Width ==
-                  kTransactionRecordLength);
+    static constexpr std::array<FieldSpan, 4> kLayout = {{
+        {0, 1, FieldForm::kBytes, "spare_at_0"},
+        {1, 2, FieldForm::kInteger, "last_record_written"},
+        {3, 8, FieldForm::kText, "run_date"},
+        {11, 21, FieldForm::kBytes, "spare_at_11"},
+    }};
+    static_assert(fields_tile(kLayout, kTransactionRecordLength));
+    static constexpr FieldSpan kSpareAt0 = field_named(kLayout, "spare_at_0");
+    static constexpr FieldSpan kLastRecordWritten = field_named(kLayout, "last_record_written");
+    static constexpr FieldSpan kRunDate = field_named(kLayout, "run_date");
+    static constexpr FieldSpan kSpareAt11 = field_named(kLayout, "spare_at_11");
 
-    std::string spare_at_0 = std::string(kSpareAt0Width, ' ');     // carried as read
+    std::string spare_at_0 = std::string(kSpareAt0.width, ' ');     // carried as read
     int last_record_written = 1;
-    std::string run_date = std::string(kRunDateWidth, ' ');
-    std::string spare_at_11 = std::string(kSpareAt11Width, ' ');   // carried as read
+    std::string run_date = std::string(kRunDate.width, ' ');
+    std::string spare_at_11 = std::string(kSpareAt11.width, ' ');   // carried as read
 
     // Record 1 as data set-up writes it: " ", integer 1, 29 spaces.
     static RemittanceHeader created() { return RemittanceHeader{}; }
@@ -202,19 +228,25 @@ inline constexpr char kRemittanceDetail = 'D';
 inline constexpr char kRemittanceUnallocated = 'U';
 
 struct RemittanceRecord {
-    static constexpr std::size_t kKindOffset = 0, kKindWidth = 1;
-    static constexpr std::size_t kNumberOffset = 1, kNumberWidth = 2;
-    static constexpr std::size_t kAmountOffset = 3, kAmountWidth = 8;
-    static constexpr std::size_t kReferenceOffset = 11, kReferenceWidth = 6;
-    static constexpr std::size_t kSpareOffset = 17, kSpareWidth = 15;
-    static_assert(kKindWidth + kNumberWidth + kAmountWidth + kReferenceWidth + kSpareWidth ==
-                  kTransactionRecordLength);
+    static constexpr std::array<FieldSpan, 5> kLayout = {{
+        {0, 1, FieldForm::kText, "record_kind"},
+        {1, 2, FieldForm::kInteger, "number"},
+        {3, 8, FieldForm::kDouble, "amount"},
+        {11, 6, FieldForm::kText, "reference"},
+        {17, 15, FieldForm::kBytes, "spare"},
+    }};
+    static_assert(fields_tile(kLayout, kTransactionRecordLength));
+    static constexpr FieldSpan kRecordKind = field_named(kLayout, "record_kind");
+    static constexpr FieldSpan kNumber = field_named(kLayout, "number");
+    static constexpr FieldSpan kAmount = field_named(kLayout, "amount");
+    static constexpr FieldSpan kReference = field_named(kLayout, "reference");
+    static constexpr FieldSpan kSpare = field_named(kLayout, "spare");
 
     char record_kind = ' ';
     int number = 0;
     double amount = 0;
-    std::string reference = std::string(kReferenceWidth, ' ');
-    std::string spare = std::string(kSpareWidth, ' ');   // carried as read
+    std::string reference = std::string(kReference.width, ' ');
+    std::string spare = std::string(kSpare.width, ' ');   // carried as read
 
     // A record as data set-up writes it: " ", integer 0, double 0, 21 spaces.
     static RemittanceRecord blank() { return RemittanceRecord{}; }

@@ -9,13 +9,13 @@ VatRecord VatRecord::decode(const Record& r) {
     VatRecord v;
     for (int code = 1; code <= kVatCodes; ++code) {
         const auto i = static_cast<std::size_t>(code - 1);
-        v.rates[i] = static_cast<float>(get_mbf_single(r, rate_offset(code)));
-        v.inputs[i] = get_mbf_double(r, input_offset(code));
-        v.outputs[i] = get_mbf_double(r, output_offset(code));
+        v.rates[i] = get_single(r, rate(code));
+        v.inputs[i] = get_mbf_double(r, input(code));
+        v.outputs[i] = get_mbf_double(r, output(code));
     }
-    v.total_input_vat = get_mbf_double(r, kTotalInputVatOffset);
-    v.total_output_vat = get_mbf_double(r, kTotalOutputVatOffset);
-    v.spare = get_bytes(r, kSpareOffset, kSpareWidth);
+    v.total_input_vat = get_mbf_double(r, kTotalInputVat);
+    v.total_output_vat = get_mbf_double(r, kTotalOutputVat);
+    v.spare = get_text(r, kSpare);
     return v;
 }
 
@@ -23,15 +23,13 @@ void VatRecord::encode(Record& r) const {
     if (r.size() < kVatRecordLength) r.resize(kVatRecordLength, ' ');
     for (int code = 1; code <= kVatCodes; ++code) {
         const auto i = static_cast<std::size_t>(code - 1);
-        put_mbf_single_kept(r, rate_offset(code), rates[i]);
-        put_mbf_double_kept(r, input_offset(code), inputs[i]);
-        put_mbf_double_kept(r, output_offset(code), outputs[i]);
+        put_mbf_single_kept(r, rate(code), rates[i]);
+        put_mbf_double_kept(r, input(code), inputs[i]);
+        put_mbf_double_kept(r, output(code), outputs[i]);
     }
-    put_mbf_double_kept(r, kTotalInputVatOffset, total_input_vat);
-    put_mbf_double_kept(r, kTotalOutputVatOffset, total_output_vat);
-    std::string carried = spare;
-    carried.resize(kSpareWidth, ' ');
-    put_bytes(r, kSpareOffset, carried);
+    put_mbf_double_kept(r, kTotalInputVat, total_input_vat);
+    put_mbf_double_kept(r, kTotalOutputVat, total_output_vat);
+    put_text(r, kSpare, spare);
 }
 
 Record VatRecord::encode() const {

@@ -6,7 +6,7 @@
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
 #include "store/fixed_text.h"
-#include "tests/accounts/account_fixture.h"
+#include "tests/support/company.h"
 
 namespace daybook {
 namespace {
@@ -34,17 +34,16 @@ AccountBalance trading_balance(double credit_limit) {
 class AmendAccount : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::make_company(ws, 200, 200);
         DiscountTable table = DiscountTable::created();
         table.set_rate_percent(2, 2.5);
         table.settlement_days[1] = 30;
-        testing::write_discount_table(ws, table);
+        company.discount_table(table);
     }
     void live(char ledger, double credit_limit, std::string_view settings = "") {
         ledger_ = ledger;
-        testing::put_account(ws, ledger, 1, "FIRST LTD");
-        testing::put_account(ws, ledger, 3, "OLD NAME LTD", trading_balance(credit_limit));
-        testing::start_ledger(ws, ledger, settings);
+        company.account(ledger, 1, "FIRST LTD");
+        company.account(ledger, 3, "OLD NAME LTD").balance(trading_balance(credit_limit));
+        company.settings(settings).start(ledger);
     }
     std::string run(std::string_view keys) {
         ws.type(keys);
@@ -58,17 +57,18 @@ protected:
         EXPECT_THROW(ws.run("LDG12"), InputEnded);
     }
     Record balance_bytes() {
-        return testing::raw_record(ws, ledger_ == 'S' ? "CUSTCTRL" : "SUPPCTRL", kAccountRecordLength, 3);
+        return testing::raw_record(ws, ledger_ == 'S' ? "CUSTCTRL" : "SUPPCTRL", 3);
     }
 
     Workstation ws;
+    testing::Company company{ws, 200, 200};
     char ledger_ = 'S';
 };
 
 TEST_F(AmendAccount, ChangesTheDetailsAndLeavesBalancesTurnoverAndLinksAsTheyWere) {
     live('S', 300);
     const Record before = balance_bytes();
-    const Record header_before = testing::raw_record(ws, "STRAN", kTransactionRecordLength, 1);
+    const Record header_before = testing::raw_record(ws, "STRAN", 1);
     EXPECT_EQ(run("3{Enter}1{Enter}NEW NAME LTD{Enter}7{Enter}750.00{Enter}9{Enter}Y{Enter}E{Enter}"), "LDG10");
 
     const AccountName name = testing::account_name(ws, 'S', 3);
@@ -88,7 +88,7 @@ TEST_F(AmendAccount, ChangesTheDetailsAndLeavesBalancesTurnoverAndLinksAsTheyWer
     expected.replace(AccountBalance::kCreditLimitOffset, 8, rewritten, AccountBalance::kCreditLimitOffset, 8);
     expected.replace(AccountBalance::kCategoryOffset, 1, "Y");
     EXPECT_EQ(balance_bytes(), expected) << "every other byte of the balance record is as it was";
-    EXPECT_EQ(testing::raw_record(ws, "STRAN", kTransactionRecordLength, 1), header_before);
+    EXPECT_EQ(testing::raw_record(ws, "STRAN", 1), header_before);
 }
 
 TEST_F(AmendAccount, ShowsTheAccountsValuesOnTheAccountScreen) {
@@ -108,9 +108,9 @@ TEST_F(AmendAccount, ShowsTheAccountsValuesOnTheAccountScreen) {
 TEST_F(AmendAccount, EnterAtTheCreditLimitKeepsItForCustomersAndSuppliersAlike) {
     for (const auto& [ledger, stored] : {std::pair{'S', 300.0}, std::pair{'P', -300.0}}) {
         Workstation fresh;
-        testing::make_company(fresh, 20, 20);
-        testing::put_account(fresh, ledger, 3, "KEPT LTD", trading_balance(stored));
-        testing::start_ledger(fresh, ledger);
+        testing::Company fresh_company(fresh, 20, 20);
+        fresh_company.account(ledger, 3, "KEPT LTD").balance(trading_balance(stored));
+        fresh_company.start(ledger);
         fresh.type("3{Enter}7{Enter}{Enter}");
         EXPECT_THROW(fresh.run("LDG12"), InputEnded);
         EXPECT_EQ(fresh.screen.text(17, 20, 10), "    300.00") << ledger;
@@ -127,12 +127,12 @@ TEST_F(AmendAccount, ASuppliersNewCreditLimitIsStoredNegated) {
 }
 
 TEST_F(AmendAccount, ATermsCodeGoneFromTheTableShowsInvalidAndIsKept) {
-    testing::put_account(ws, 'S', 3, "OLD TERMS LTD", [] {
+    company.customer(3, "OLD TERMS LTD").balance([] {
         AccountBalance b = AccountBalance::free(870201);
         b.terms_code = "Z    ";
         return b;
     }());
-    testing::start_ledger(ws, 'S');
+    company.start('S');
     run_to("3{Enter}");
     EXPECT_EQ(ws.screen.text(18, 20, 15), "Z      INVALID ");
     EXPECT_TRUE(ws.screen.reverse(18, 27));
@@ -181,7 +181,7 @@ TEST_F(AmendAccount, ExtensionDetailsAreShownAndRewrittenWithTheFillerBlank) {
     e.post_code_tail = "9XY";
     e.head_office = 1;
     e.filler = std::string(78, 'Q');
-    testing::put_extension(ws, 'S', 3, e);
+    company.account('S', 3).extension(e);
     run_to("3{Enter}");
     EXPECT_EQ(ws.screen.text(14, 20, 10), "AB1 2CD9XY");
     EXPECT_EQ(ws.screen.text(16, 54, 7), "J SMITH");

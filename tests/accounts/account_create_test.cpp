@@ -5,7 +5,7 @@
 #include "accounts/account_create.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
-#include "tests/accounts/account_fixture.h"
+#include "tests/support/company.h"
 
 namespace daybook {
 namespace {
@@ -14,10 +14,9 @@ using testing::Workstation;
 
 class CreateAccount : public ::testing::Test {
 protected:
-    void SetUp() override { testing::make_company(ws, 200, 200); }
     void start(char ledger = 'S', std::string_view settings = "") {
         ledger_ = ledger;
-        testing::start_ledger(ws, ledger, settings);
+        company.settings(settings).start(ledger);
     }
     // Runs create to the end of the keys given plus "E" at the number.
     std::string run(std::string_view keys) {
@@ -37,6 +36,7 @@ protected:
     int highest() { return testing::ledger_header(ws, ledger_).highest_account; }
 
     Workstation ws;
+    testing::Company company{ws, 200, 200};
     char ledger_ = 'S';
 };
 
@@ -44,9 +44,9 @@ TEST_F(CreateAccount, NextAvailableNumberCreatesAccountOneWithTheDetailsTyped) {
     DiscountTable table = DiscountTable::created();
     table.set_rate_percent(2, 2.5);
     table.settlement_days[1] = 30;
-    testing::write_discount_table(ws, table);
+    company.discount_table(table);
     start();
-    const Record header_before = testing::raw_record(ws, "STRAN", kTransactionRecordLength, 1);
+    const Record header_before = testing::raw_record(ws, "STRAN", 1);
 
     EXPECT_EQ(run("N{Enter}"
                   "{Enter}ACME SUPPLIES LTD{Enter}"
@@ -67,10 +67,10 @@ TEST_F(CreateAccount, NextAvailableNumberCreatesAccountOneWithTheDetailsTyped) {
     expected.credit_limit = 250;
     expected.terms_code = "B    ";
     expected.category = "A";
-    EXPECT_EQ(testing::raw_record(ws, "CUSTCTRL", kAccountRecordLength, 1), expected.encode());
+    EXPECT_EQ(testing::raw_record(ws, "CUSTCTRL", 1), expected.encode());
     EXPECT_EQ(balance(1).last_transaction_date, 870315.0f);
 
-    Record header_after = testing::raw_record(ws, "STRAN", kTransactionRecordLength, 1);
+    Record header_after = testing::raw_record(ws, "STRAN", 1);
     EXPECT_EQ(LedgerControl::decode(header_after).highest_account, 1);
     header_after.replace(LedgerControl::kHighestAccountOffset, 2, header_before, LedgerControl::kHighestAccountOffset, 2);
     EXPECT_EQ(header_after, header_before) << "every other header field is written back as read";
@@ -78,7 +78,7 @@ TEST_F(CreateAccount, NextAvailableNumberCreatesAccountOneWithTheDetailsTyped) {
 }
 
 TEST_F(CreateAccount, ShowsTheFileSizeAndAsksForTheNumber) {
-    testing::put_account(ws, 'S', 1, "ALPHA");
+    company.customer(1, "ALPHA");
     start();
     run_to("");
     EXPECT_EQ(ws.screen.text(5, 28, 23), "CREATE CUSTOMER DETAILS");
@@ -114,8 +114,8 @@ TEST_F(CreateAccount, ExtensionLinesShowBesideTheFormWhenTelexAndContactNamesAre
 }
 
 TEST_F(CreateAccount, ExtensionRecordHoldsTelexContactPostCodeTailAndHeadOffice) {
-    testing::put_account(ws, 'S', 1, "HEAD OFFICE LTD");
-    testing::put_account(ws, 'S', 2, "OTHER LTD");
+    company.customer(1, "HEAD OFFICE LTD");
+    company.customer(2, "OTHER LTD");
     start('S', "30=Y");
     const int bells_before = ws.screen.bells();
     run("N{Enter}"
@@ -139,11 +139,10 @@ TEST_F(CreateAccount, ExtensionRecordHoldsTelexContactPostCodeTailAndHeadOffice)
 class CreateWithTerms : public CreateAccount {
 protected:
     void SetUp() override {
-        CreateAccount::SetUp();
         DiscountTable table = DiscountTable::created();
         table.set_rate_percent(2, 2.5);
         table.settlement_days[1] = 30;
-        testing::write_discount_table(ws, table);
+        company.discount_table(table);
         start();
     }
 };
@@ -171,7 +170,7 @@ TEST_F(CreateWithTerms, AllBlankTermsLeaveNoTerms) {
 }
 
 TEST_F(CreateAccount, ANumberPastTheHighestInUseIsCreatedAfterTheQuestionLeavingAGap) {
-    for (int n = 1; n <= 3; ++n) testing::put_account(ws, 'S', n, "LIVE " + std::to_string(n));
+    for (int n = 1; n <= 3; ++n) company.customer(n, "LIVE " + std::to_string(n));
     start();
     run_to("7{Enter}");
     EXPECT_EQ(ws.screen.text(16, 1, 41), "Last account No. currently in use is 3   ");
@@ -185,7 +184,7 @@ TEST_F(CreateAccount, ANumberPastTheHighestInUseIsCreatedAfterTheQuestionLeaving
 }
 
 TEST_F(CreateAccount, AnsweringNToTheGapQuestionCreatesNothing) {
-    testing::put_account(ws, 'S', 1, "LIVE");
+    company.customer(1, "LIVE");
     start();
     run("5{Enter}N{Enter}");
     EXPECT_TRUE(is_free_account(name(5)));
@@ -193,8 +192,8 @@ TEST_F(CreateAccount, AnsweringNToTheGapQuestionCreatesNothing) {
 }
 
 TEST_F(CreateAccount, AMessageLeavesNothingOfTheMessageOfTheAnswerBefore) {
-    testing::put_account(ws, 'S', 1, "BRIGHTWELL GARDEN CENTRE");
-    testing::put_account(ws, 'S', 2, "LIVE");
+    company.customer(1, "BRIGHTWELL GARDEN CENTRE");
+    company.customer(2, "LIVE");
     start();
     run_to("1{Enter}300{Enter}5{Enter}");
     EXPECT_EQ(ws.screen.text(16, 1, 80), std::string("Last account No. currently in use is 2") + std::string(42, ' '));
@@ -202,7 +201,7 @@ TEST_F(CreateAccount, AMessageLeavesNothingOfTheMessageOfTheAnswerBefore) {
 }
 
 TEST_F(CreateAccount, TheGapMessageIsGoneOnceTheAccountIsCreated) {
-    testing::put_account(ws, 'S', 1, "LIVE");
+    company.customer(1, "LIVE");
     start();
     run_to("5{Enter}Y{Enter}{Enter}FIFTH LTD{Enter}E{Enter}");
     EXPECT_EQ(ws.screen.text(9, 1, 44), "The highest account No. in current use is 5 ");
@@ -211,7 +210,7 @@ TEST_F(CreateAccount, TheGapMessageIsGoneOnceTheAccountIsCreated) {
 }
 
 TEST_F(CreateAccount, TheNextNumberTypedIsTakenWithoutTheQuestion) {
-    testing::put_account(ws, 'S', 1, "LIVE");
+    company.customer(1, "LIVE");
     start();
     run("2{Enter}{Enter}SECOND LTD{Enter}E{Enter}");
     EXPECT_EQ(name(2).account_name, "SECOND LTD                    ");
@@ -221,10 +220,10 @@ TEST_F(CreateAccount, TheNextNumberTypedIsTakenWithoutTheQuestion) {
 
 TEST_F(CreateAccount, AFullFileOffersNoNextNumber) {
     Workstation small;
-    testing::make_company(small, 5, 5);
-    for (int n = 1; n <= 5; ++n) testing::put_account(small, 'S', n, "LIVE");
-    testing::start_ledger(small, 'S');
-    const Record header_before = testing::raw_record(small, "STRAN", kTransactionRecordLength, 1);
+    testing::Company small_company(small, 5, 5);
+    for (int n = 1; n <= 5; ++n) small_company.customer(n, "LIVE");
+    small_company.start('S');
+    const Record header_before = testing::raw_record(small, "STRAN", 1);
     small.type("N{Enter}");
     EXPECT_THROW(small.run("LDG11"), InputEnded);
     EXPECT_EQ(small.screen.text(16, 1, 31), "Next available account No. is 6");
@@ -233,11 +232,11 @@ TEST_F(CreateAccount, AFullFileOffersNoNextNumber) {
                   std::string(15, ' '))
         << "the capacity left-aligned in 16 columns";
     EXPECT_EQ(small.screen.bells(), 2);
-    EXPECT_EQ(testing::raw_record(small, "STRAN", kTransactionRecordLength, 1), header_before);
+    EXPECT_EQ(testing::raw_record(small, "STRAN", 1), header_before);
 }
 
 TEST_F(CreateAccount, RefusedNumbersWriteNothing) {
-    testing::put_account(ws, 'S', 2, "BETA LTD");
+    company.customer(2, "BETA LTD");
     start();
     const std::string before = ws.folder.read("CUSTNA") + ws.folder.read("CUSTCTRL");
     run_to("0{Enter}A1{Enter}201{Enter}2{Enter}");

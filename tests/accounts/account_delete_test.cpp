@@ -5,7 +5,7 @@
 #include "accounts/account_delete.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
-#include "tests/accounts/account_fixture.h"
+#include "tests/support/company.h"
 
 namespace daybook {
 namespace {
@@ -14,7 +14,6 @@ using testing::Workstation;
 
 class DeleteAccount : public ::testing::Test {
 protected:
-    void SetUp() override { testing::make_company(ws, 200, 200); }
     std::string run(std::string_view keys) {
         ws.type(keys);
         ws.type("E{Enter}");
@@ -29,23 +28,24 @@ protected:
     std::string account_files() { return ws.folder.read("CUSTNA") + ws.folder.read("CUSTCTRL") + ws.folder.read("STRAN"); }
     int highest() { return testing::ledger_header(ws, 'S').highest_account; }
     Workstation ws;
+    testing::Company company{ws, 200, 200};
 };
 
 TEST_F(DeleteAccount, DeletingTheHighestLowersItPastFreeAccounts) {
-    for (int n = 1; n <= 7; ++n) testing::put_account(ws, 'S', n, "LIVE " + std::to_string(n));
-    testing::put_account(ws, 'S', 10, "TENTH LTD");
-    testing::start_ledger(ws, 'S', "30=Y");
+    for (int n = 1; n <= 7; ++n) company.customer(n, "LIVE " + std::to_string(n));
+    company.customer(10, "TENTH LTD");
+    company.settings("30=Y").start('S');
     AccountExtension e = AccountExtension::free();
     e.contact = std::string(25, 'C');
-    testing::put_extension(ws, 'S', 10, e);
-    const Record header_before = testing::raw_record(ws, "STRAN", kTransactionRecordLength, 1);
+    company.account('S', 10).extension(e);
+    const Record header_before = testing::raw_record(ws, "STRAN", 1);
 
     EXPECT_EQ(run("10{Enter}Y{Enter}"), "LDG10");
-    EXPECT_EQ(testing::raw_record(ws, "CUSTNA", kAccountRecordLength, 10), AccountName::free().encode());
-    EXPECT_EQ(testing::raw_record(ws, "CUSTCTRL", kAccountRecordLength, 10), AccountBalance::free(870315).encode());
+    EXPECT_EQ(testing::raw_record(ws, "CUSTNA", 10), AccountName::free().encode());
+    EXPECT_EQ(testing::raw_record(ws, "CUSTCTRL", 10), AccountBalance::free(870315).encode());
     EXPECT_EQ(testing::account_extension(ws, 'S', 10).contact, std::string(25, 'C')) << "the extension is left";
     EXPECT_EQ(highest(), 7);
-    Record header_after = testing::raw_record(ws, "STRAN", kTransactionRecordLength, 1);
+    Record header_after = testing::raw_record(ws, "STRAN", 1);
     header_after.replace(LedgerControl::kHighestAccountOffset, 2, header_before, LedgerControl::kHighestAccountOffset, 2);
     EXPECT_EQ(header_after, header_before);
     EXPECT_TRUE(testing::output_contains(ws, "THE ACCOUNT IS BEING DELETED"));
@@ -54,12 +54,12 @@ TEST_F(DeleteAccount, DeletingTheHighestLowersItPastFreeAccounts) {
 }
 
 TEST_F(DeleteAccount, ShowsTheAccountAndAsksBeforeDeleting) {
-    testing::put_account(ws, 'S', 1, "FIRST LTD");
-    testing::put_account(ws, 'S', 2, "DOOMED LTD");
+    company.customer(1, "FIRST LTD");
+    company.customer(2, "DOOMED LTD");
     AccountBalance owing = AccountBalance::free(870201);
     owing.current_month = 12;
-    testing::put_account(ws, 'S', 3, "OWING LTD", owing);
-    testing::start_ledger(ws, 'S');
+    company.customer(3, "OWING LTD").balance(owing);
+    company.start('S');
     run_to("3{Enter}2{Enter}");
     EXPECT_EQ(ws.screen.row(5), std::string(27, ' ') + "DELETE CUSTOMER DETAILS") << "the question's heading stays";
     EXPECT_FALSE(testing::output_contains(ws, "FOR ACCOUNT NO."));
@@ -97,10 +97,10 @@ TEST_F(DeleteAccount, MoneyOrTransactionsOnTheAccountRefuseTheDeletion) {
     };
     for (const Case& c : cases) {
         Workstation fresh;
-        testing::make_company(fresh, 20, 20);
-        testing::put_account(fresh, 'S', 1, "FIRST LTD");
-        testing::put_account(fresh, 'S', 2, "OWING LTD", c.balance);
-        testing::start_ledger(fresh, 'S', c.settings);
+        testing::Company fresh_company(fresh, 20, 20);
+        fresh_company.customer(1, "FIRST LTD");
+        fresh_company.customer(2, "OWING LTD").balance(c.balance);
+        fresh_company.settings(c.settings).start('S');
         const std::string before = fresh.folder.read("CUSTNA") + fresh.folder.read("CUSTCTRL");
         fresh.type("2{Enter}");
         EXPECT_THROW(fresh.run("LDG15"), InputEnded);
@@ -136,10 +136,10 @@ TEST_F(DeleteAccount, AmountsThatShowAsNoughtAllowTheDeletion) {
     };
     for (const Case& c : cases) {
         Workstation fresh;
-        testing::make_company(fresh, 20, 20);
-        testing::put_account(fresh, 'S', 1, "FIRST LTD");
-        testing::put_account(fresh, 'S', 2, "SETTLED LTD", c.balance);
-        testing::start_ledger(fresh, 'S', c.settings);
+        testing::Company fresh_company(fresh, 20, 20);
+        fresh_company.customer(1, "FIRST LTD");
+        fresh_company.customer(2, "SETTLED LTD").balance(c.balance);
+        fresh_company.settings(c.settings).start('S');
         fresh.type("2{Enter}Y{Enter}E{Enter}");
         EXPECT_EQ(fresh.run("LDG15"), "LDG10") << c.name;
         EXPECT_TRUE(is_free_account(testing::account_name(fresh, 'S', 2))) << c.name;
@@ -148,8 +148,8 @@ TEST_F(DeleteAccount, AmountsThatShowAsNoughtAllowTheDeletion) {
 }
 
 TEST_F(DeleteAccount, DeletingBelowTheHighestLeavesItAlone) {
-    for (int n = 1; n <= 3; ++n) testing::put_account(ws, 'S', n, "LIVE " + std::to_string(n));
-    testing::start_ledger(ws, 'S');
+    for (int n = 1; n <= 3; ++n) company.customer(n, "LIVE " + std::to_string(n));
+    company.start('S');
     FileAccess files(ws.drives);
     ws.type("2{Enter}Y{Enter}E{Enter}");
     EXPECT_EQ(account_delete(ws.station, files), "LDG10");
@@ -163,17 +163,17 @@ TEST_F(DeleteAccount, DeletingBelowTheHighestLeavesItAlone) {
 }
 
 TEST_F(DeleteAccount, DeletingTheLastAccountLeftSaysSoAndLeavesTheHeader) {
-    testing::put_account(ws, 'S', 1, "ONLY LTD");
-    testing::start_ledger(ws, 'S');
+    company.customer(1, "ONLY LTD");
+    company.start('S');
     run("1{Enter}Y{Enter}");
     EXPECT_TRUE(testing::output_contains(ws, "NO CUSTOMER RECORDS LEFT"));
     EXPECT_EQ(highest(), 1);   // the header is left as it was
 }
 
 TEST_F(DeleteAccount, RefusesNumbersOutsideTheFileOrNotInUse) {
-    testing::put_account(ws, 'S', 1, "FIRST LTD");
-    testing::put_account(ws, 'S', 3, "THIRD LTD");
-    testing::start_ledger(ws, 'S');
+    company.customer(1, "FIRST LTD");
+    company.customer(3, "THIRD LTD");
+    company.start('S');
     const std::pair<std::string, std::string> cases[] = {
         {"201", "THE NUMBER OF ACCOUNTS REQUESTED WHEN THE FILE WAS SET UP WAS 200"},
         {"4", "THE LAST ACCOUNT IN CURRENT USE IS 3"},

@@ -4,7 +4,7 @@
 
 #include "platform/run_time_error.h"
 #include "store/fixed_text.h"
-#include "tests/accounts/account_fixture.h"
+#include "tests/support/company.h"
 
 namespace daybook {
 namespace {
@@ -29,22 +29,22 @@ AccountBalance aged_balance(double credit_limit, std::string_view terms) {
 class DisplayAccount : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::make_company(ws, 200, 200);
         DiscountTable table = DiscountTable::created();
         table.set_rate_percent(2, 2.5);
         table.settlement_days[1] = 30;
-        testing::write_discount_table(ws, table);
+        company.discount_table(table);
     }
     void live(char ledger, double credit_limit, std::string_view terms = "B", std::string_view settings = "") {
-        testing::put_account(ws, ledger, 7, "SEVENTH LTD", aged_balance(credit_limit, terms));
-        testing::put_account(ws, ledger, 8, "EIGHTH LTD");
-        testing::start_ledger(ws, ledger, settings);
+        company.account(ledger, 7, "SEVENTH LTD").balance(aged_balance(credit_limit, terms));
+        company.account(ledger, 8, "EIGHTH LTD");
+        company.settings(settings).start(ledger);
     }
     void run_to(std::string_view keys) {
         ws.type(keys);
         EXPECT_THROW(ws.run("LDG13"), InputEnded);
     }
     Workstation ws;
+    testing::Company company{ws, 200, 200};
 };
 
 TEST_F(DisplayAccount, FirstShowsTheFileSizeAndAsksWhichAccount) {
@@ -124,9 +124,9 @@ TEST_F(DisplayAccount, ExtensionFilesAddContactTelexPostCodeTailAndHeadOffice) {
     e.contact = fixed_text("J SMITH", 25);
     e.post_code_tail = "9XY";
     e.head_office = 8;
-    testing::put_extension(ws, 'S', 7, e);
+    company.account('S', 7).extension(e);
     e.head_office = 9;   // above the highest in use: not shown
-    testing::put_extension(ws, 'S', 8, e);
+    company.account('S', 8).extension(e);
     run_to("7{Enter}");
     EXPECT_EQ(ws.screen.text(9, 11, 29), "( J SMITH                   )");
     EXPECT_EQ(ws.screen.text(15, 11, 32), "[ Telex : TX 999               ]");

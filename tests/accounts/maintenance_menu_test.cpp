@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_time_error.h"
-#include "tests/accounts/account_fixture.h"
+#include "tests/support/company.h"
 
 namespace daybook {
 namespace {
@@ -12,7 +12,6 @@ using testing::Workstation;
 
 class MaintenanceMenu : public ::testing::Test {
 protected:
-    void SetUp() override { testing::make_company(ws, 20, 20); }
     std::string choose(std::string_view keys) {
         ws.type(keys);
         std::string next = ws.run("LDG10");
@@ -20,10 +19,11 @@ protected:
         return next;
     }
     Workstation ws;
+    testing::Company company{ws, 20, 20};
 };
 
 TEST_F(MaintenanceMenu, ListsTheCustomerProgramsNumberedInBoldWithEndBelow) {
-    testing::start_ledger(ws, 'S');
+    company.start('S');
     EXPECT_EQ(choose("1{Enter}"), "LDG11");
     EXPECT_EQ(ws.screen.text(5, 27, 25), "CUSTOMER FILE MAINTENANCE");
     EXPECT_EQ(ws.screen.text(7, 23, 25), " 1  Create   New Customer");
@@ -39,7 +39,7 @@ TEST_F(MaintenanceMenu, ListsTheCustomerProgramsNumberedInBoldWithEndBelow) {
 }
 
 TEST_F(MaintenanceMenu, TheSupplierMenuOffersTheSameProgramsUnderSupplierLabels) {
-    testing::start_ledger(ws, 'P');
+    company.start('P');
     EXPECT_EQ(choose("5{Enter}"), "LDG15");
     EXPECT_EQ(ws.screen.text(5, 27, 25), "SUPPLIER FILE MAINTENANCE");
     EXPECT_EQ(ws.screen.text(7, 27, 21), "Create   New Supplier");
@@ -50,7 +50,7 @@ TEST_F(MaintenanceMenu, EachNumberChainsToItsProgram) {
     const std::pair<std::string, std::string> cases[] = {
         {"1", "LDG11"}, {"2", "LDG12"}, {"3", "LDG13"}, {"4", "LDG14"}, {"5", "LDG15"}};
     for (const auto& [key, program] : cases) {
-        testing::start_ledger(ws, 'S');
+        company.start('S');
         EXPECT_EQ(choose(key + "{Enter}"), program) << key;
     }
 }
@@ -68,7 +68,7 @@ TEST_F(MaintenanceMenu, TheOptionalEntriesFollowTheirSwitchesAndAreNumberedOn) {
         {"9=Y 30=Y", " 6  Customer Activity Report", "7", "LDG18"},
     };
     for (const Case& c : cases) {
-        testing::start_ledger(ws, 'S', c.settings);
+        company.settings(c.settings).start('S');
         EXPECT_EQ(choose(c.choice + "{Enter}"), c.program) << c.settings;
         EXPECT_EQ(ws.screen.text(12, 23, static_cast<int>(c.row_12.size())), c.row_12) << c.settings;
     }
@@ -78,7 +78,7 @@ TEST_F(MaintenanceMenu, TheOptionalEntriesFollowTheirSwitchesAndAreNumberedOn) {
 }
 
 TEST_F(MaintenanceMenu, RefusedChoicesRingTheBellAndEnterAloneAsksAgain) {
-    testing::start_ledger(ws, 'S', "9=N 30=N");
+    company.settings("9=N 30=N").start('S');
     EXPECT_EQ(choose("6{Enter}0{Enter}12{Enter}X{Enter}{Enter}3{Enter}"), "LDG13");
     EXPECT_EQ(ws.screen.bells(), 4);
 }
@@ -86,13 +86,13 @@ TEST_F(MaintenanceMenu, RefusedChoicesRingTheBellAndEnterAloneAsksAgain) {
 TEST_F(MaintenanceMenu, EndReturnsToTheLedgerMenuAndQQEndsTheSuite) {
     const std::pair<std::string, std::string> cases[] = {{"E", "LDGMAIN"}, {"e", "LDGMAIN"}, {"QQ", ""}};
     for (const auto& [key, program] : cases) {
-        testing::start_ledger(ws, 'S');
+        company.start('S');
         EXPECT_EQ(choose(key + "{Enter}"), program) << key;
     }
 }
 
 TEST_F(MaintenanceMenu, EndsAtOnceWithoutTheStartMarker) {
-    testing::start_ledger(ws, 'S');
+    company.start('S');
     ws.common.start_marker = "";
     EXPECT_EQ(ws.run("LDG10"), "");
     EXPECT_EQ(ws.terminal.output(), "");

@@ -8,6 +8,7 @@
 #include "store/fixed_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/workstation.h"
 
 namespace daybook {
 namespace {
@@ -22,7 +23,7 @@ TEST(AccountsInARealTerminal, CreateThenDisplayACustomerFromTheMenu) {
     company.name = "TERMINAL TRADING";
     company.sales_accounts = 30;
     company.purchase_accounts = 30;
-    create_company_files(Drives(folder.path()), "COSNNNYNNIHNNNNNNNNNNMNNNNNNNNYCNYNNNNNNNNNNNNNNNN", company);
+    create_company_files(Drives(folder.path()), std::string(testing::kTestStatusLine), company);
 
     TmuxSession session(folder.path(), std::string(DAYBOOK_BIN_DIR) + "/daybook-run --date 150387 --ledger S LDG10");
     ASSERT_TRUE(session.wait_for("Which Option Do You Require ?")) << session.capture();

@@ -4,7 +4,7 @@
 
 #include "platform/run_time_error.h"
 #include "store/fixed_text.h"
-#include "tests/accounts/account_fixture.h"
+#include "tests/support/company.h"
 
 namespace daybook {
 namespace {
@@ -13,16 +13,16 @@ using testing::Workstation;
 
 class StandIns : public ::testing::Test {
 protected:
-    void SetUp() override { testing::make_company(ws, 50, 50); }
     Workstation ws;
+    testing::Company company{ws, 50, 50};
 };
 
 TEST_F(StandIns, TheActivityReportSaysWhatItListsAndPrintsIt) {
     AccountBalance b = AccountBalance::free(870301);
     b.turnover_this_month = 12.5;
     b.turnover_ytd = -40;
-    testing::put_account(ws, 'S', 2, "ACTIVE LTD", b);
-    testing::start_ledger(ws, 'S', "9=Y");
+    company.customer(2, "ACTIVE LTD").balance(b);
+    company.settings("9=Y").start('S');
     ws.type("X{Enter}Y{Enter}");
     EXPECT_EQ(ws.run("LDG17"), "LDG10");
     EXPECT_EQ(ws.screen.text(5, 28, 24), "CUSTOMER ACTIVITY REPORT");
@@ -39,7 +39,7 @@ TEST_F(StandIns, TheActivityReportSaysWhatItListsAndPrintsIt) {
 }
 
 TEST_F(StandIns, TheActivityReportPrintsNothingOnN) {
-    testing::start_ledger(ws, 'S', "9=Y");
+    company.settings("9=Y").start('S');
     ws.type("N{Enter}");
     EXPECT_EQ(ws.run("LDG17"), "LDG10");
     EXPECT_EQ(ws.printer.bytes(), "");
@@ -47,12 +47,12 @@ TEST_F(StandIns, TheActivityReportPrintsNothingOnN) {
 
 TEST_F(StandIns, TheDirectoryShowsNumberNameContactAndTelephoneAScreenAtATime) {
     for (int n = 1; n <= 13; ++n) {
-        testing::put_account(ws, 'S', n, "FIRM " + std::to_string(n));
+        company.customer(n, "FIRM " + std::to_string(n));
         AccountExtension e = AccountExtension::free();
         e.contact = fixed_text("CONTACT " + std::to_string(n), 25);
-        testing::put_extension(ws, 'S', n, e);
+        company.account('S', n).extension(e);
     }
-    testing::start_ledger(ws, 'S', "30=Y");
+    company.settings("30=Y").start('S');
     EXPECT_THROW(ws.run("LDG18"), InputEnded);
     EXPECT_EQ(ws.screen.text(5, 26, 27), "INTERNAL CUSTOMER DIRECTORY");
     EXPECT_EQ(ws.screen.row(7), "ACCOUNT NO., NAME, CONTACT AND TELEPHONE OF EVERY CUSTOMER IN USE");
@@ -69,7 +69,7 @@ TEST_F(StandIns, TheDirectoryShowsNumberNameContactAndTelephoneAScreenAtATime) {
 }
 
 TEST_F(StandIns, ARoadThroughTheMenuCreatesAnAccountAndReturnsToTheLedgerMenu) {
-    testing::start_ledger(ws, 'S');
+    company.start('S');
     ws.type("1{Enter}N{Enter}1{Enter}ROAD LTD{Enter}E{Enter}E{Enter}E{Enter}");
     EXPECT_TRUE(ws.run_until("LDG10", "LDGMAIN"));
     EXPECT_EQ(ws.terminal.keys_left(), 0u);

@@ -9,7 +9,7 @@
 #include "documents/account_list_selection.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
-#include "tests/documents/list_fixture.h"
+#include "tests/support/company.h"
 
 namespace daybook {
 namespace {
@@ -19,6 +19,19 @@ using testing::Workstation;
 std::string columns(const std::string& line, int column, int width) {
     if (line.size() < static_cast<std::size_t>(column)) return "";
     return line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width));
+}
+
+// A live customer at one Leeds address, in category `category`.
+void put_account(testing::Company& company, int number, std::string_view name, char category) {
+    company.customer(number, name)
+        .address("1 HIGH ST", "LEEDS")
+        .post_code("LS1 4AB")
+        .telephone("0113 4960")
+        .category(category);
+}
+// Customers `first` to `last` named "<prefix><number>".
+void put_accounts(testing::Company& company, int first, int last, std::string_view prefix, char category) {
+    for (int n = first; n <= last; ++n) put_account(company, n, std::string(prefix) + std::to_string(n), category);
 }
 
 // Index of the first printed line from `from` on that contains `text`.
@@ -95,9 +108,9 @@ protected:
 };
 
 TEST_F(AccountList, AShortListOf130PrintsFiftyBesideFiftyThenTheRestAlone) {
-    testing::make_list_company(ws, 200);
-    testing::put_list_accounts(ws, 1, 130, "ACCOUNT ", 'A');
-    testing::start_list_ledger(ws);
+    testing::Company company(ws, 200, 10);
+    put_accounts(company, 1, 130, "ACCOUNT ", 'A');
+    company.start('S');
     const std::vector<std::string> lines = print("1{Enter}1{Enter}{Enter}{Enter}");
 
     const std::size_t title = line_with(lines, "CUSTOMERS IN ACCOUNT NO. ORDER");
@@ -129,11 +142,11 @@ TEST_F(AccountList, AShortListOf130PrintsFiftyBesideFiftyThenTheRestAlone) {
 }
 
 TEST_F(AccountList, NameOrderPutsSmithersBeforeSmithAndCo) {
-    testing::make_list_company(ws, 20);
-    testing::put_list_account(ws, 3, "SMITHERS", 'A');
-    testing::put_list_account(ws, 5, "BROWN LTD", 'A');
-    testing::put_list_account(ws, 12, "SMITH & CO", 'A');
-    testing::start_list_ledger(ws);
+    testing::Company company(ws, 20, 10);
+    put_account(company, 3, "SMITHERS", 'A');
+    put_account(company, 5, "BROWN LTD", 'A');
+    put_account(company, 12, "SMITH & CO", 'A');
+    company.start('S');
     const std::vector<std::string> lines = print("1{Enter}2{Enter}{Enter}{Enter}");
     const std::size_t title = line_with(lines, "CUSTOMERS IN NAME ORDER");
     ASSERT_LT(title, lines.size());
@@ -148,11 +161,11 @@ TEST_F(AccountList, NameOrderPutsSmithersBeforeSmithAndCo) {
 }
 
 TEST_F(AccountList, ACategoryListsOnlyItsAccountsAndFreeAccountsNever) {
-    testing::make_list_company(ws, 20);
-    testing::put_list_accounts(ws, 1, 2, "IN A ", 'A');
-    testing::put_list_accounts(ws, 3, 4, "IN B ", 'B');
-    testing::put_list_accounts(ws, 6, 6, "IN A ", 'A');   // 5 stays free
-    testing::start_list_ledger(ws);
+    testing::Company company(ws, 20, 10);
+    put_accounts(company, 1, 2, "IN A ", 'A');
+    put_accounts(company, 3, 4, "IN B ", 'B');
+    put_accounts(company, 6, 6, "IN A ", 'A');   // 5 stays free
+    company.start('S');
     std::vector<std::string> lines = print("1{Enter}1{Enter}A{Enter}{Enter}");
     std::string listed;
     for (const std::string& line : lines)
@@ -162,9 +175,9 @@ TEST_F(AccountList, ACategoryListsOnlyItsAccountsAndFreeAccountsNever) {
 }
 
 TEST_F(AccountList, DetailBlocksStandTwoAcross) {
-    testing::make_list_company(ws, 20);
-    testing::put_list_accounts(ws, 1, 3, "DETAIL ", 'C');
-    testing::start_list_ledger(ws);
+    testing::Company company(ws, 20, 10);
+    put_accounts(company, 1, 3, "DETAIL ", 'C');
+    company.start('S');
     const std::vector<std::string> lines = print("2{Enter}1{Enter}{Enter}{Enter}N{Enter}");
     const std::size_t block = line_with(lines, " NAME:") - 1;
     ASSERT_LT(block + 1, lines.size());
@@ -185,9 +198,9 @@ TEST_F(AccountList, DetailBlocksStandTwoAcross) {
 }
 
 TEST_F(AccountList, LabelsPrintTwoAcrossAfterTheSampleRows) {
-    testing::make_list_company(ws, 20);
-    testing::put_list_accounts(ws, 1, 3, "LABEL ", 'C');
-    testing::start_list_ledger(ws);
+    testing::Company company(ws, 20, 10);
+    put_accounts(company, 1, 3, "LABEL ", 'C');
+    company.start('S');
     const std::vector<std::string> lines = print("2{Enter}1{Enter}{Enter}{Enter}Y{Enter}xY{Enter}N{Enter}");
     ASSERT_GE(lines.size(), 9u + 9u + 9u);
     EXPECT_EQ(columns(lines[0], 1, 30), std::string(30, 'N'));
@@ -205,10 +218,10 @@ TEST_F(AccountList, LabelsPrintTwoAcrossAfterTheSampleRows) {
 }
 
 TEST_F(AccountList, BothOrdersAndCopiesPrintNumberOrderCopiesFirst) {
-    testing::make_list_company(ws, 20);
-    testing::put_list_account(ws, 1, "ZEBRA LTD", 'A');
-    testing::put_list_account(ws, 2, "ALPHA LTD", 'A');
-    testing::start_list_ledger(ws);
+    testing::Company company(ws, 20, 10);
+    put_account(company, 1, "ZEBRA LTD", 'A');
+    put_account(company, 2, "ALPHA LTD", 'A');
+    company.start('S');
     const std::vector<std::string> lines = print("1{Enter}3{Enter}{Enter}2{Enter}");
     std::vector<std::string> titles;
     for (const std::string& line : lines)
@@ -219,9 +232,9 @@ TEST_F(AccountList, BothOrdersAndCopiesPrintNumberOrderCopiesFirst) {
 }
 
 TEST_F(AccountList, ReadsTheLedgerWithoutLockRequestsAndWritesNothing) {
-    testing::make_list_company(ws, 20);
-    testing::put_list_accounts(ws, 1, 3, "READ ", 'A');
-    testing::start_list_ledger(ws, "30=Y");
+    testing::Company company(ws, 20, 10);
+    put_accounts(company, 1, 3, "READ ", 'A');
+    company.settings("30=Y").start('S');
     const std::string before = ws.folder.read("CUSTNA") + ws.folder.read("CUSTCTRL") + ws.folder.read("CUSTEXT") +
                                ws.folder.read("STRAN");
     FileAccess files(ws.drives);
@@ -236,9 +249,9 @@ TEST_F(AccountList, ReadsTheLedgerWithoutLockRequestsAndWritesNothing) {
 }
 
 TEST_F(AccountList, EndWithoutPrintingAndRefusedAnswers) {
-    testing::make_list_company(ws, 20);
-    testing::put_list_accounts(ws, 1, 2, "ANY ", 'A');
-    testing::start_list_ledger(ws);
+    testing::Company company(ws, 20, 10);
+    put_accounts(company, 1, 2, "ANY ", 'A');
+    company.start('S');
     ws.type("3{Enter}E{Enter}");
     EXPECT_EQ(ws.run("LDG14"), "LDG10");
     EXPECT_EQ(ws.screen.bells(), 1);
@@ -249,9 +262,9 @@ TEST_F(AccountList, EndWithoutPrintingAndRefusedAnswers) {
 }
 
 TEST_F(AccountList, MoreThan2000AccountsWarnAndListTheFirst2000) {
-    testing::make_list_company(ws, 2001);
-    testing::put_list_accounts(ws, 1, 2001, "MANY ", 'A');
-    testing::start_list_ledger(ws);
+    testing::Company company(ws, 2001, 10);
+    put_accounts(company, 1, 2001, "MANY ", 'A');
+    company.start('S');
     ws.type("1{Enter}1{Enter}{Enter}{Enter}");
     EXPECT_EQ(ws.run("LDG14"), "LDG10");
     const std::string warning = "WARNING ***  (((( OVERFLOW IN ACCOUNT ARRAY ))))   CONTACT YOUR SUPPLIER";

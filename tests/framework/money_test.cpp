@@ -12,7 +12,7 @@ struct MoneyCase {
     const char* text;
 };
 
-TEST(FormatMoney, PartExamples) {
+TEST(FormatMoney, RoundsToPenceInTenCharactersWithoutSignAndSizeErrorFromAHundredMillion) {
     const MoneyCase cases[] = {
         {0, "      0.00"},
         {-5, "      5.00"},

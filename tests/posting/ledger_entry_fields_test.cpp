@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_time_error.h"
-#include "tests/posting/ledger_fixture.h"
+#include "tests/support/case_names.h"
+#include "tests/support/company.h"
+#include "tests/support/printed_lines.h"
 
 namespace daybook::testing {
 namespace {
@@ -12,13 +14,16 @@ namespace {
 class LedgerEntryFieldsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_company(ws, {{1, "ABLE ENGINEERING LTD"}, {2, "BAKER & SONS"}, {4, "CROWN STORES"}}, {});
-        start_ledger(ws, 'S');
+        company.customer(1, "ABLE ENGINEERING LTD");
+        company.customer(2, "BAKER & SONS");
+        company.customer(4, "CROWN STORES");
+        company.start('S');
         ws.type("{Enter}");   // the printer warning
     }
     // Runs ledger entry on the keys typed; it must stop waiting for more.
     void run_until_keys_run_out() { EXPECT_THROW(ws.run("ledger_entry"), InputEnded) << ws.screen_dump(); }
     Workstation ws;
+    Company company{ws};
 };
 
 struct Refusal {
@@ -27,6 +32,8 @@ struct Refusal {
     int row, column;         // where the field is asked again
     const char* message;     // shown at row 8, column 38 ("" for none)
 };
+
+void PrintTo(const Refusal& r, std::ostream* out) { *out << r.what; }
 
 class RefusedValues : public LedgerEntryFieldsTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -40,7 +47,7 @@ TEST_P(RefusedValues, RingTheBellAndAskAgainInPlace) {
     if (*r.message) {
         EXPECT_EQ(ws.screen.text(8, 38, static_cast<int>(std::string(r.message).size())), r.message) << r.what;
     }
-    EXPECT_EQ(ledger_control(ws, "STRAN").last_record_used, 1) << r.what;
+    EXPECT_EQ(ledger_header(ws, 'S').last_record_used, 1) << r.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"nominal above the ledger",
                 "{Enter}1{Enter}{Enter}R1{Enter}10.00{Enter}{Enter}{Enter}{Enter}30{Enter}", 14, 50, ""},
         Refusal{"date 30 February", "300287{Enter}", 7, 25, ""}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return "case" + std::to_string(info.index); });
+    NamedByWhat{});
 
 TEST_F(LedgerEntryFieldsTest, AcceptedValuesAreShownInTheirFields) {
     ws.type("{Enter}1{Enter}I{Enter}R1{Enter}10000000{Enter}.50{Enter}");
@@ -99,7 +106,7 @@ TEST_F(LedgerEntryFieldsTest, AnalysisLinesMayNotExceedTheNet) {
     EXPECT_EQ(ws.screen.text(14, 50, 20), "  1  SALES 1        ");
     EXPECT_EQ(ws.screen.text(15, 13, 10), "     40.00");
 
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.printer = CapturedPrinter{};
     ws.type("{Enter}{Enter}1{Enter}{Enter}R1{Enter}115.00{Enter}15.00{Enter}");
     ws.type("60{Enter}{Enter}{Enter}50{Enter}40{Enter}2{Enter}10{Enter}E{Enter}");
@@ -126,7 +133,7 @@ TEST_F(LedgerEntryFieldsTest, ATenthLineStartsTheAnalysisAgain) {
     for (int row = 15; row <= 22; ++row) EXPECT_EQ(ws.screen.row(row), "") << row;
     EXPECT_EQ(ws.screen.row(23), std::string(80, '-'));
 
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.type("{Enter}{Enter}1{Enter}{Enter}R1{Enter}10.00{Enter}{Enter}");
     for (int line = 1; line <= 9; ++line) ws.type("1.00{Enter}{Enter}2{Enter}");
     ws.type("{Enter}{Enter}{Enter}E{Enter}");
@@ -142,13 +149,15 @@ TEST_F(LedgerEntryFieldsTest, CancelOnALaterAnalysisLineRestartsTheAnalysis) {
     EXPECT_EQ(ws.screen.text(14, 1, 22), "SALE VALUE      100.00");
     EXPECT_EQ(ws.screen.row(15), "");
     EXPECT_EQ(ws.screen.text(8, 38, 4), "ABLE");   // the entry itself is kept
-    EXPECT_EQ(ledger_control(ws, "STRAN").last_record_used, 1);
+    EXPECT_EQ(ledger_header(ws, 'S').last_record_used, 1);
 }
 
 struct Cancel {
     const char* what;
     const char* keys;   // from the date on, ending with "C"
 };
+
+void PrintTo(const Cancel& c, std::ostream* out) { *out << c.what; }
 
 class CancelledEntries : public LedgerEntryFieldsTest, public ::testing::WithParamInterface<Cancel> {};
 
@@ -177,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "{Enter}1{Enter}{Enter}R1{Enter}10.00{Enter}{Enter}{Enter}C{Enter}"},
                       Cancel{"at the first nominal account",
                              "{Enter}1{Enter}{Enter}R1{Enter}10.00{Enter}{Enter}{Enter}{Enter}C{Enter}"}),
-    [](const ::testing::TestParamInfo<Cancel>& info) { return "case" + std::to_string(info.index); });
+    NamedByWhat{});
 
 }  // namespace
 }  // namespace daybook::testing

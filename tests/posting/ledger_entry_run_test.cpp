@@ -7,7 +7,8 @@
 #include "framework/number_text.h"
 #include "platform/run_time_error.h"
 #include "store/record_bytes.h"
-#include "tests/posting/ledger_fixture.h"
+#include "tests/support/company.h"
+#include "tests/support/printed_lines.h"
 
 namespace daybook::testing {
 namespace {
@@ -36,14 +37,18 @@ std::vector<SummaryLine> summary_lines(const Workstation& ws) {
 class LedgerEntryRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_company(ws, {{1, "ABLE ENGINEERING LTD"}, {2, "BAKER & SONS"}, {4, "CROWN STORES"}},
-                     {{1, "NORTHERN SUPPLIES"}, {3, "WESTERN TIMBER"}});
+        company.customer(1, "ABLE ENGINEERING LTD");
+        company.customer(2, "BAKER & SONS");
+        company.customer(4, "CROWN STORES");
+        company.supplier(1, "NORTHERN SUPPLIES");
+        company.supplier(3, "WESTERN TIMBER");
     }
     Workstation ws;
+    Company company{ws};
 };
 
 TEST_F(LedgerEntryRunTest, ARunWithNoEntriesPrintsAnEmptyDaybookAndTheControlAccountOnly) {
-    start_ledger(ws, 'S');
+    company.start('S');
     const std::string sdbtrans = ws.folder.read("SDBTRANS");
     const std::string sdbsumm = ws.folder.read("SDBSUMM");
     const std::string vat = ws.folder.read("VAT");
@@ -84,7 +89,7 @@ TEST_F(LedgerEntryRunTest, ARunWithNoEntriesPrintsAnEmptyDaybookAndTheControlAcc
 }
 
 TEST_F(LedgerEntryRunTest, SalesRunsBalanceAndPostOneLinkedPostingPerAccountPerRun) {
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.type("{Enter}");
     ws.type("{Enter}1{Enter}{Enter}S1{Enter}115.00{Enter}15.00{Enter}{Enter}{Enter}{Enter}");
     ws.type("{Enter}2{Enter}{Enter}S2{Enter}230.00{Enter}30.00{Enter}150{Enter}{Enter}2{Enter}{Enter}2{Enter}10{Enter}");
@@ -126,7 +131,7 @@ TEST_F(LedgerEntryRunTest, SalesRunsBalanceAndPostOneLinkedPostingPerAccountPerR
     // A second run: one more posting on each account it touches, linked to
     // the first, carrying the account's new balance.
     const int first_posting = nominal_account(ws, "SDBSUMM", 1).first_transaction;
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.type("{Enter}{Enter}1{Enter}{Enter}S4{Enter}11.50{Enter}1.50{Enter}{Enter}{Enter}{Enter}E{Enter}");
     ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
     EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 9);
@@ -147,7 +152,7 @@ TEST_F(LedgerEntryRunTest, SalesRunsBalanceAndPostOneLinkedPostingPerAccountPerR
 }
 
 TEST_F(LedgerEntryRunTest, PurchaseRunBalancesAndAddsToTheInputs) {
-    start_ledger(ws, 'P');
+    company.start('P');
     ws.type("{Enter}");
     ws.type("{Enter}1{Enter}{Enter}P1{Enter}115.00{Enter}15.00{Enter}80{Enter}{Enter}{Enter}{Enter}3{Enter}11{Enter}");
     ws.type("{Enter}3{Enter}2{Enter}P2{Enter}57.50{Enter}7.50{Enter}{Enter}{Enter}3{Enter}");

@@ -10,7 +10,8 @@
 #include "posting/ledger_entry_end.h"
 #include "posting/ledger_entry_posting.h"
 #include "store/transaction_chain.h"
-#include "tests/posting/ledger_fixture.h"
+#include "tests/support/company.h"
+#include "tests/support/printed_lines.h"
 
 namespace daybook::testing {
 namespace {
@@ -28,18 +29,22 @@ const std::string kEndOfRun = "E{Enter}";
 class LedgerEntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_company(ws, {{1, "ABLE ENGINEERING LTD"}, {2, "BAKER & SONS", 500.0}, {4, "CROWN STORES"}},
-                     {{1, "NORTHERN SUPPLIES"}, {3, "WESTERN TIMBER", -500.0}});
+        company.customer(1, "ABLE ENGINEERING LTD");
+        company.customer(2, "BAKER & SONS").credit_limit(500.0);
+        company.customer(4, "CROWN STORES");
+        company.supplier(1, "NORTHERN SUPPLIES");
+        company.supplier(3, "WESTERN TIMBER").credit_limit(-500.0);
     }
     Workstation ws;
+    Company company{ws};
 };
 
 TEST_F(LedgerEntryTest, SalesInvoiceIsPostedToTheAccountAtOnce) {
-    start_ledger(ws, 'S');   // open item; turnover to date takes the gross
+    company.start('S');   // open item; turnover to date takes the gross
     ws.type(kWarning + entry("1", "", "INV001", "115.00", "15.00"));
     EXPECT_THROW(ws.run("ledger_entry"), InputEnded);   // waiting at the next date
 
-    const LedgerTransaction t = transaction(ws, "STRAN", 2);
+    const LedgerTransaction t = transaction(ws, 'S', 2);
     EXPECT_FLOAT_EQ(t.date, 870315);
     EXPECT_EQ(t.type, '1');
     EXPECT_EQ(t.reference, "INV001");
@@ -48,9 +53,9 @@ TEST_F(LedgerEntryTest, SalesInvoiceIsPostedToTheAccountAtOnce) {
     EXPECT_EQ(t.status, ' ');
     EXPECT_EQ(t.previous, 0);
     EXPECT_EQ(t.next, 0);
-    EXPECT_EQ(ledger_control(ws, "STRAN").last_record_used, 2);
+    EXPECT_EQ(ledger_header(ws, 'S').last_record_used, 2);
 
-    const AccountBalance b = balance(ws, "CUSTCTRL", 1);
+    const AccountBalance b = account_balance(ws, 'S', 1);
     EXPECT_EQ(b.first_transaction, 2);
     EXPECT_EQ(b.last_transaction, 2);
     EXPECT_DOUBLE_EQ(b.current_month, 115.0);
@@ -69,18 +74,18 @@ TEST_F(LedgerEntryTest, SalesInvoiceIsPostedToTheAccountAtOnce) {
 }
 
 TEST_F(LedgerEntryTest, SecondEntryLinksToTheFirstAndRepeatsAccountAndReference) {
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.type(kWarning + entry("1", "", "INV001", "115.00", "15.00") + entry("", "2", "", "23.00", "3.00") + kEndOfRun);
     ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
 
-    const LedgerTransaction first = transaction(ws, "STRAN", 2);
-    const LedgerTransaction second = transaction(ws, "STRAN", 3);
+    const LedgerTransaction first = transaction(ws, 'S', 2);
+    const LedgerTransaction second = transaction(ws, 'S', 3);
     EXPECT_EQ(first.next, 3);
     EXPECT_EQ(second.previous, 2);
     EXPECT_EQ(second.reference, "INV001");
     EXPECT_EQ(second.type, '2');
     EXPECT_DOUBLE_EQ(second.amount, -23.0);
-    const AccountBalance b = balance(ws, "CUSTCTRL", 1);
+    const AccountBalance b = account_balance(ws, 'S', 1);
     EXPECT_EQ(b.first_transaction, 2);
     EXPECT_EQ(b.last_transaction, 3);
     EXPECT_DOUBLE_EQ(b.current_month, 92.0);
@@ -88,13 +93,13 @@ TEST_F(LedgerEntryTest, SecondEntryLinksToTheFirstAndRepeatsAccountAndReference)
 }
 
 TEST_F(LedgerEntryTest, SalesCreditNoteIsStoredNegativeAndCreditsTheVatAndSalesAccounts) {
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.type(kWarning + entry("4", "2", "CN0001", "117.50", "17.50") + kEndOfRun);
     ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
 
-    EXPECT_EQ(transaction(ws, "STRAN", 2).type, '2');
-    EXPECT_DOUBLE_EQ(transaction(ws, "STRAN", 2).amount, -117.5);
-    const AccountBalance b = balance(ws, "CUSTCTRL", 4);
+    EXPECT_EQ(transaction(ws, 'S', 2).type, '2');
+    EXPECT_DOUBLE_EQ(transaction(ws, 'S', 2).amount, -117.5);
+    const AccountBalance b = account_balance(ws, 'S', 4);
     EXPECT_DOUBLE_EQ(b.current_month, -117.5);
     EXPECT_DOUBLE_EQ(b.turnover_this_month, -100.0);
 
@@ -128,15 +133,15 @@ TEST_F(LedgerEntryTest, SalesCreditNoteIsStoredNegativeAndCreditsTheVatAndSalesA
 }
 
 TEST_F(LedgerEntryTest, PurchaseInvoiceIsStoredNegativeAndPostedAsThePurchaseDaybook) {
-    start_ledger(ws, 'P');
+    company.start('P');
     ws.type(kWarning + entry("3", "I", "A/4471", "115.00", "15.00") + kEndOfRun);
     ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
 
-    const LedgerTransaction t = transaction(ws, "PTRAN", 2);
+    const LedgerTransaction t = transaction(ws, 'P', 2);
     EXPECT_EQ(t.type, '1');   // "I" is an invoice
     EXPECT_DOUBLE_EQ(t.amount, -115.0);
-    EXPECT_DOUBLE_EQ(balance(ws, "SUPPCTRL", 3).current_month, -115.0);
-    EXPECT_DOUBLE_EQ(balance(ws, "SUPPCTRL", 3).turnover_this_month, -100.0);
+    EXPECT_DOUBLE_EQ(account_balance(ws, 'P', 3).current_month, -115.0);
+    EXPECT_DOUBLE_EQ(account_balance(ws, 'P', 3).turnover_this_month, -100.0);
 
     EXPECT_DOUBLE_EQ(nominal_account(ws, "PDBSUMM", 2).current_balance, 100.0);     // purchases 1
     EXPECT_DOUBLE_EQ(nominal_account(ws, "PDBSUMM", 125).current_balance, 15.0);    // V.A.T.
@@ -160,16 +165,16 @@ TEST_F(LedgerEntryTest, BalanceRecordVariants) {
     // Balance forward keeps a running balance in the transaction and no
     // account balance; character 14 "Y" puts the net into turnover to date;
     // an entry dated two months back goes to the two-month aged amount.
-    start_ledger(ws, 'S', "2=B 14=Y");
+    company.settings("2=B 14=Y").start('S');
     ws.type(kWarning + entry("1", "", "INV001", "115.00", "15.00"));
     ws.type("150187{Enter}{Enter}{Enter}INV002{Enter}46.00{Enter}6.00{Enter}{Enter}{Enter}{Enter}");
     ws.type(kEndOfRun);
     ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
 
-    EXPECT_DOUBLE_EQ(transaction(ws, "STRAN", 2).paid_or_balance, 115.0);
-    EXPECT_DOUBLE_EQ(transaction(ws, "STRAN", 3).paid_or_balance, 161.0);
-    EXPECT_FLOAT_EQ(transaction(ws, "STRAN", 3).date, 870115);
-    const AccountBalance b = balance(ws, "CUSTCTRL", 1);
+    EXPECT_DOUBLE_EQ(transaction(ws, 'S', 2).paid_or_balance, 115.0);
+    EXPECT_DOUBLE_EQ(transaction(ws, 'S', 3).paid_or_balance, 161.0);
+    EXPECT_FLOAT_EQ(transaction(ws, 'S', 3).date, 870115);
+    const AccountBalance b = account_balance(ws, 'S', 1);
     EXPECT_DOUBLE_EQ(b.current_month, 115.0);
     EXPECT_DOUBLE_EQ(b.two_months, 46.0);
     EXPECT_DOUBLE_EQ(b.turnover_ytd, 140.0);
@@ -179,7 +184,7 @@ TEST_F(LedgerEntryTest, BalanceRecordVariants) {
 }
 
 TEST_F(LedgerEntryTest, CreditLimitWarningDoesNotStopTheEntry) {
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.type(kWarning + "{Enter}2{Enter}{Enter}BIG{Enter}600.00{Enter}");
     EXPECT_THROW(ws.run("ledger_entry"), InputEnded);   // at the VAT field
     EXPECT_EQ(ws.screen.text(11, 38, 21), "CREDIT LIMIT EXCEEDED");
@@ -195,7 +200,7 @@ TEST_F(LedgerEntryTest, CreditLimitWarningDoesNotStopTheEntry) {
 TEST_F(LedgerEntryTest, PurchaseCreditLimitIsPassedBelowIt) {
     // Purchase balances are negative: an invoice that takes the balance
     // below the (negative) limit is warned of; a credit note never is.
-    start_ledger(ws, 'P');
+    company.start('P');
     ws.type(kWarning + "{Enter}3{Enter}{Enter}BIG{Enter}500.01{Enter}");
     EXPECT_THROW(ws.run("ledger_entry"), InputEnded);
     EXPECT_EQ(ws.screen.text(11, 38, 21), "CREDIT LIMIT EXCEEDED");
@@ -214,11 +219,11 @@ TEST_F(LedgerEntryTest, PurchaseInvoiceNumbersAreIssuedPrintedAndKeptInPtran2) {
         control.purchase_invoice_counter = 32699;
         files.write(1, kLedgerControlRecord, control.encode());
     }
-    start_ledger(ws, 'P', "25=Y 46=Y");
+    company.settings("25=Y 46=Y").start('P');
     ws.type(kWarning + entry("1", "", "X1", "23.00", "3.00") + entry("3", "2", "X2", "11.50", "1.50") + kEndOfRun);
     ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
 
-    EXPECT_EQ(ledger_control(ws, "PTRAN").purchase_invoice_counter, 1);
+    EXPECT_EQ(ledger_header(ws, 'P').purchase_invoice_counter, 1);
     EXPECT_EQ(ptran2(ws, 2).source, "L");
     EXPECT_EQ(ptran2(ws, 2).invoice_number, " 32700      ");
     EXPECT_EQ(ptran2(ws, 3).invoice_number, "     1      ");
@@ -252,7 +257,7 @@ std::string lock_trace(const FileAccess& files) {
 TEST_F(LedgerEntryTest, LockRequestsMarkEveryRewriteAndTheWholeNominalUpdate) {
     // A purchase invoice with PTRAN2 and numbering on, then the end of the
     // run. Files: 2 SUPPCTRL, 3 PTRAN, 4 PTRAN2, 5 PDBSUMM, 6 PDBTRANS, 7 VAT.
-    start_ledger(ws, 'P', "25=Y 46=Y");
+    company.settings("25=Y 46=Y").start('P');
     std::optional<Console> console = start_program(ws.station);
     ASSERT_TRUE(console);
     PostingBooks books(ws.common, ws.drives);
@@ -288,7 +293,7 @@ TEST_F(LedgerEntryTest, LockRequestsMarkEveryRewriteAndTheWholeNominalUpdate) {
 }
 
 TEST_F(LedgerEntryTest, AnEntryWhoseLinesDoNotFitStartsANewDaybookPage) {
-    start_ledger(ws, 'S');
+    company.start('S');
     std::optional<Console> console = start_program(ws.station);
     ASSERT_TRUE(console);
     const struct {
@@ -322,7 +327,7 @@ TEST_F(LedgerEntryTest, AnEntryWhoseLinesDoNotFitStartsANewDaybookPage) {
 }
 
 TEST_F(LedgerEntryTest, WithoutTheStartMarkerNothingIsTouched) {
-    start_ledger(ws, 'S');
+    company.start('S');
     ws.common.start_marker = "";
     const std::string stran_before = ws.folder.read("STRAN");
     EXPECT_EQ(ws.run("ledger_entry"), "");

@@ -5,7 +5,7 @@
 #include "framework/console.h"
 #include "posting/posting_summary.h"
 #include "store/record_bytes.h"
-#include "tests/posting/ledger_fixture.h"
+#include "tests/support/printed_lines.h"
 
 namespace daybook::testing {
 namespace {

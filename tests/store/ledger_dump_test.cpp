@@ -63,7 +63,7 @@ TEST(LedgerDump, TransactionFileRecord1IsTheControlRecordAndTheRestTransactions)
               R"("paid_or_balance":210,"status":" ","previous":57,"next":0})");
 }
 
-TEST(LedgerDump, AccountRecordsUseThePartsFieldNames) {
+TEST(LedgerDump, AccountRecordsNameEveryFieldInRecordOrderWithReservedBytesInHex) {
     AccountBalance b = AccountBalance::free(880215);
     b.current_month = 117.5;
     b.terms_code = "C.O.D";

@@ -113,10 +113,10 @@ TEST_F(Ledger, AppendingAfterRecord57RewritesItWithNextAndLinksBack) {
     EXPECT_EQ(to_hex(record_57_after.substr(30)), "3D 00");
 }
 
-TEST_F(Ledger, NewRecordHoldsTheTransactionAsPartTwoThreeStepFourSays) {
+TEST_F(Ledger, NewRecordIgnoresTheCallersStatusAndLinksAndCarriesTheRunningBalance) {
     account_3_ending_at_57();
     LedgerTransaction t = item(-40, "CN0061", kCreditNoteType);
-    t.status = kHeldStatus;   // step 4 writes status " " whatever the caller had
+    t.status = kHeldStatus;   // the new record is ordinary whatever status the caller had
     t.previous = 99;
     t.next = 99;
     append_transaction(files_, kTran, kControl, 3, t, false);

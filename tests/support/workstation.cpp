@@ -54,10 +54,6 @@ Workstation::Workstation(CalendarDate today)
     : drives(folder.path()), clock(today), station{common, terminal, printer, drives, clock, suite_programs()} {}
 
 namespace {
-// The configuration line of a test installation: drive C (the test folder),
-// open item, stand-alone, IBM screen, hard disk, invoice production.
-constexpr std::string_view kTestStatusLine = "COSNNNYNNIHNNNNNNNNNNMNNNNNNNNYCNYNNNNNNNNNNNNNNNN";
-static_assert(kTestStatusLine.size() == 50);
 constexpr std::string_view kTestCompanyName = "TEST TRADING CO";
 
 // Start-up reads STATUS, NAME and the daybook transaction file's control
@@ -92,6 +88,10 @@ std::string Workstation::run(std::string_view program) {
     const ProgramEntry* entry = station.programs.find(program);
     if (!entry) throw RunTimeError(kFileNotFound, std::string(program));
     return entry->run(station);
+}
+
+bool output_contains(const Workstation& ws, std::string_view text) {
+    return ws.terminal.output().find(text) != std::string::npos;
 }
 
 bool Workstation::run_until(std::string_view first, std::string_view stop_before) {

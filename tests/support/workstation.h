@@ -15,6 +15,11 @@
 
 namespace daybook::testing {
 
+// The configuration line of a test installation: drive C (the test folder),
+// open item, stand-alone, IBM screen, hard disk, invoice production.
+inline constexpr std::string_view kTestStatusLine = "COSNNNYNNIHNNNNNNNNNNMNNNNNNNNYCNYNNNNNNNNNNNNNNNN";
+static_assert(kTestStatusLine.size() == 50);
+
 class ScriptedTerminal : public Terminal {
 public:
     explicit ScriptedTerminal(EmulatedScreen& screen) : screen_(screen) {}
@@ -69,5 +74,9 @@ public:
     CommonArea common;
     Station station;
 };
+
+// True when a program wrote `text` to the screen at some point (messages
+// that a later screen covers).
+bool output_contains(const Workstation& ws, std::string_view text);
 
 }  // namespace daybook::testing

@@ -1,0 +1,61 @@
+// Following the doubly linked chains of a transaction file for the company
+// check: the ledger transactions hanging from the account balance records,
+// and the nominal postings hanging from the nominal accounts. Both files
+// keep the previous link at offset 28 and the next at 30 of a 32-byte
+// record. Reads only what it is given; a damaged chain never loops or
+// leaves the file, it becomes problem lines.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/drives.h"
+#include "store/company_check.h"
+#include "store/record_bytes.h"
+
+namespace daybook {
+
+// A data file read whole, its records by number however short it is.
+struct CheckedFile {
+    std::string name;   // "STRAN", as the problems name it
+    std::size_t record_length = 0;
+    bool present = false;
+    std::string bytes;
+
+    long records() const { return record_length == 0 ? 0 : static_cast<long>(bytes.size() / record_length); }
+    // Record n, 1 to records().
+    Record record(long n) const;
+};
+
+// Reads the file at the DOS name through the drives. A missing file, and a
+// size that is not a whole number of records, are problems.
+CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name, const std::string& name,
+                              std::size_t record_length, std::vector<CheckProblem>& problems);
+
+// The chain ends an account holds: account n's first and last links.
+struct ChainHead {
+    long account = 0;
+    int first = 0;
+    int last = 0;
+};
+
+struct ChainSpace {
+    const CheckedFile& file;        // the transaction file the chains run through
+    long last_used = 0;             // record 1's last record used, as stored
+    const std::string& owner_file;  // the file holding the heads: "CUSTCTRL", "SDBSUMM"
+    // Month-end rewrites an account's chain with the account number as the
+    // first record's previous link; posting writes 0.
+    bool first_previous_may_be_account = false;
+};
+
+struct ChainWalk {
+    std::vector<long> records;   // in chain order, as far as it could be followed
+    bool whole = true;           // no problem found on this chain
+};
+
+// Follows every head's chain, then names every record from 2 to the last
+// used that no chain reached. One walk per head, in the heads' order.
+std::vector<ChainWalk> check_chains(const ChainSpace& space, const std::vector<ChainHead>& heads,
+                                    std::vector<CheckProblem>& problems);
+
+}  // namespace daybook

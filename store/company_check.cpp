@@ -1,0 +1,382 @@
+// The company check: the files found as start-up finds them, then each
+// ledger's counters, chains and balances, its nominal files, its control
+// account, and the VAT file.
+#include "store/company_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "framework/common_area.h"
+#include "framework/money.h"
+#include "platform/random_file.h"
+#include "platform/run_time_error.h"
+#include "store/account_records.h"
+#include "store/chain_check.h"
+#include "store/nominal_records.h"
+#include "store/posting_table.h"
+#include "store/status_file.h"
+#include "store/transaction_records.h"
+#include "store/vat_record.h"
+
+namespace daybook {
+
+namespace {
+
+constexpr std::string_view kStatusFile = "STATUS";
+constexpr std::string_view kVatFile = "VAT";
+// Far beyond any balance, and still exact in pence.
+constexpr double kLargestCompared = 1e15;
+
+std::string text(long n) { return std::to_string(n); }
+
+// An amount in whole pence as the suite rounds it for display and comparison.
+// Beyond the money limit round_money gives 0 (the value of "SIZE ERROR"); a
+// damaged figure that large must still differ from its partner, so it is
+// taken as it stands.
+long long pence(double amount) {
+    if (std::fabs(amount) < kMoneyLimit) return std::llround(round_money(amount) * 100.0);
+    return std::llround(std::clamp(amount, -kLargestCompared, kLargestCompared) * 100.0);
+}
+
+std::string money(long long amount_in_pence) {
+    const long long whole = std::llabs(amount_in_pence);
+    std::string cents = std::to_string(whole % 100);
+    if (cents.size() < 2) cents = "0" + cents;
+    return (amount_in_pence < 0 ? "-" : "") + std::to_string(whole / 100) + "." + cents;
+}
+
+// The aged total of an account: its four aged amounts, each rounded.
+long long aged_total(const AccountBalance& b) {
+    return pence(b.current_month) + pence(b.one_month) + pence(b.two_months) + pence(b.three_months_plus);
+}
+
+// A ledger's file names, as the common area holds them once start-up has
+// chosen the ledger, each under the data drive.
+struct LedgerNames {
+    std::string prefix;
+    CommonArea common;
+    std::string dos(const std::string& name) const { return prefix + name; }
+};
+
+class CompanyChecker {
+public:
+    CompanyChecker(const Drives& drives, const CheckOptions& options, CompanyCheck& out)
+        : drives_(drives), options_(options), out_(out) {}
+
+    void run(const std::string& status_line) {
+        CommonArea common;
+        common.status_line = status_line;
+        // The data drive as start-up places every data file: character 32,
+        // or the data drive of character 1 when it is "N".
+        const char drive = common.config(32) == 'N' ? common.config(1) : common.config(32);
+        const std::string prefix = std::string(1, drive) + ":";
+        const bool open_item = common.config(2) == 'O';
+
+        const CheckedFile vat = read_checked_file(drives_, prefix + std::string(kVatFile), std::string(kVatFile),
+                                                  kVatRecordLength, out_.problems);
+        for (char ledger : {'S', 'P'}) {
+            LedgerNames names{prefix, common};
+            select_ledger(names.common, ledger);
+            check_ledger(names, open_item, vat, ledger == 'S' ? out_.sales : out_.purchase);
+        }
+        if (!options_.compare_vat) out_.notes.push_back("VAT file not compared with the VAT accounts");
+    }
+
+private:
+    void problem(const std::string& file, long record, std::string what) {
+        out_.problems.push_back({file, record, 0, std::move(what)});
+    }
+
+    struct LedgerTotal {
+        std::optional<long long> total;   // none when the balance file is short or missing
+    };
+
+    void check_ledger(const LedgerNames& names, bool open_item, const CheckedFile& vat, LedgerCount& count) {
+        const LedgerTotal ledger = check_accounts(names, open_item, count);
+        check_nominal(names, ledger, vat, count);
+    }
+
+    // --- the ledger: record 1, the account chains, the account balances ---
+
+    LedgerTotal check_accounts(const LedgerNames& names, bool open_item, LedgerCount& count) {
+        const CommonArea& c = names.common;
+        auto& problems = out_.problems;
+        const CheckedFile account_names =
+            read_checked_file(drives_, names.dos(c.account_file_name), c.account_file_name, kAccountRecordLength, problems);
+        const CheckedFile balances =
+            read_checked_file(drives_, names.dos(c.control_file_name), c.control_file_name, kAccountRecordLength, problems);
+        const CheckedFile transactions = read_checked_file(drives_, names.dos(c.transaction_file_name),
+                                                           c.transaction_file_name, kTransactionRecordLength, problems);
+        if (!transactions.present || transactions.records() < 1) return {};
+
+        const LedgerControl control = LedgerControl::decode(transactions.record(kLedgerControlRecord));
+        check_last_used(transactions, control.last_record_used);
+        const std::string& tran = transactions.name;
+        if (control.capacity < 0) problem(tran, 1, "capacity " + text(control.capacity) + " below 0");
+        if (control.highest_account < 0) {
+            problem(tran, 1, "highest account " + text(control.highest_account) + " below 0");
+        } else if (control.highest_account > control.capacity) {
+            problem(tran, 1, "highest account " + text(control.highest_account) + " above the capacity (" +
+                                 text(control.capacity) + ")");
+        }
+        const long capacity = std::max(control.capacity, 0);
+        for (const CheckedFile* file : {&account_names, &balances}) {
+            if (file->present && file->records() < capacity) {
+                problem(file->name, 0, text(file->records()) + " records, fewer than the capacity (" +
+                                           text(capacity) + ")");
+            }
+        }
+        if (!balances.present) return {};
+
+        const long accounts = std::min(capacity, balances.records());
+        std::vector<AccountBalance> balance(static_cast<std::size_t>(accounts) + 1);
+        std::vector<ChainHead> heads;
+        for (long a = 1; a <= accounts; ++a) {
+            balance[static_cast<std::size_t>(a)] = AccountBalance::decode(balances.record(a));
+            heads.push_back({a, balance[static_cast<std::size_t>(a)].first_transaction,
+                             balance[static_cast<std::size_t>(a)].last_transaction});
+        }
+        const std::vector<ChainWalk> walks = check_chains(
+            {transactions, control.last_record_used, balances.name, /*first_previous_may_be_account=*/true}, heads,
+            problems);
+
+        long long total = 0;
+        for (long a = 1; a <= accounts; ++a) {
+            const AccountBalance& b = balance[static_cast<std::size_t>(a)];
+            const ChainWalk& walk = walks[static_cast<std::size_t>(a - 1)];
+            count.transactions += static_cast<long>(walk.records.size());
+            if (account_names.present && a <= account_names.records()) {
+                const bool in_use = !is_free_account(AccountName::decode(account_names.record(a)));
+                if (in_use) ++count.accounts_in_use;
+                if (in_use && a > control.highest_account && control.highest_account >= 0) {
+                    problem(account_names.name, a,
+                            "account in use above the highest account in use (" + text(control.highest_account) + ")");
+                }
+                if (!in_use && (b.first_transaction != 0 || b.last_transaction != 0)) {
+                    problem(balances.name, a, "free account with transactions");
+                }
+            }
+            const long long aged = aged_total(b);
+            total += aged + (open_item ? pence(b.unallocated_cash) : 0);
+            if (!walk.whole) continue;   // its figures cannot be trusted; the chain is already named
+            if (open_item) {
+                check_open_items(balances.name, a, b, aged, transactions, walk);
+            } else if (!walk.records.empty()) {
+                const long last = walk.records.back();
+                const long long after = pence(LedgerTransaction::decode(transactions.record(last)).paid_or_balance);
+                if (aged != after) {
+                    problem(balances.name, a, "aged total " + money(aged) + " but balance after " + tran + " record " +
+                                                  text(last) + " is " + money(after));
+                }
+            }
+        }
+        if (balances.records() < capacity) return {};
+        return {total};
+    }
+
+    void check_open_items(const std::string& file, long account, const AccountBalance& b, long long aged,
+                          const CheckedFile& transactions, const ChainWalk& walk) {
+        double outstanding = 0;
+        for (long r : walk.records) {
+            const LedgerTransaction item = LedgerTransaction::decode(transactions.record(r));
+            outstanding += item.amount - item.paid_or_balance;
+        }
+        const long long items = pence(outstanding);
+        const long long balance = pence(b.account_balance - b.unallocated_cash);
+        if (aged != items) {
+            problem(file, account, "aged total " + money(aged) + " but items outstanding " + money(items));
+        }
+        if (balance != items) {
+            problem(file, account,
+                    "balance less unallocated cash " + money(balance) + " but items outstanding " + money(items));
+        }
+    }
+
+    void check_last_used(const CheckedFile& file, long last_used) {
+        if (last_used < 1) {
+            problem(file.name, 1, "last used " + text(last_used) + " below 1");
+        } else if (last_used > file.records()) {
+            problem(file.name, 1, "last used " + text(last_used) + " past the end of the file (" +
+                                      text(file.records()) + " records)");
+        }
+    }
+
+    // --- the nominal files of the ledger, its control account, the VAT ---
+
+    void check_nominal(const LedgerNames& names, const LedgerTotal& ledger, const CheckedFile& vat,
+                       LedgerCount& count) {
+        const CommonArea& c = names.common;
+        auto& problems = out_.problems;
+        const CheckedFile accounts_file = read_checked_file(drives_, names.dos(c.nominal_file_name), c.nominal_file_name,
+                                                            kNominalAccountRecordLength, problems);
+        const CheckedFile postings = read_checked_file(drives_, names.dos(c.nominal_trans_file_name),
+                                                       c.nominal_trans_file_name, kNominalTransactionRecordLength,
+                                                       problems);
+        if (!postings.present || postings.records() < 1 || !accounts_file.present) return;
+
+        const NominalControl control = NominalControl::decode(postings.record(kNominalControlRecord));
+        check_last_used(postings, control.last_record_used);
+        // The programs take the account count from the copy in bytes 7-8.
+        const long account_count = control.account_count_copy;
+        if (account_count < 1 || account_count > accounts_file.records()) {
+            problem(postings.name, 1, "account count " + text(account_count) + " but " + accounts_file.name + " has " +
+                                          text(accounts_file.records()) + " records");
+        }
+        const long accounts = std::clamp(account_count, 0L, accounts_file.records());
+        std::vector<NominalAccount> account(static_cast<std::size_t>(accounts) + 1);
+        std::vector<ChainHead> heads;
+        for (long a = 1; a <= accounts; ++a) {
+            account[static_cast<std::size_t>(a)] = NominalAccount::decode(accounts_file.record(a));
+            heads.push_back({a, account[static_cast<std::size_t>(a)].first_transaction,
+                             account[static_cast<std::size_t>(a)].last_transaction});
+        }
+        const std::vector<ChainWalk> walks =
+            check_chains({postings, control.last_record_used, accounts_file.name, false}, heads, problems);
+
+        long long movement = 0;
+        for (long a = 1; a <= accounts; ++a) {
+            const NominalAccount& n = account[static_cast<std::size_t>(a)];
+            const ChainWalk& walk = walks[static_cast<std::size_t>(a - 1)];
+            count.postings += static_cast<long>(walk.records.size());
+            movement += pence(n.current_balance) - pence(n.balance_brought_forward);
+            if (walk.whole) check_nominal_balance(accounts_file.name, a, n, postings, walk);
+        }
+        if (accounts == account_count && movement != 0) {
+            problem(accounts_file.name, 0, "balances less brought forward add to " + money(movement) + ", not 0.00");
+        }
+
+        const std::optional<PostingTable> table = posting_table(names, account_count);
+        if (!table) return;
+        const bool sales = c.sales();
+        const auto account_of = [&](std::string_view code, std::string_view what) -> const NominalAccount* {
+            const int n = table->find_category(code).lowest;
+            if (n >= 1 && n <= accounts) return &account[static_cast<std::size_t>(n)];
+            if (n >= 1 && n <= account_count) return nullptr;   // a short account file, already named
+            problem(c.posting_table_file_name, 0, std::string("no ") + std::string(what) + " account (" +
+                                                      std::string(code) + ") among the nominal accounts");
+            return nullptr;
+        };
+        const std::string_view control_code = sales ? "FA" : "GA";
+        const std::string control_name = sales ? "debtors control" : "creditors control";
+        if (const NominalAccount* ctl = account_of(control_code, control_name); ctl && ledger.total) {
+            const long long held = pence(ctl->current_balance);
+            if (held != *ledger.total) {
+                problem(accounts_file.name, table->find_category(control_code).lowest,
+                        control_name + " " + money(held) + " but ledger total " + money(*ledger.total));
+            }
+        }
+        if (!options_.compare_vat) return;
+        if (const NominalAccount* vat_account = account_of("FC", "VAT"); vat_account && vat.present &&
+                                                                          vat.records() >= 1) {
+            const VatRecord figures = VatRecord::decode(vat.record(kVatRecord));
+            const long long file_vat = pence(sales ? figures.total_output_vat : figures.total_input_vat);
+            const long long held = pence(vat_account->current_balance);
+            if (file_vat != held) {
+                problem(vat.name, kVatRecord,
+                        std::string(sales ? "output" : "input") + " VAT " + money(file_vat) + " but " +
+                            accounts_file.name + " record " + text(table->find_category("FC").lowest) +
+                            " (VAT account) holds " + money(held));
+            }
+        }
+    }
+
+    void check_nominal_balance(const std::string& file, long a, const NominalAccount& n, const CheckedFile& postings,
+                               const ChainWalk& walk) {
+        const long long current = pence(n.current_balance);
+        const long long brought_forward = pence(n.balance_brought_forward);
+        if (walk.records.empty()) {
+            if (current != brought_forward) {
+                problem(file, a, "current balance " + money(current) + " with no postings, brought forward " +
+                                     money(brought_forward));
+            }
+            return;
+        }
+        long long running = brought_forward;
+        for (long r : walk.records) {
+            const NominalPosting posting = NominalPosting::decode(postings.record(r));
+            const long long expected = running + pence(posting.amount);
+            const long long after = pence(posting.balance_after);
+            if (after != expected) {
+                problem(postings.name, r, "balance after " + money(after) + ", expected " + money(expected));
+                break;
+            }
+            running = after;
+        }
+        const long last = walk.records.back();
+        const long long last_after = pence(NominalPosting::decode(postings.record(last)).balance_after);
+        if (current != last_after) {
+            problem(file, a, "current balance " + money(current) + " but " + postings.name + " record " + text(last) +
+                                 " holds " + money(last_after));
+        }
+    }
+
+    // The ledger's posting table, when it is there; without it the posting
+    // programs cannot run, so its control and VAT accounts are not compared.
+    std::optional<PostingTable> posting_table(const LedgerNames& names, long account_count) {
+        const std::string& name = names.common.posting_table_file_name;
+        std::string path;
+        try {
+            path = drives_.host_path(names.dos(name));
+        } catch (const RunTimeError&) {
+            path.clear();
+        }
+        if (path.empty() || !host_file_exists(path)) {
+            out_.notes.push_back((names.common.sales() ? "debtors" : "creditors") + std::string(" control not compared: ") +
+                                 name + " missing");
+            return std::nullopt;
+        }
+        try {
+            return PostingTable::load(path, static_cast<int>(std::max(account_count, 0L)));
+        } catch (const RunTimeError& error) {
+            problem(name, 0, "cannot be read (" + error_text(error.code()) + ")");
+            return std::nullopt;
+        }
+    }
+
+    const Drives& drives_;
+    const CheckOptions& options_;
+    CompanyCheck& out_;
+};
+
+std::string count_text(std::string_view ledger, const LedgerCount& c) {
+    return std::string(ledger) + " ledger " + text(c.accounts_in_use) + " accounts in use, " + text(c.transactions) +
+           " transactions, " + text(c.postings) + " nominal postings";
+}
+
+}  // namespace
+
+std::string CheckProblem::line() const {
+    if (record == 0) return file + ": " + text;
+    if (last_record != 0) return file + " records " + std::to_string(record) + " to " + std::to_string(last_record) + ": " + text;
+    return file + " record " + std::to_string(record) + ": " + text;
+}
+
+std::vector<std::string> CompanyCheck::lines() const {
+    std::vector<std::string> out;
+    for (const CheckProblem& p : problems) out.push_back(p.line());
+    return out;
+}
+
+std::string CompanyCheck::summary() const {
+    std::string out = clean() ? "clean" : text(static_cast<long>(problems.size())) +
+                                              (problems.size() == 1 ? " problem" : " problems");
+    out += ": " + count_text("sales", sales) + "; " + count_text("purchase", purchase);
+    for (const std::string& note : notes) out += "; " + note;
+    return out;
+}
+
+CompanyCheck check_company(const Drives& drives, const CheckOptions& options) {
+    std::string status_line;
+    try {
+        status_line = read_status_line(drives.host_path(std::string(kStatusFile)));
+    } catch (const RunTimeError& error) {
+        throw CheckUnreadable(drives.working_folder() + ": STATUS cannot be read (" + error_text(error.code()) + ")");
+    }
+    CompanyCheck result;
+    CompanyChecker(drives, options, result).run(status_line);
+    return result;
+}
+
+}  // namespace daybook
