@@ -176,7 +176,7 @@ private:
         StockItem item = StockItem::decode(as_read);
         const bool is_new = item.unused();
         if (is_new) {
-            item.description = std::string(StockItem::kDescriptionWidth, ' ');
+            item.description = std::string(StockItem::kDescription.width, ' ');
             item.unit_index = 1;
             item.selling_price = 0;
             item.item_vat_code = '1';
@@ -275,7 +275,7 @@ private:
                                                     return Answer<bool>::refuse();
                                                 });
             if (sure.value) {
-                item.description = left_aligned("UNUSED", StockItem::kDescriptionWidth);
+                item.description = left_aligned("UNUSED", StockItem::kDescription.width);
                 stock_.write_item(record, item, as_read);
                 message("ITEM DELETED");
             } else {

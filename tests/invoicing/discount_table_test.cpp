@@ -26,11 +26,9 @@ void write_raw_table(Workstation& ws, const std::function<void(Record&)>& change
 
 class DiscountTableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        make_trading_company(ws);
-        start_invoicing(ws);
-    }
+    void SetUp() override { trading.start(); }
     Workstation ws;
+    TradingCompany trading{ws};
 };
 
 TEST(RateText, TwoCharactersBeforeThePointAndSevenInAll) {
@@ -61,7 +59,7 @@ TEST_F(DiscountTableTest, AChecksumThatDoesNotTallyIsReportedAndRepairedBySaving
 }
 
 TEST_F(DiscountTableTest, RatesAndDaysAreEditedAndGroupsElevenAndTwelveNeverHaveDays) {
-    write_raw_table(ws, [](Record& r) { put_le16(r, DiscountTable::kSettlementDaysOffset + 20, 7); });
+    write_raw_table(ws, [](Record& r) { put_le16(r, DiscountTable::kSettlementDays.offset + 20, 7); });
     ws.type("3{Enter}7.5{Enter}14{Enter}{Enter}150{Enter}{Enter}11{Enter}1{Enter}E{Enter}Y{Enter}");
     ASSERT_EQ(ws.run("discount_table"), "LDGMAIN") << ws.screen_dump();
     const DiscountTable table = stored_table(ws);

@@ -1,13 +1,15 @@
-// A trading company for the invoicing tests: the ledger entry test company
-// with addressed customers (one on discount terms), VAT rates over three
-// codes (one zero-rated), a discount table, stock items and stock
-// adjustment on. Readers for the stock file and every file's bytes.
+// A trading company for the invoicing tests, on the shared test company:
+// addressed customers (one on discount terms), VAT rates over three codes
+// (one zero-rated), a discount table, stock items with units and a field
+// only other programs own, and stock adjustment on. Readers for the stock
+// file and every file's bytes.
 #pragma once
 #include <map>
 #include <string>
 
 #include "store/stock_records.h"
-#include "tests/posting/ledger_fixture.h"
+#include "tests/support/company.h"
+#include "tests/support/printed_lines.h"
 
 namespace daybook::testing {
 
@@ -15,10 +17,20 @@ namespace daybook::testing {
 // SONS (credit limit 100.00), 4 CROWN STORES. VAT 1 15%, 2 0%, 3 5%.
 // Stock S2 HEXAGON BOLTS M8 DOZ 4.50 code 1 (100 in stock), S3 CHILDRENS
 // BOOKS EACH 3.99 code 2 (40), S4 DOMESTIC FUEL CASES 12.00 code 3 (10).
-void make_trading_company(Workstation& ws);
-// The common area for the sales ledger with stock adjustment on, and the
-// further configuration changes given ("2=B 14=Y").
-void start_invoicing(Workstation& ws, std::string_view settings = "");
+class TradingCompany {
+public:
+    explicit TradingCompany(Workstation& ws);
+    // The sales ledger started with stock adjustment on and the further
+    // configuration changes given ("2=B").
+    void start(std::string_view settings = "");
+    // Started with STATUS as shipped (stock adjustment off).
+    void start_as_shipped();
+    Company& company() { return company_; }
+
+private:
+    Workstation& ws_;
+    Company company_;
+};
 
 void set_document_counter(Workstation& ws, double counter);
 StockControl stock_control(const Workstation& ws);

@@ -21,11 +21,9 @@ std::string read_file_text(const std::string& path) {
 
 class InvoiceLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        make_trading_company(ws);
-        start_invoicing(ws);
-    }
+    void SetUp() override { trading.start(); }
     Workstation ws;
+    TradingCompany trading{ws};
 };
 
 TEST_F(InvoiceLayoutTest, PrintsSamplesOfTheFormLengthAndChainsToTheNamedProgram) {

@@ -28,8 +28,8 @@ const std::string kAbleInvoice =
 
 class InvoiceProductionTest : public ::testing::Test {
 protected:
-    void SetUp() override { make_trading_company(ws); }
     Workstation ws;
+    TradingCompany trading{ws};
 };
 
 // The printed lines of the run without the page start strings.
@@ -43,7 +43,7 @@ std::vector<std::string> printed(const Workstation& ws) {
 }
 
 TEST_F(InvoiceProductionTest, InvoiceOverThreeCodesIsPrintedPostedAndTakenFromStock) {
-    start_invoicing(ws);
+    trading.start();
     ws.type(kWarning + kAbleInvoice + kEndOfRun + kSummaryKey);
     ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN") << ws.screen_dump();
 
@@ -53,7 +53,7 @@ TEST_F(InvoiceProductionTest, InvoiceOverThreeCodesIsPrintedPostedAndTakenFromSt
     expected[6] = at({{5, "ABLE ENGINEERING LTD"}, {43, "From : TEST TRADING CO"}});
     expected[11] = at({{50, "Tel:"}});
     expected[12] = at({{50, "V.A.T."}});
-    expected[7] = at({{5, "UNIT 4 MILL LANE"}});
+    expected[7] = at({{5, "UNIT 4 MILL LANE"}, {50, "1 HIGH STREET"}});
     expected[8] = at({{5, "HALIFAX"}});
     expected[9] = at({{5, "WEST YORKSHIRE"}});
     expected[10] = at({{5, "HX1 2AB"}});
@@ -81,13 +81,13 @@ TEST_F(InvoiceProductionTest, InvoiceOverThreeCodesIsPrintedPostedAndTakenFromSt
     for (std::size_t n = 0; n < expected.size(); ++n) EXPECT_EQ(lines[n], expected[n]) << "form line " << n + 1;
 
     // The ledger: transaction, account and record 1.
-    const LedgerTransaction t = transaction(ws, "STRAN", 2);
+    const LedgerTransaction t = transaction(ws, 'S', 2);
     EXPECT_FLOAT_EQ(t.date, 870315);
     EXPECT_EQ(t.type, '1');
     EXPECT_EQ(t.reference, "1     ");
     EXPECT_DOUBLE_EQ(t.amount, 111.59);
-    EXPECT_EQ(ledger_control(ws, "STRAN").last_record_used, 2);
-    const AccountBalance b = balance(ws, "CUSTCTRL", 1);
+    EXPECT_EQ(ledger_header(ws, 'S').last_record_used, 2);
+    const AccountBalance b = account_balance(ws, 'S', 1);
     EXPECT_EQ(b.first_transaction, 2);
     EXPECT_EQ(b.last_transaction, 2);
     EXPECT_DOUBLE_EQ(b.current_month, 111.59);
@@ -167,7 +167,7 @@ namespace {
 const std::string kCrownHeader = "{Enter}4{Enter}{Enter}{Enter}{Enter}{Enter}";
 
 TEST_F(InvoiceProductionTest, CreditNoteOnABalanceForwardLedgerWrapsTheNumberAndPutsStockBack) {
-    start_invoicing(ws, "2=B");
+    trading.start("2=B");
     set_document_counter(ws, 9998);
     ws.type(kWarning + kCrownHeader + "S2{Enter}{Enter}{Enter}{Enter}{Enter}10{Enter}E{Enter}{Enter}" +
             "{Enter}{Enter}2{Enter}RETURNS{Enter}{Enter}{Enter}S2{Enter}{Enter}{Enter}{Enter}{Enter}3{Enter}E{Enter}"
@@ -175,8 +175,8 @@ TEST_F(InvoiceProductionTest, CreditNoteOnABalanceForwardLedgerWrapsTheNumberAnd
             kEndOfRun + kSummaryKey);
     ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN") << ws.screen_dump();
 
-    const LedgerTransaction invoice = transaction(ws, "STRAN", 2);
-    const LedgerTransaction credit = transaction(ws, "STRAN", 3);
+    const LedgerTransaction invoice = transaction(ws, 'S', 2);
+    const LedgerTransaction credit = transaction(ws, 'S', 3);
     EXPECT_EQ(invoice.reference, "1     ");   // 9998 + 1 is the wrap value
     EXPECT_DOUBLE_EQ(invoice.amount, 51.75);
     EXPECT_DOUBLE_EQ(invoice.paid_or_balance, 51.75);
@@ -186,7 +186,7 @@ TEST_F(InvoiceProductionTest, CreditNoteOnABalanceForwardLedgerWrapsTheNumberAnd
     EXPECT_DOUBLE_EQ(credit.paid_or_balance, 36.23);
     EXPECT_EQ(credit.previous, 2);
     EXPECT_EQ(invoice.next, 3);
-    const AccountBalance b = balance(ws, "CUSTCTRL", 4);
+    const AccountBalance b = account_balance(ws, 'S', 4);
     EXPECT_DOUBLE_EQ(b.current_month, 36.23);
     EXPECT_DOUBLE_EQ(b.account_balance, 0.0);   // not open item
 
@@ -216,7 +216,7 @@ TEST_F(InvoiceProductionTest, CreditNoteOnABalanceForwardLedgerWrapsTheNumberAnd
 }
 
 TEST_F(InvoiceProductionTest, WithStockAdjustmentOffTheItemsAreLeftAlone) {
-    start_ledger(ws, 'S');   // STATUS as shipped: character 5 "N"
+    trading.start_as_shipped();
     const Record before = stock_record(ws, 5);
     ws.type(kWarning + kCrownHeader + "S2{Enter}{Enter}{Enter}{Enter}{Enter}10{Enter}E{Enter}{Enter}" + kEndOfRun +
             kSummaryKey);
@@ -226,7 +226,7 @@ TEST_F(InvoiceProductionTest, WithStockAdjustmentOffTheItemsAreLeftAlone) {
 }
 
 TEST_F(InvoiceProductionTest, ARunOfNoDocumentsPrintsTheSummaryAndPostsNothing) {
-    start_invoicing(ws);
+    trading.start();
     ws.type(kWarning + kEndOfRun + kSummaryKey);
     ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN");
     EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1);
@@ -239,7 +239,7 @@ TEST_F(InvoiceProductionTest, ARunOfNoDocumentsPrintsTheSummaryAndPostsNothing) 
 }
 
 TEST_F(InvoiceProductionTest, TheScreenShowsTheLineAsKeyedAndTheTotals) {
-    start_invoicing(ws);
+    trading.start();
     ws.type(kWarning + "{Enter}2{Enter}{Enter}{Enter}{Enter}{Enter}S3{Enter}{Enter}{Enter}{Enter}{Enter}30{Enter}");
     EXPECT_THROW(ws.run("invoice_production"), InputEnded);
     EXPECT_EQ(ws.screen.text(4, 23, 33), "PRINT SALES INVOICE / CREDIT NOTE");
@@ -257,7 +257,7 @@ TEST_F(InvoiceProductionTest, TheScreenShowsTheLineAsKeyedAndTheTotals) {
 }
 
 TEST_F(InvoiceProductionTest, TotalsShowTheNewBalanceAgainstTheLimit) {
-    start_invoicing(ws);
+    trading.start();
     ws.type(kWarning + "{Enter}2{Enter}{Enter}{Enter}{Enter}{Enter}S3{Enter}{Enter}{Enter}{Enter}{Enter}30{Enter}E{Enter}");
     EXPECT_THROW(ws.run("invoice_production"), InputEnded);
     EXPECT_EQ(ws.screen.row(11), "                        INVOICE TOTAL        119.70 Dr");
@@ -276,7 +276,7 @@ struct Refusal {
 class InvoiceRefusals : public InvoiceProductionTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(InvoiceRefusals, RingTheBellAndLeaveEveryFileByteIdentical) {
-    start_invoicing(ws);
+    trading.start();
     const auto before = folder_bytes(ws);
     ws.type(kWarning + GetParam().keys);
     EXPECT_THROW(ws.run("invoice_production"), InputEnded) << GetParam().what;
@@ -323,7 +323,7 @@ class AbandonedDocuments : public InvoiceProductionTest, public ::testing::WithP
 // "C" abandons the document: back at the date, nothing written, the
 // account's records unlocked, the document counter as it was.
 TEST_P(AbandonedDocuments, LeaveEveryFileByteIdenticalAndReturnToTheDate) {
-    start_invoicing(ws);
+    trading.start();
     const auto before = folder_bytes(ws);
     ws.type(kWarning + GetParam().keys);
     EXPECT_THROW(ws.run("invoice_production"), InputEnded) << GetParam().what;
@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                               CROWN "S2{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}C{Enter}C{Enter}"}));
 
 TEST_F(InvoiceProductionTest, CAtTheDiscountIsGroupC) {
-    start_invoicing(ws);
+    trading.start();
     ws.type(kWarning + "{Enter}4{Enter}{Enter}{Enter}C{Enter}");
     EXPECT_THROW(ws.run("invoice_production"), InputEnded);
     EXPECT_EQ(ws.screen.text(9, 22, 5), "C 0% ");
@@ -352,7 +352,7 @@ TEST_F(InvoiceProductionTest, CAtTheDiscountIsGroupC) {
 }
 
 TEST_F(InvoiceProductionTest, TheAccountsTermsAreTheDefaultAndZeroTakesNone) {
-    start_invoicing(ws);
+    trading.start();
     ws.type(kWarning + "{Enter}1{Enter}{Enter}{Enter}");
     EXPECT_THROW(ws.run("invoice_production"), InputEnded);
     EXPECT_EQ(ws.screen.text(9, 22, 22), "A 2.5% - 30 DAY SETLMT");
@@ -361,16 +361,16 @@ TEST_F(InvoiceProductionTest, TheAccountsTermsAreTheDefaultAndZeroTakesNone) {
 }
 
 TEST_F(InvoiceProductionTest, EnterAtAStockLinesVatCodeTakesTheItemsOwnCode) {
-    start_invoicing(ws);
+    trading.start();
     ws.type(kWarning + CROWN "S3{Enter}{Enter}{Enter}{Enter}{Enter}2{Enter}E{Enter}{Enter}" + kEndOfRun + kSummaryKey);
     ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN");
     // Zero-rated: the 7.98 carries no VAT.
-    EXPECT_DOUBLE_EQ(transaction(ws, "STRAN", 2).amount, 7.98);
+    EXPECT_DOUBLE_EQ(transaction(ws, 'S', 2).amount, 7.98);
     EXPECT_DOUBLE_EQ(vat_record(ws).outputs[1], 7.98);
 }
 
 TEST_F(InvoiceProductionTest, ADeliveryAddressCopiedFromAnotherAccountIsPrinted) {
-    start_invoicing(ws);
+    trading.start();
     ws.type(kWarning + "{Enter}1{Enter}{Enter}{Enter}0{Enter}Y{Enter}1{Enter}4{Enter}4{Enter}DOCK GATE 2{Enter}E{Enter}" +
             "1{Enter}FREIGHT{Enter}10.00{Enter}{Enter}{Enter}1{Enter}E{Enter}{Enter}" + kEndOfRun + kSummaryKey);
     ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN") << ws.screen_dump();

@@ -11,7 +11,7 @@
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"
-#include "tests/posting/ledger_fixture.h"
+#include "tests/support/company.h"
 
 namespace daybook::testing {
 namespace {
@@ -43,8 +43,8 @@ std::string carried_bytes(const Record& r) {
 class StockMaintenanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_company(ws, {{1, "ABLE ENGINEERING LTD"}}, {});
-        start_ledger(ws, 'S');
+        company.customer(1, "ABLE ENGINEERING LTD");
+        company.start('S');
         // Item S1 carries bytes only other programs understand.
         FileAccess files(ws.drives);
         files.open(1, "C:STOCK", kStockRecordLength);
@@ -65,6 +65,7 @@ protected:
         EXPECT_THROW(ws.run("stock_maintenance"), InputEnded) << ws.screen_dump();
     }
     Workstation ws;
+    Company company{ws};
 };
 
 TEST_F(StockMaintenanceTest, CreatesAnItemInAFreeSlot) {
@@ -169,7 +170,7 @@ TEST_F(StockMaintenanceTest, CategoriesAddedAndEnlargedKeepEveryItemUnderItsCode
     EXPECT_EQ(stock_record(ws, 4), s1);
     EXPECT_EQ(stock_record(ws, 66), ab3);
     EXPECT_TRUE(stock_item(ws, 54).unused());   // S51, created free
-    EXPECT_EQ(record_count(ws, "C:STOCK", kStockRecordLength), 3 + 60 + 20);
+    EXPECT_EQ(record_count(ws, "STOCK"), 3 + 60 + 20);
     EXPECT_FALSE(ws.folder.exists("STOCK.NEW"));
 }
 
