@@ -34,7 +34,7 @@ const Registry& suite_programs() {
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
-        {"", "invoice_production", "PRINT SALES INVOICES / CREDIT NOTES", invoice_production},
+        {"", "invoice_production", "PRINT INVOICES / CREDIT NOTES", invoice_production},
         {"", "invoice_layout", "INVOICE LAYOUT SAMPLE", invoice_layout},
         {"", "discount_table", "DISCOUNT TABLE", discount_table},
         {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
