@@ -128,7 +128,9 @@ TEST_F(CheckToolTest, AWrongCommandLineOrAFolderWithoutStatusExitsTwo) {
 }
 
 // The demonstration company of ./daybook, made by data set-up, account
-// create and ledger entry runs on both ledgers, through the real programs.
+// create and ledger entry runs on both ledgers, stock maintenance and
+// invoice production (two invoices and a credit note) on the sales
+// ledger, through the real programs.
 TEST(CheckToolDemoTest, TheDemonstrationCompanyIsClean) {
     testing::TempFolder folder;
     const std::string demo = folder.file("demo");
@@ -142,7 +144,7 @@ TEST(CheckToolDemoTest, TheDemonstrationCompanyIsClean) {
         testing::run_command(std::string(DAYBOOK_BIN_DIR) + "/daybook-check --vat " + testing::shell_quote(demo));
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out,
-              "daybook-check: clean: sales ledger 4 accounts in use, 4 transactions, 3 nominal postings; "
+              "daybook-check: clean: sales ledger 4 accounts in use, 7 transactions, 7 nominal postings; "
               "purchase ledger 3 accounts in use, 4 transactions, 3 nominal postings\n");
 }
 
