@@ -74,11 +74,13 @@ ProducedDocument produce_document(InvoiceBooks& books, const InvoiceDocument& do
     ProducedDocument produced;
     produced.number_text = document_number_text(control.document_counter);
     produced.transaction = post_document(books, document, produced.number_text, run_date);
-    if (print) print(produced.number_text);
-    if (books.adjusts_stock()) adjust_stock(stock, document, printed_number_field(produced.number_text));
-
+    // The counter is written with the posting, not after the printing: a
+    // run stopped while the form prints must not issue the same number to
+    // the next document. Record 1 stays locked until the stock is done.
     control.encode(control_record);
     files.write(stock.number(), kStockControlRecord, control_record);
+    if (print) print(produced.number_text);
+    if (books.adjusts_stock()) adjust_stock(stock, document, printed_number_field(produced.number_text));
     files.unlock_record(stock.number(), kStockControlRecord);
     return produced;
 }

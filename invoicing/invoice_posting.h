@@ -26,8 +26,8 @@ struct ProducedDocument {
     long transaction = 0;      // the new STRAN record
 };
 
-// Issues the number, posts the document, calls `print` with the number,
-// adjusts stock and writes the counter back. The account's records stay
+// Issues the number, posts the document and writes the counter back,
+// calls `print` with the number, and adjusts stock. The account's records stay
 // locked (the dialogue holds them); every other lock is taken and given
 // back here, in the documented order.
 ProducedDocument produce_document(InvoiceBooks& books, const InvoiceDocument& document, const std::string& run_date,
