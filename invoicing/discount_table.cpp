@@ -138,17 +138,17 @@ private:
         put_at(page.heading(4), 1, std::string(80, '-'));
         put_at(page.heading(5), 10, kColumnHeading);
         for (int g = 1; g <= kDiscountGroups; ++g) {
-            page.line = blank_line();
-            put_at(page.line, 2, right_aligned(g, 2));
-            put_at(page.line, 15, table_.group_codes[index(g)]);
-            put_at(page.line, 40, rate_text(rates_[index(g)]));
-            put_at(page.line, 65, right_aligned(table_.settlement_days[index(g)], 2));
+            page.line() = blank_line();
+            put_at(page.line(), 2, right_aligned(g, 2));
+            put_at(page.line(), 15, table_.group_codes[index(g)]);
+            put_at(page.line(), 40, rate_text(rates_[index(g)]));
+            put_at(page.line(), 65, right_aligned(table_.settlement_days[index(g)], 2));
             report_print_line_plain(page, printer, settings);
         }
-        page.line = blank_line();
+        page.line() = blank_line();
         report_print_line_plain(page, printer, settings);
         report_print_line_plain(page, printer, settings);
-        page.line = title_line("END OF REPORT", settings);
+        page.line() = title_line("END OF REPORT", settings);
         report_print_line_plain(page, printer, settings);
     }
 

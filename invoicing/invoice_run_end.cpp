@@ -90,8 +90,8 @@ void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& ru
     for (const SummaryLine& line :
          invoice_posting_summary(run.nominal, posting.control_account(), console.common().company_name,
                                  console.common().run_date, settings)) {
-        page.line = line.text;
-        page.line_mask = line.mask;
+        page.line() = line.text;
+        page.line_mask() = line.mask;
         report_print_line(page, console.station().printer, settings);
     }
     books.close_all();

@@ -18,6 +18,8 @@
 #include "invoicing/invoice_layout.h"
 #include "invoicing/invoice_production.h"
 #include "invoicing/stock_maintenance.h"
+#include "period_end/daybook_totals.h"
+#include "period_end/vat_memo.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "setup/data_setup.h"
@@ -38,6 +40,8 @@ const Registry& suite_programs() {
         {"", "invoice_layout", "INVOICE LAYOUT SAMPLE", invoice_layout},
         {"", "discount_table", "DISCOUNT TABLE", discount_table},
         {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
+        {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
+        {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
         {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},
