@@ -104,6 +104,15 @@ TEST_F(StockMaintenanceTest, DeleteFreesTheItemAndTheInvoiceLookupNoLongerTakesI
     EXPECT_EQ(ws.screen.bells(), 1);
 }
 
+TEST_F(StockMaintenanceTest, TheListShowsTheItemsInUseWithTheirCodes) {
+    run("2{Enter}S3{Enter}WASHERS M8{Enter}2{Enter}0.85{Enter}2{Enter}1200{Enter}E{Enter}E{Enter}");
+    run_until_keys_run_out("1{Enter}");
+    EXPECT_EQ(ws.screen.row(9), "S1     STOCK ITEMS                                 0.00          0.00");   // as set up: no unit, no code
+    EXPECT_EQ(ws.screen.row(10), "S3     WASHERS M8                     DOZ          0.85  2    1200.00");
+    EXPECT_EQ(ws.screen.row(11), "");   // S2, free, is not listed
+    EXPECT_NE(ws.screen.dump().find("END OF LIST"), std::string::npos);
+}
+
 struct Refusal {
     const char* what;
     const char* keys;
