@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "setup/company_files.h"
@@ -80,9 +79,11 @@ void install_company(const TempFolder& folder) {
 
 // The number the menu shows before a title.
 std::string menu_number(const std::string& screen, const std::string& title) {
-    std::smatch match;
-    if (std::regex_search(screen, match, std::regex(R"(([0-9]+)  )" + title))) return match[1];
-    return "";
+    const std::size_t at = screen.find("  " + title);
+    if (at == std::string::npos) return "";
+    std::size_t first = at;
+    while (first > 0 && screen[first - 1] >= '0' && screen[first - 1] <= '9') --first;
+    return screen.substr(first, at - first);
 }
 
 TEST(InvoiceRoad, InvoiceFromTheLedgerMenuIsPostedPrintedAndTakenFromStock) {
