@@ -388,3 +388,55 @@ TEST_F(InvoiceProductionTest, ADeliveryAddressCopiedFromAnotherAccountIsPrinted)
 
 }  // namespace
 }  // namespace daybook::testing
+
+namespace daybook::testing {
+namespace {
+
+std::string stock_line(const std::string& code, const std::string& quantity) {
+    return code + "{Enter}{Enter}{Enter}{Enter}{Enter}" + quantity + "{Enter}";
+}
+
+TEST_F(InvoiceProductionTest, TwentyLinesGoStraightToTheTotalsAndFillTheBody) {
+    trading.start();
+    std::string lines;
+    for (int n = 0; n < 20; ++n) lines += stock_line("S2", "1");
+    ws.type(kWarning + kCrownHeader + lines + "Y{Enter}TEN CHARS.{Enter}" + kEndOfRun + kSummaryKey);
+    ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN") << ws.screen_dump();
+    const std::vector<std::string> printed_lines = printed(ws);
+    for (int n = 30; n < 50; ++n) EXPECT_TRUE(printed_lines[n].starts_with(" S2   -001")) << n;
+    EXPECT_EQ(printed_lines[54], at({{2, "1"}, {4, "15.00%"}, {11, "     90.00"}, {22, "     13.50"}}));
+    EXPECT_EQ(printed_lines[61], at({{36, "TEN CHARS."}}));   // a narrative of 10 starts at column 36
+    EXPECT_DOUBLE_EQ(stock_item(ws, 5).qty_in_stock, 80);
+}
+
+TEST_F(InvoiceProductionTest, AfterARefusedPriceEnterNoLongerKeepsTheItemsPrice) {
+    trading.start();
+    ws.type(kWarning + CROWN "S2{Enter}{Enter}12.5{Enter}{Enter}");
+    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+    EXPECT_EQ(ws.screen.bells(), 2);
+    EXPECT_EQ(ws.screen.cursor_column(), 39);
+}
+
+TEST_F(InvoiceProductionTest, EnterAtTheDeliveryLinePromptMovesToTheNextLine) {
+    trading.start();
+    ws.type(kWarning + "{Enter}4{Enter}{Enter}{Enter}{Enter}Y{Enter}{Enter}{Enter}{Enter}");
+    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+    EXPECT_EQ(ws.screen.text(5, 47, 2), "1.");
+    EXPECT_EQ(ws.screen.text(5, 50, 12), "CROWN STORES");
+    EXPECT_EQ(ws.screen.text(11, 47, 16), "INPUT LINE NO. 2");
+    EXPECT_EQ(ws.screen.cursor_row(), 6);   // line 2 is being edited
+    EXPECT_EQ(ws.screen.cursor_column(), 50);
+}
+
+TEST_F(InvoiceProductionTest, LongPostcodesCarryTheirThreeExtraCharacters) {
+    AccountExtension extension = account_extension(ws, 'S', 4);
+    extension.post_code_tail = "9ZZ";
+    write_raw_record(ws, "CUSTEXT", 4, extension.encode());
+    trading.start("30=Y");
+    ws.type(kWarning + kCrownHeader + stock_line("S2", "1") + "E{Enter}{Enter}" + kEndOfRun + kSummaryKey);
+    ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN") << ws.screen_dump();
+    EXPECT_EQ(printed(ws)[10], at({{5, "LS1 4QT9ZZ"}}));
+}
+
+}  // namespace
+}  // namespace daybook::testing
