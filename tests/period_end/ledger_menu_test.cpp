@@ -1,6 +1,6 @@
 // The ledger menu offers both period programs, on either ledger, and each
-// choice starts its program. On the sales ledger invoice production comes
-// before the maintenance menu, so they stand one place further down.
+// choice starts its program. Ledger entry, cash book and file maintenance
+// come before them, and on the sales ledger invoice production too.
 #include <gtest/gtest.h>
 
 #include "tests/support/company.h"
@@ -13,8 +13,8 @@ TEST(PeriodProgramsOnTheLedgerMenu, ListedAfterTheMaintenanceMenuAndChosenByNumb
     Company company(ws);
     for (char ledger : {'S', 'P'}) {
         company.start(ledger);
-        const std::string totals = ledger == 'S' ? "4" : "3";
-        const std::string memo = ledger == 'S' ? "5" : "4";
+        const std::string totals = ledger == 'S' ? "5" : "4";
+        const std::string memo = ledger == 'S' ? "6" : "5";
         ws.type(totals + "{Enter}");
         EXPECT_EQ(ws.run("LDGMAIN"), "daybook_totals") << ledger;
         ws.type(memo + "{Enter}");
