@@ -27,9 +27,9 @@ void generate_company(testing::Workstation& ws) {
     for (int account = 1; account <= kAccounts; ++account) {
         company.customer(account, "CUSTOMER " + std::to_string(account));
     }
-    relay_stock_file(ws.folder.file("STOCK"), {{"S", 50}, {"B", kFillingItems}});
     FileAccess files(ws.drives);
     files.open(1, "STOCK", kStockRecordLength);
+    relay_stock_file(files, ws.drives, 1, "STOCK", {{"S", 50}, {"B", kFillingItems}});
     for (long record = 54; record < 54 + kFillingItems; ++record) {
         Record r = StockItem::created("ITEM " + std::to_string(record));
         StockItem item = StockItem::decode(r);

@@ -6,6 +6,7 @@
 #include "framework/dates.h"
 #include "invoicing/invoice_arithmetic.h"
 #include "posting/column_text.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -60,12 +61,12 @@ double stock_after(double in_stock, double quantity, bool credit_note) {
     return round_pence(credit_note ? in_stock + quantity : in_stock - quantity);
 }
 
-ProducedDocument produce_document(InvoiceBooks& books, const InvoiceDocument& document, const std::string& run_date,
-                                  const std::function<void(const std::string& number_text)>& print) {
+ProducedDocument produce_document(InvoiceBooks& books, const InvoiceDocument& document, const std::string& run_date) {
     StockFile& stock = books.stock();
     FileAccess& files = books.files();
+    Update update(files);
 
-    // The number: record 1 stays locked until the counter is written back.
+    // The number: record 1 stays locked until the update is on disk.
     files.lock_record(stock.number(), kStockControlRecord);
     Record control_record = stock.read_record(kStockControlRecord);
     StockControl control = StockControl::decode(control_record);
@@ -74,14 +75,11 @@ ProducedDocument produce_document(InvoiceBooks& books, const InvoiceDocument& do
     ProducedDocument produced;
     produced.number_text = document_number_text(control.document_counter);
     produced.transaction = post_document(books, document, produced.number_text, run_date);
-    // The counter is written with the posting, not after the printing: a
-    // run stopped while the form prints must not issue the same number to
-    // the next document. Record 1 stays locked until the stock is done.
+    if (books.adjusts_stock()) adjust_stock(stock, document, printed_number_field(produced.number_text));
     control.encode(control_record);
     files.write(stock.number(), kStockControlRecord, control_record);
-    if (print) print(produced.number_text);
-    if (books.adjusts_stock()) adjust_stock(stock, document, printed_number_field(produced.number_text));
     files.unlock_record(stock.number(), kStockControlRecord);
+    update.commit();
     return produced;
 }
 

@@ -1,11 +1,11 @@
-// Everything one document writes, as one group: its number from the STOCK
-// counter, the customer's ledger transaction with the account's control
-// record and record 1 of STRAN, and, with stock adjustment on, each stock
-// line's item (quantity, last document, date), then the counter itself.
-// The document is printed between the posting and the stock, as the run
-// always has it: number and post, print, adjust stock.
+// Everything one document writes, as one all-or-nothing update: its number
+// from the STOCK counter, the customer's ledger transaction with the
+// account's control record and record 1 of STRAN, and, with stock
+// adjustment on, each stock line's item (quantity, last document, date).
+// The update is on disk before the document is printed, so a printed
+// invoice is always a posted one and a stop at any moment never issues a
+// number twice.
 #pragma once
-#include <functional>
 #include <string>
 
 #include "invoicing/invoice_books.h"
@@ -26,11 +26,10 @@ struct ProducedDocument {
     long transaction = 0;      // the new STRAN record
 };
 
-// Issues the number, posts the document and writes the counter back,
-// calls `print` with the number, and adjusts stock. The account's records stay
-// locked (the dialogue holds them); every other lock is taken and given
-// back here, in the documented order.
-ProducedDocument produce_document(InvoiceBooks& books, const InvoiceDocument& document, const std::string& run_date,
-                                  const std::function<void(const std::string& number_text)>& print);
+// Issues the number, posts the document, adjusts stock and writes the
+// counter back, then commits. The account's records stay locked (the
+// dialogue holds them); every other lock is taken in the documented order
+// (STOCK record 1, the STRAN file, each item) and given back at the commit.
+ProducedDocument produce_document(InvoiceBooks& books, const InvoiceDocument& document, const std::string& run_date);
 
 }  // namespace daybook

@@ -58,11 +58,10 @@ std::string invoice_production(Station& station) {
     InvoiceDocument document;
     while (screen.ask(document) == InvoiceScreen::Outcome::kDocument) {
         const int row = screen.progress_row();
-        produce_document(books, document, station.common.run_date, [&](const std::string& number_text) {
-            console.print(console.cursor(row, 30) + "PRINTING INVOICE      ");
-            print_document(station.printer, form, document, number_text, books.vat_rates(), settings);
-            if (books.adjusts_stock()) console.print(console.cursor(row, 30) + "ADJUSTING STOCK LEVELS");
-        });
+        if (books.adjusts_stock()) console.print(console.cursor(row, 30) + "ADJUSTING STOCK LEVELS");
+        const ProducedDocument produced = produce_document(books, document, station.common.run_date);
+        console.print(console.cursor(row, 30) + "PRINTING INVOICE      ");
+        print_document(station.printer, form, document, produced.number_text, books.vat_rates(), settings);
         screen.release_account(document.account);
     }
     end_invoice_run(console, books, run, settings);

@@ -5,6 +5,7 @@
 
 #include "posting/column_text.h"
 #include "posting/update_nominal.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -73,6 +74,9 @@ void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& ru
     PostingBooks& posting = books.posting();
     console.print(console.clear_below(5, 1) + console.cursor(10, 24) + "NOMINAL ACCOUNTS ARE BEING UPDATED");
     console.bell();
+    // The nominal postings and the VAT file are one update, on disk before
+    // the summary says "NOMINAL UPDATED".
+    Update update(posting.files());
     update_nominal(posting.files(), posting.nominal_files(), run.nominal, console.common().run_date_number,
                    kDaybookReference);
     posting.close_nominal_files();
@@ -80,6 +84,7 @@ void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& ru
         vat.total_output_vat += run.nominal.total(posting.vat_account());
         for (std::size_t code = 0; code < vat.outputs.size(); ++code) vat.outputs[code] += run.net_goods[code];
     });
+    update.commit();
 
     console.print(console.cursor(8, 10) + "CHANGE BACK TO NORMAL STATIONERY THEN PRESS ANY KEY TO CONTINUE");
     console.bell();

@@ -15,6 +15,7 @@
 #include "invoicing/stock_relay.h"
 #include "platform/run_time_error.h"
 #include "posting/column_text.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -187,7 +188,9 @@ private:
         show_item(item);
         message(is_new ? "NEW ITEM" : "AMEND ITEM  (ENTER KEEPS WHAT IS SHOWN, C CANCELS)");
         if (ask_item_fields(item, is_new)) {
+            Update update(files_);
             stock_.write_item(record, item, as_read);
+            update.commit();
             message(is_new ? "ITEM CREATED" : "ITEM AMENDED");
         } else {
             message("NOTHING CHANGED");
@@ -276,7 +279,9 @@ private:
                                                 });
             if (sure.value) {
                 item.description = left_aligned("UNUSED", StockItem::kDescription.width);
+                Update update(files_);
                 stock_.write_item(record, item, as_read);
+                update.commit();
                 message("ITEM DELETED");
             } else {
                 message("NOTHING CHANGED");
@@ -406,15 +411,11 @@ private:
         lay_out(plan);
     }
 
-    // The file is closed while it is replaced and opened afresh after.
+    // The file is replaced whole, in one update, and its header read again.
     void lay_out(const std::vector<StockCategoryPlan>& plan) {
         message("LAYING OUT THE STOCK FILE - PLEASE WAIT");
-        const std::string host_path = console_.station().drives.host_path(stock_.dos_name());
-        files_.lock_file(kStockFile);
-        stock_.close();
-        relay_stock_file(host_path, plan);
-        stock_.open();
-        files_.unlock_file(kStockFile);
+        relay_stock_file(files_, console_.station().drives, kStockFile, stock_.dos_name(), plan);
+        stock_.reload_header();
         show_categories();
         message("STOCK FILE LAID OUT - PRESS ANY KEY");
         console_.read_key();

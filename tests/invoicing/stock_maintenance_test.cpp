@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "invoicing/stock_relay.h"
+#include "platform/host_file.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"
@@ -192,42 +193,56 @@ TEST_F(StockMaintenanceTest, UnitNamesAreAmendedAndWrittenWhole) {
     EXPECT_FALSE(ws.folder.exists("UNITS.NEW"));
 }
 
-// A process stopped dead at each moment of the re-lay leaves STOCK whole:
-// the old file until the rename, the new one from it on.
-TEST_F(StockMaintenanceTest, AKillDuringTheRelayLeavesStockAsBeforeOrAsAfter) {
-    const std::string path = ws.folder.file("STOCK");
+// A re-lay in a process stopped dead before each of its writes leaves
+// STOCK whole once the next program opens the company: the old file, or
+// the new one.
+TEST_F(StockMaintenanceTest, AStopAtAnyWriteOfTheRelayLeavesStockAsBeforeOrAsAfter) {
     const std::vector<StockCategoryPlan> plan = {{"S", 80}, {"T", 10}};
     const std::string before = ws.folder.read("STOCK");
-    relay_stock_file(path, plan);
+    const auto relay = [&](Workstation& at) {
+        FileAccess files(at.drives);
+        files.open(1, "C:STOCK", kStockRecordLength);
+        relay_stock_file(files, at.drives, 1, "C:STOCK", plan);
+    };
+    relay(ws);
     const std::string after = ws.folder.read("STOCK");
     ASSERT_NE(before, after);
+    EXPECT_EQ(after.size(), (3u + 90u) * kStockRecordLength);
+    EXPECT_FALSE(ws.folder.exists("STOCK.NEW"));
 
-    for (RelayStage stop_at : {RelayStage::kTemporaryWritten, RelayStage::kTemporarySynced, RelayStage::kRenamed}) {
+    for (int stop_at = 1;; ++stop_at) {
         ws.folder.write("STOCK", before);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            relay_stock_file(path, plan, [&](RelayStage stage) {
-                if (stage == stop_at) ::raise(SIGKILL);
+            int count = 0;
+            set_file_fault([&](FileOperation op, const std::string&) {
+                if (op != FileOperation::kSync && ++count == stop_at) ::raise(SIGKILL);
+                return 0;
             });
+            relay(ws);
             _exit(0);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        EXPECT_EQ(ws.folder.read("STOCK"), stop_at == RelayStage::kRenamed ? after : before)
-            << static_cast<int>(stop_at);
+        FileAccess next(ws.drives);
+        next.open(1, "C:STOCK", kStockRecordLength);   // opening completes or drops a stopped update
+        const std::string now = ws.folder.read("STOCK");
+        EXPECT_TRUE(now == before || now == after) << "stopped at write " << stop_at;
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(now, after);
+            EXPECT_GT(stop_at, 2);
+            break;
+        }
     }
-    // A left-over new file from a stopped run does no harm to the next.
-    ws.folder.write("STOCK", before);
-    relay_stock_file(path, plan);
-    EXPECT_EQ(ws.folder.read("STOCK"), after);
 }
 
 TEST_F(StockMaintenanceTest, APlanThatShrinksOrOverfillsIsRefusedBeforeAnythingIsWritten) {
     const std::string before = ws.folder.read("STOCK");
-    EXPECT_THROW(relay_stock_file(ws.folder.file("STOCK"), {{"S", 40}}), RunTimeError);
-    EXPECT_THROW(relay_stock_file(ws.folder.file("STOCK"), {{"S", 50}, {"T", 32715}}), RunTimeError);
+    FileAccess files(ws.drives);
+    files.open(1, "C:STOCK", kStockRecordLength);
+    EXPECT_THROW(relay_stock_file(files, ws.drives, 1, "C:STOCK", {{"S", 40}}), RunTimeError);
+    EXPECT_THROW(relay_stock_file(files, ws.drives, 1, "C:STOCK", {{"S", 50}, {"T", 32715}}), RunTimeError);
     EXPECT_EQ(ws.folder.read("STOCK"), before);
 }
 
