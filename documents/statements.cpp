@@ -51,7 +51,7 @@ public:
         console_.screen_heading(std::string("PRINT ") + (common_.sales() ? "STATEMENT" : "PURCHASE LEDGER") + "S");
         const std::optional<Layout> layout = load_layout(console_, kLayoutFileName);
         if (!layout) return end_program();
-        if (!offer_sample(*layout)) return end_program();
+        if (!offer_layout_sample(console_, *layout, 1)) return end_program();
         options_ = statement_options(common_, ask_narratives());
 
         books_.open_accounts();
@@ -78,31 +78,6 @@ private:
     }
 
     // --- before the dialogue ---------------------------------------------
-
-    void show_centred(int row, const std::string& text) {
-        console_.print(console_.clear_line_at(row, 1));
-        console_.print_at(row, centred_column(text), text);
-    }
-    static int centred_column(const std::string& text) { return std::max(1, centre_offset(text, 1)); }
-
-    // The alignment sample as the invoice layout check offers it; false when
-    // the layout stops the program.
-    bool offer_sample(const Layout& layout) {
-        const std::string& stationery = layout.stationery_name;
-        show_centred(9, "LOAD THE " + stationery + " STATIONERY THEN PRESS ANY KEY TO CONTINUE");
-        console_.read_key();
-        const std::string question = "DO YOU WANT TO PRINT A SAMPLE " + stationery + " ? ";
-        const auto sample_wanted = [&] {
-            show_centred(9, question);
-            return ask_key(console_, 9, centred_column(question) + 41, "YNC");
-        };
-        int key = sample_wanted();
-        for (; key == 'Y'; key = sample_wanted()) {
-            if (!print_layout_sample(console_, layout, 1)) return false;
-        }
-        if (key == 'N') console_.print_at(11, 35, "PLEASE WAIT");
-        return true;
-    }
 
     bool ask_narratives() {
         console_.print(console_.clear_below(9, 1));

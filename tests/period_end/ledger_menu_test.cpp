@@ -1,6 +1,6 @@
 // The ledger menu offers both period programs, on either ledger, and each
 // choice starts its program. Ledger entry, cash book and file maintenance
-// come before them.
+// come before them, and on the sales ledger invoice production too.
 #include <gtest/gtest.h>
 
 #include "menus/ldgmain.h"
