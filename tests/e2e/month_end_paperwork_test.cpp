@@ -4,16 +4,13 @@
 // printer file.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <cctype>
-#include <sstream>
 
-#include "setup/company_files.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
-#include "store/status_file.h"
 #include "store/transaction_chain.h"
 #include "store/transaction_records.h"
+#include "tests/support/road_company.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tmux_session.h"
 
@@ -23,39 +20,15 @@ namespace {
 using testing::TempFolder;
 using testing::TmuxSession;
 
-const std::string kInstall = std::string(DAYBOOK_SOURCE_DIR) + "/install/";
-const std::string kBin = std::string(DAYBOOK_BIN_DIR) + "/";
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// A company with one customer who owes 115.00 from an invoice of 01.03.87,
-// over a credit limit of 100.00.
+// The road company with its customer owing 115.00 from an invoice of
+// 01.03.87, over a credit limit of 100.00.
 void install_company(const TempFolder& folder) {
-    Drives drives(folder.path());
-    for (const char* file : {"PRINTERS.DRV", "SDBSUMM.TAB", "PDBSUMM.TAB", "STATMNT.LU"})
-        folder.write(file, read_file(kInstall + file));
-    NewCompany company;
-    company.name = "ROAD TEST LTD";
-    company.sales_accounts = 20;
-    company.purchase_accounts = 20;
-    create_company_files(drives, read_status_line(kInstall + "STATUS"), company);
-
+    testing::install_road_company(folder);
+    const Drives drives(folder.path());
     FileAccess files(drives);
-    files.open(1, "C:CUSTNA", kAccountRecordLength);
     files.open(2, "C:CUSTCTRL", kAccountRecordLength);
     files.open(3, "C:STRAN", kTransactionRecordLength);
-    AccountName name = AccountName::free();
-    name.account_name = "ABLE ENGINEERING LTD          ";
-    files.write(1, 1, name.encode());
-    LedgerControl control = LedgerControl::decode(files.read(3, kLedgerControlRecord));
-    control.highest_account = 1;
-    files.write(3, kLedgerControlRecord, control.encode());
-    AccountBalance balance = AccountBalance::free(870301);
+    AccountBalance balance = AccountBalance::decode(files.read(2, 1));
     balance.credit_limit = 100;
     files.write(2, 1, balance.encode());
     LedgerTransaction invoice;
@@ -86,7 +59,7 @@ TEST(MonthEndPaperwork, AgedDebtorsAndStatementsFromTheLedgerMenu) {
     TempFolder folder;
     install_company(folder);
 
-    TmuxSession session(folder.path(), kBin + "startup_config", "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
+    TmuxSession session(folder.path(), testing::built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
     ASSERT_TRUE(session.wait_for("PRESS ANY KEY TO CONTINUE")) << session.capture();
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("Run Date")) << session.capture();
