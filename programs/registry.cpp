@@ -14,6 +14,8 @@
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "period_end/month_end.h"
+#include "period_end/validation.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "setup/data_setup.h"
@@ -38,6 +40,8 @@ const Registry& suite_programs() {
         {"LDG15", "account_delete", "DELETE ACCOUNT", account_delete},
         {"LDG17", "activity_report", "ACCOUNT ACTIVITY REPORT", activity_report},
         {"LDG18", "internal_directory", "INTERNAL DIRECTORY", internal_directory},
+        {"", "month_end", "MONTH-END PROCESSING", month_end},
+        {"", "validation", "ACCOUNTS VALIDATION", validation},
     });
     return registry;
 }
