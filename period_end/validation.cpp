@@ -65,7 +65,7 @@ private:
     }
 
     void print(const std::string& line) {
-        page_.line = line;
+        page_.line() = line;
         report_print_line_plain(page_, console_.station().printer, report_.print);
     }
     void print(const std::vector<std::string>& lines) {
