@@ -112,7 +112,7 @@ FolderImage ledger_image(const Workstation& ws) {
     DIR* dir = ::opendir(ws.folder.path().c_str());
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name == "." || name == ".." || name.rfind("JNL.", 0) == 0 || name.ends_with(".WRK")) continue;
+        if (entry->d_type == DT_DIR || name.rfind("JNL.", 0) == 0 || name.ends_with(".WRK")) continue;
         files[name] = ws.folder.read(name);
     }
     ::closedir(dir);
