@@ -6,6 +6,9 @@
 // ever written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "menus/nommain.h"
 #include "store/nominal_posting.h"
 #include "tests/period_end/period_end_books.h"
 #include "tests/support/company.h"
@@ -164,11 +167,20 @@ TEST_F(ValidationTest, NominalCheckFromTheNominalMenu) {
     NominalPosting posting = nominal_posting(ws, "SDBTRANS", damaged);
     posting.balance_after = 92.11;   // a penny more than the postings add to
     write_raw_record(ws, "SDBTRANS", damaged, posting.encode());
-    ws.common.ledger = "N";
-
-    ASSERT_EQ(run_validation(), "NOMMAIN");
-    EXPECT_EQ(ws.screen.text(10, 25, 31), "Validating Nominal Account No. ");
-    EXPECT_EQ(ws.screen.text(10, 56, 3), " 29");
+    // Chosen from the nominal menu, which sets the ledger to "N"; back at
+    // the menu, "E" ends the chain.
+    const std::vector<MenuEntry> entries = nominal_menu_entries(ws.station);
+    const auto check = std::find_if(entries.begin(), entries.end(),
+                                    [](const MenuEntry& e) { return e.title == "NOMINAL LEDGER CHECK"; });
+    ASSERT_NE(check, entries.end());
+    const FolderImage before = ledger_image(ws);
+    ws.type(std::to_string(check - entries.begin() + 1) + "{Enter}Y{Enter}E{Enter}");
+    run_chain(ws.station, "NOMMAIN");
+    EXPECT_EQ(ws.terminal.keys_left(), 0u);
+    EXPECT_EQ(differing_files(before, ledger_image(ws)), "") << "validation writes nothing";
+    EXPECT_NE(ws.screen_dump().find("NOMINAL LEDGER MENU"), std::string::npos) << "back at the menu";
+    EXPECT_TRUE(output_contains(ws, "NOMINAL ACCOUNTS VALIDATION"));
+    EXPECT_TRUE(output_contains(ws, "Validating Nominal Account No. - "));
     const std::vector<std::string> lines = trimmed(ws.printer.lines());
     EXPECT_EQ(lines[2].find("NOMINAL LEDGER CONTROL CHECK"), 26u);
     EXPECT_EQ(lines[4], at({{1, "Acc No."}, {35, "Debit"}, {64, "Credit"}}));
