@@ -44,6 +44,10 @@ private:
     std::vector<ChainItem> chain_of(int first_transaction) const;
     void write_kept(const AccountCarry& carry);
     void write_work_header();
+    std::string work_path(std::string_view name) const;
+    void start_work_file(int number, std::string_view name);
+    void remove_work_file(std::string_view name);
+    void settle_work_files();
 
     FileAccess& files_;
     const Drives& drives_;

@@ -14,8 +14,10 @@
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "menus/remittance_advices.h"
 #include "period_end/daybook_totals.h"
 #include "period_end/vat_memo.h"
+#include "posting/cash_book.h"
 #include "period_end/month_end.h"
 #include "period_end/validation.h"
 #include "posting/ledger_entry.h"
@@ -34,6 +36,8 @@ const Registry& suite_programs() {
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
+        {"", "cash_book", "CASH BOOK RECEIPTS AND PAYMENTS", cash_book},
+        {"LDG46LU", "remittance_advices", "REMITTANCE ADVICES", remittance_advices},
         {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
         {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
