@@ -114,6 +114,19 @@ TEST_F(MonthEndTest, OpenItemSalesLedgerIsAgedRenumberedAndRelinked) {
     expect_company_clean(ws, "after the next entry");
 }
 
+TEST_F(MonthEndTest, AFreeAccountWithItemsIsProcessedNormally) {
+    company.start('S');
+    company.customer(1, "ABLE ENGINEERING LTD").invoice("INV1", 40.00, 870301);
+    write_raw_record(ws, "CUSTNA", 1, AccountName::free().encode());
+    ws.type(month_end_keys());
+    ASSERT_EQ(ws.run("month_end"), "LDGMAIN");
+    const AccountBalance after = account_balance(ws, 'S', 1);
+    EXPECT_EQ(after.one_month, 40.00);
+    EXPECT_EQ(after.balance_brought_forward, 40.00);
+    EXPECT_EQ(after.first_transaction, 2);
+    EXPECT_EQ(transaction(ws, 'S', 2).previous, 1);
+}
+
 TEST_F(MonthEndTest, WorkFileStaysWhenCharacter34IsNot_Y) {
     open_item_sales_books(company, ws);
     company.settings("34=N").start('S');
