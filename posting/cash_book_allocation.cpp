@@ -96,7 +96,10 @@ void finish(Allocation& allocation) {
     allocation.cash_remaining = 0;
 }
 
-char held_status(char status) { return status == kBroughtForwardStatus ? kBroughtForwardHeldStatus : kHeldStatus; }
+char held_status(char status) {
+    if (is_held_status(status)) return status;   // already held: a brought-forward mark is kept
+    return status == kBroughtForwardStatus ? kBroughtForwardHeldStatus : kHeldStatus;
+}
 
 char released_status(char status) {
     if (status == kBroughtForwardHeldStatus) return kBroughtForwardStatus;

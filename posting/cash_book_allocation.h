@@ -89,7 +89,7 @@ int allocate_automatically(Allocation& allocation, int from);
 void finish(Allocation& allocation);
 
 // Hold, release and journal marks on an item's status.
-char held_status(char status);       // "4" to "8", any other to "9"
+char held_status(char status);       // "4" to "8", a held one kept, any other to "9"
 char released_status(char status);   // "8" to "4", "9" to "0", others kept
 inline char journal_status(char) { return kJournalStatus; }
 
