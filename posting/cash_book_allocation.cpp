@@ -26,7 +26,6 @@ AllocationLine unallocated_line(const AccountBalance& balance, bool sales) {
 AllocationLine item_line(long record, const Record& as_read, bool sales) {
     AllocationLine line;
     line.record = record;
-    line.item_as_read = as_read;
     line.item = LedgerTransaction::decode(as_read);
     line.status = line.item.status;
     line.brought_forward = line.item.amount * list_sign(sales);

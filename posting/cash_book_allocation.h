@@ -25,7 +25,6 @@ struct AllocationLine {
     // Line 0 has no item: record 0.
     long record = 0;
     LedgerTransaction item;      // as read (stored signs)
-    Record item_as_read;         // its bytes, for a rewrite that keeps the rest
     std::string invoice_number;  // PTRAN2's number text, "" when not in use
     char status = ' ';           // as it stands now (hold, release, journal)
     double brought_forward = 0;  // the item's amount; line 0: unallocated brought forward
