@@ -161,3 +161,21 @@ TEST_F(CashBookScreenTest, TheLedgerMethodAndSystemKindComeFromTheConfigurationL
 
 }  // namespace
 }  // namespace daybook::testing
+
+namespace daybook::testing {
+namespace {
+
+// Analysis tables hold no codes here, so a table question could only be
+// refused: with configuration character 21 "Y" the receipt goes from
+// "Skip ? " straight to its allocation as it does without them.
+TEST_F(CashBookScreenTest, AnalysisTablesAskNothingThatCouldOnlyBeRefused) {
+    const std::vector<long> r = invoices(1);
+    start_ledger(ws, 'S', "21=Y");
+    ws.type(RECEIPT("10.00", "") "*{Enter}E{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    EXPECT_EQ(ws.screen.bells(), 1);   // the end of the run's own, no refusal
+    EXPECT_EQ(transaction(ws, "STRAN", r[0]).paid_or_balance, 10.00);
+}
+
+}  // namespace
+}  // namespace daybook::testing
