@@ -70,7 +70,9 @@ void InvoiceForm::fill_header(const InvoiceDocument& document, const std::string
     put_at(line_at(header_, 17), 15, right_aligned(document.account, 4));
     put_at(line_at(header_, 17), 69, left_aligned(document.date_text, 8));
     put_at(line_at(header_, 19), 15, left_aligned(document.order_number, 25));
-    put_at(line_at(header_, 19), 72, " " + number_text);
+    // The whole 6-character field, so a shorter number (after the wrap)
+    // leaves no digits of the one before.
+    put_at(line_at(header_, 19), 72, left_aligned(" " + number_text, 6));
 }
 
 FormLine InvoiceForm::body_line(const InvoiceLine& line, char mask_digit) const {
