@@ -25,9 +25,6 @@ constexpr std::array<std::size_t, 5> kDeliveryWidths = {30, 25, 25, 25, 7};
 // The sign mark of an amount while lines are keyed.
 const SignSuffix kLineSuffix = {"-", " ", " "};
 
-std::string right_part(const std::string& text, std::size_t width) {
-    return text.size() <= width ? text : text.substr(text.size() - width);
-}
 
 template <class T>
 Answer<T> accept_if(const std::optional<T>& value) {
