@@ -445,6 +445,20 @@ TEST_F(InvoiceProductionTest, AShorterNumberAfterTheWrapLeavesNoDigitsOfTheLastO
     EXPECT_EQ(transaction(ws, 'S', 3).reference, "1     ");
 }
 
+TEST_F(InvoiceProductionTest, ACreditNoteThatReversesTheRunsInvoiceLeavesNothingToPost) {
+    trading.start();
+    const std::string two_lines = stock_line("S2", "10") + stock_line("S3", "5") + "E{Enter}{Enter}";
+    ws.type(kWarning + kCrownHeader + two_lines + "{Enter}4{Enter}2{Enter}{Enter}{Enter}{Enter}" + two_lines +
+            kEndOfRun + kSummaryKey);
+    ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN") << ws.screen_dump();
+    EXPECT_DOUBLE_EQ(transaction(ws, 'S', 3).amount, -transaction(ws, 'S', 2).amount);
+    // -45.00 - 19.95 + 45.00 + 19.95 leaves no pence: no posting, no line.
+    EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1);
+    EXPECT_TRUE(printed_lines_with(ws, "SALES 1").empty());
+    EXPECT_EQ(vat_record(ws).outputs[0], 0.0);
+    EXPECT_EQ(vat_record(ws).outputs[1], 0.0);
+}
+
 TEST_F(InvoiceProductionTest, LongPostcodesCarryTheirThreeExtraCharacters) {
     AccountExtension extension = account_extension(ws, 'S', 4);
     extension.post_code_tail = "9ZZ";
