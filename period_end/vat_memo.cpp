@@ -206,7 +206,7 @@ private:
                 keeping_on_enter());
             if (typed.kept()) {
                 console_.bell();
-                console_.print_at(row, 3, vat_rate_text(rate, [this](double a) { return money(a); }) + " ");
+                console_.print_at(row, 4, vat_rate_text(rate, [this](double a) { return money(a); }));
                 return;
             }
             console_.print_at(row, kRateColumn, typed.value.display.substr(typed.value.display.size() - 5));

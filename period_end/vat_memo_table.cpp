@@ -48,7 +48,10 @@ std::vector<std::string> vat_memo_table(const VatRecord& vat, const VatMoneyText
     for (int code = 1; code <= kVatCodes; ++code) {
         const auto i = static_cast<std::size_t>(code - 1);
         TabLine line;
-        line.put(" " + std::to_string(code)).put(vat_rate_text(vat.rates[i], money));
+        // The code as PRINT shows a number, a blank before and after it, so
+        // that the rate stands in columns 4 to 11, under "RATE%" and where
+        // its field is typed.
+        line.put(" " + std::to_string(code) + " ").put(vat_rate_text(vat.rates[i], money));
         line.tab(20).put(money(vat.outputs[i])).put("  ").put(money(vat.inputs[i])).tab(52);
         if (code == 1) line.put("TOTAL OUTPUT VAT  ").put(money(vat.total_output_vat));
         if (code == 2) line.put("TOTAL INPUT  VAT  ").put(money(vat.total_input_vat));

@@ -30,7 +30,7 @@ std::vector<std::string> vat_memo_table(const VatRecord& vat, const VatMoneyText
 // code i is at row kVatTableRow + 1 + i.
 inline constexpr int kVatTableRow = 6;
 
-// The rate as the table shows it in columns 3 to 10: the last 8 characters
+// The rate as the table shows it in columns 4 to 11: the last 8 characters
 // of the amount text of rate x 100.
 std::string vat_rate_text(float rate, const VatMoneyText& money = vat_memo_money);
 

@@ -31,12 +31,12 @@ TEST(VatMemoTable, EveryLineAtItsColumnsWithTheMemorandumsOwnMoney) {
         at({{1, "      RATE%"}, {20, "   OUTPUTS      INPUTS"}}),
         // 1234.567 is cut to 1234.56, where format_money would show 1234.57;
         // 12.345 shows 12.34 either way.
-        at({{1, " 1   15.00"}, {20, "   1000.00      600.00"}, {52, "TOTAL OUTPUT VAT  "}, {70, "    150.00"}}),
-        at({{1, " 2    0.00"}, {20, "      0.00       12.34"}, {52, "TOTAL INPUT  VAT  "}, {70, "     90.00"}}),
-        at({{1, " 3   17.50"}, {20, "   1234.56        0.00"}}),
-        at({{1, " 4    0.00"}, {20, "      0.00        0.00"}}),
-        at({{1, " 5    0.00"}, {20, "      0.00        0.00"}}),
-        at({{1, " 6    0.00"}, {20, "      0.00        0.00"}}),
+        at({{1, " 1    15.00"}, {20, "   1000.00      600.00"}, {52, "TOTAL OUTPUT VAT  "}, {70, "    150.00"}}),
+        at({{1, " 2     0.00"}, {20, "      0.00       12.34"}, {52, "TOTAL INPUT  VAT  "}, {70, "     90.00"}}),
+        at({{1, " 3    17.50"}, {20, "   1234.56        0.00"}}),
+        at({{1, " 4     0.00"}, {20, "      0.00        0.00"}}),
+        at({{1, " 5     0.00"}, {20, "      0.00        0.00"}}),
+        at({{1, " 6     0.00"}, {20, "      0.00        0.00"}}),
         at({{20, "----------  ----------"}, {68, "------------"}}),
         at({{20, "   2234.56      612.34"}, {52, "NET LIABILITY     "}, {70, "     60.00"}}),
         at({{20, "==========  =========="}, {68, "============"}}),
@@ -98,9 +98,12 @@ TEST_F(VatMemoTest, ShowsAndPrintsTheTableAndEndsWithoutWritingAtE) {
     EXPECT_EQ(ws.folder.read("VAT"), vat);
 
     EXPECT_EQ(ws.screen.row(5), at({{33, "VAT MEMORANDUM"}}));
-    EXPECT_EQ(ws.screen.row(8), at({{1, " 1   15.00"}, {20, "    100.00       50.00"}, {52, "TOTAL OUTPUT VAT  "},
+    EXPECT_EQ(ws.screen.row(8), at({{1, " 1    15.00"}, {20, "    100.00       50.00"}, {52, "TOTAL OUTPUT VAT  "},
                                     {70, "     15.00"}}));
-    EXPECT_EQ(ws.screen.row(9), at({{1, " 2   15.00"}, {20, "      0.00        0.00"}, {52, "TOTAL INPUT  VAT  "},
+    // Each rate stands under "RATE%", in the columns its field is typed in.
+    EXPECT_EQ(ws.screen.text(7, 7, 5), "RATE%");
+    EXPECT_EQ(ws.screen.text(8, 7, 5), "15.00");
+    EXPECT_EQ(ws.screen.row(9), at({{1, " 2    15.00"}, {20, "      0.00        0.00"}, {52, "TOTAL INPUT  VAT  "},
                                     {70, "      7.50"}}));
     EXPECT_EQ(ws.screen.row(15), at({{20, "    100.00       50.00"}, {52, "NET LIABILITY     "}, {70, "      7.50"}}));
     const std::pair<int, std::string> options[] = {{19, "Do you want to zeroise any figures E"},
@@ -166,10 +169,10 @@ TEST_F(VatMemoTest, ARateChangeIsStoredAsAFractionAndShownOnTheNextRun) {
     const MbfSingle rate_1 = mbf_single_from(0.15f);
     EXPECT_EQ(record.substr(0, 4), std::string(rate_1.begin(), rate_1.end()));
     EXPECT_EQ(ws.screen.text(10, 1, 11), " 3    17.50");   // the typed rate shown on its own line
-    EXPECT_EQ(ws.screen.text(8, 1, 11), " 1   15.00 ");    // the kept rate as it was
+    EXPECT_EQ(ws.screen.text(8, 1, 11), " 1    15.00");    // the kept rate as it was
 
     EXPECT_EQ(run_vat_memo("E{Enter}"), "LDGMAIN");
-    EXPECT_EQ(ws.screen.text(10, 1, 10), " 3   17.50");
+    EXPECT_EQ(ws.screen.text(10, 1, 11), " 3    17.50");
 }
 
 TEST_F(VatMemoTest, UnusualRatesAreTakenOnlyOnceTheUserIsSure) {
