@@ -3,9 +3,14 @@
 // of a run-time error.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "framework/money.h"
+#include "platform/host_file.h"
 #include "period_end/vat_memo_table.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
@@ -225,6 +230,68 @@ TEST_F(VatMemoTest, RefusedAnswersRingTheBellAndWriteNothing) {
         }
         EXPECT_EQ(ws.screen.bells() - bells_before, c.bells) << c.keys;
         EXPECT_EQ(ws.folder.read("VAT"), vat) << c.keys;
+    }
+}
+
+// A zeroise and a rate change, the run stopped at each of its writes in
+// turn: the next program finds the VAT file as it was or as the whole run
+// leaves it, and the paper says the figures are zeroised only when they are.
+TEST_F(VatMemoTest, AStopAtAnyWriteLeavesTheVatFileAsBeforeOrAfterAndThePaperNeverAheadOfIt) {
+    const std::string keys = "I{Enter}Y{Enter}3{Enter}17.50{Enter}E{Enter}";
+    const std::string before = ws.folder.read("VAT");
+    int writes = 0;
+    set_file_fault([&](FileOperation operation, const std::string&) {
+        if (operation != FileOperation::kSync) ++writes;
+        return 0;
+    });
+    EXPECT_EQ(run_vat_memo(keys), "LDGMAIN");
+    set_file_fault(nullptr);
+    const std::string after = ws.folder.read("VAT");
+    const VatRecord whole = VatRecord::decode(after);
+    ASSERT_EQ(whole.total_input_vat, 0.0);
+    ASSERT_FLOAT_EQ(whole.rates[2], 0.175f);
+    ASSERT_GT(writes, 0);
+
+    for (int stop_at = 1; stop_at <= writes; ++stop_at) {
+        ws.folder.write("VAT", before);
+        company.start('S');
+        ws.printer = CapturedPrinter();
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(told[0]);
+            int count = 0;
+            set_file_fault([&](FileOperation operation, const std::string&) {
+                if (operation == FileOperation::kSync || ++count < stop_at) return 0;
+                const char printed = ws.printer.bytes().find("ZEROISED") != std::string::npos ? 'Z' : '-';
+                (void)!::write(told[1], &printed, 1);
+                ::raise(SIGKILL);
+                return 0;
+            });
+            ws.type(keys);
+            try {
+                ws.run("vat_memo");
+            } catch (...) {
+            }
+            ::_exit(4);
+        }
+        ::close(told[1]);
+        char printed = '?';
+        const bool reached = ::read(told[0], &printed, 1) == 1;
+        ::close(told[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(reached && WIFSIGNALED(status)) << "the run never reached write " << stop_at;
+        {
+            FileAccess next(ws.drives);   // the next program completes or drops what was left
+            next.open(1, "VAT", kVatRecordLength);
+        }
+        const std::string now = ws.folder.read("VAT");
+        EXPECT_TRUE(now == before || now == after) << "stopped at write " << stop_at;
+        if (printed == 'Z') {
+            EXPECT_EQ(now, after) << "zeroised on paper, not on file, at write " << stop_at;
+        }
     }
 }
 
