@@ -3,19 +3,15 @@
 // of a run-time error.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "framework/money.h"
-#include "platform/host_file.h"
 #include "period_end/vat_memo_table.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
 #include "store/mbf.h"
 #include "tests/period_end/period_fixture.h"
+#include "tests/period_end/stopped_run.h"
 
 namespace daybook::testing {
 namespace {
@@ -239,13 +235,8 @@ TEST_F(VatMemoTest, RefusedAnswersRingTheBellAndWriteNothing) {
 TEST_F(VatMemoTest, AStopAtAnyWriteLeavesTheVatFileAsBeforeOrAfterAndThePaperNeverAheadOfIt) {
     const std::string keys = "I{Enter}Y{Enter}3{Enter}17.50{Enter}E{Enter}";
     const std::string before = ws.folder.read("VAT");
-    int writes = 0;
-    set_file_fault([&](FileOperation operation, const std::string&) {
-        if (operation != FileOperation::kSync) ++writes;
-        return 0;
-    });
-    EXPECT_EQ(run_vat_memo(keys), "LDGMAIN");
-    set_file_fault(nullptr);
+    company.start('S');
+    const int writes = writes_of_run(ws, "vat_memo", keys);
     const std::string after = ws.folder.read("VAT");
     const VatRecord whole = VatRecord::decode(after);
     ASSERT_EQ(whole.total_input_vat, 0.0);
@@ -255,41 +246,15 @@ TEST_F(VatMemoTest, AStopAtAnyWriteLeavesTheVatFileAsBeforeOrAfterAndThePaperNev
     for (int stop_at = 1; stop_at <= writes; ++stop_at) {
         ws.folder.write("VAT", before);
         company.start('S');
-        ws.printer = CapturedPrinter();
-        int told[2];
-        ASSERT_EQ(::pipe(told), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(told[0]);
-            int count = 0;
-            set_file_fault([&](FileOperation operation, const std::string&) {
-                if (operation == FileOperation::kSync || ++count < stop_at) return 0;
-                const char printed = ws.printer.bytes().find("ZEROISED") != std::string::npos ? 'Z' : '-';
-                (void)!::write(told[1], &printed, 1);
-                ::raise(SIGKILL);
-                return 0;
-            });
-            ws.type(keys);
-            try {
-                ws.run("vat_memo");
-            } catch (...) {
-            }
-            ::_exit(4);
-        }
-        ::close(told[1]);
-        char printed = '?';
-        const bool reached = ::read(told[0], &printed, 1) == 1;
-        ::close(told[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(reached && WIFSIGNALED(status)) << "the run never reached write " << stop_at;
+        const StoppedRun run = run_stopped_at(ws, "vat_memo", keys, stop_at, "ZEROISED");
+        ASSERT_TRUE(run.reached) << "the run never reached write " << stop_at;
         {
             FileAccess next(ws.drives);   // the next program completes or drops what was left
             next.open(1, "VAT", kVatRecordLength);
         }
         const std::string now = ws.folder.read("VAT");
         EXPECT_TRUE(now == before || now == after) << "stopped at write " << stop_at;
-        if (printed == 'Z') {
+        if (run.printed) {
             EXPECT_EQ(now, after) << "zeroised on paper, not on file, at write " << stop_at;
         }
     }
