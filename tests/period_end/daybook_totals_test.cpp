@@ -256,32 +256,9 @@ TEST_F(DaybookTotalsTest, PurchaseZeroiseCarriesTheCreditorsControlAndTheNextRun
 
 TEST_F(DaybookTotalsTest, AZeroiseStoppedAtAnyWriteLeavesTheSummaryAsBeforeOrAfter) {
     post_sales_run();
-    const std::string keys = "{Enter}Y{Enter} ";
-    auto summary = [this] { return ws.folder.read("SDBSUMM") + "|" + ws.folder.read("SDBTRANS"); };
-    const std::string before_sdbsumm = ws.folder.read("SDBSUMM"), before_sdbtrans = ws.folder.read("SDBTRANS");
-    const std::string before = summary();
-    company.start('S');
-    const int writes = writes_of_run(ws, "daybook_totals", keys);
-    const std::string after = summary();
-    ASSERT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1);
-    ASSERT_GT(writes, 0);
-
-    for (int stop_at = 1; stop_at <= writes; ++stop_at) {
-        ws.folder.write("SDBSUMM", before_sdbsumm);
-        ws.folder.write("SDBTRANS", before_sdbtrans);
-        company.start('S');
-        const StoppedRun run = run_stopped_at(ws, "daybook_totals", keys, stop_at, "FIGURES ZEROISED");
-        ASSERT_TRUE(run.reached) << "the run never reached write " << stop_at;
-        {
-            FileAccess next(ws.drives);   // the next program completes or drops what was left
-            next.open(1, "SDBSUMM", kNominalAccountRecordLength);
-        }
-        const std::string now = summary();
-        EXPECT_TRUE(now == before || now == after) << "stopped at write " << stop_at;
-        if (run.printed) {
-            EXPECT_EQ(now, after) << "zeroised on paper, not on file, at write " << stop_at;
-        }
-    }
+    expect_every_stop_leaves_before_or_after(
+        ws, [this] { company.start('S'); }, "daybook_totals", "{Enter}Y{Enter} ", {"SDBSUMM", "SDBTRANS"},
+        "FIGURES ZEROISED", [this] { EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1); });
 }
 
 TEST_F(DaybookTotalsTest, TheSummaryIsHeldWholeFromTheFiguresReadToTheRelease) {

@@ -3,8 +3,10 @@
 // itself just before the write, and the parent learns what had been printed
 // by then.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/workstation.h"
 
@@ -24,5 +26,16 @@ struct StoppedRun {
 // what was left.
 StoppedRun run_stopped_at(Workstation& ws, std::string_view program, const std::string& keys, int stop_at,
                           std::string_view printed_text);
+
+// The run whole, then stopped at each of its writes in turn, each time from
+// the files as they were: after every stop, once the next program has opened
+// the company, `files` are exactly as before the run or as after it, and
+// `printed_text` is on paper only when they are as after. `start` readies
+// the common area before each run; `check_whole_run` looks at the files the
+// whole run left.
+void expect_every_stop_leaves_before_or_after(Workstation& ws, const std::function<void()>& start,
+                                              std::string_view program, const std::string& keys,
+                                              const std::vector<std::string>& files, std::string_view printed_text,
+                                              const std::function<void()>& check_whole_run);
 
 }  // namespace daybook::testing

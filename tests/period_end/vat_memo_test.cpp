@@ -233,31 +233,13 @@ TEST_F(VatMemoTest, RefusedAnswersRingTheBellAndWriteNothing) {
 // turn: the next program finds the VAT file as it was or as the whole run
 // leaves it, and the paper says the figures are zeroised only when they are.
 TEST_F(VatMemoTest, AStopAtAnyWriteLeavesTheVatFileAsBeforeOrAfterAndThePaperNeverAheadOfIt) {
-    const std::string keys = "I{Enter}Y{Enter}3{Enter}17.50{Enter}E{Enter}";
-    const std::string before = ws.folder.read("VAT");
-    company.start('S');
-    const int writes = writes_of_run(ws, "vat_memo", keys);
-    const std::string after = ws.folder.read("VAT");
-    const VatRecord whole = VatRecord::decode(after);
-    ASSERT_EQ(whole.total_input_vat, 0.0);
-    ASSERT_FLOAT_EQ(whole.rates[2], 0.175f);
-    ASSERT_GT(writes, 0);
-
-    for (int stop_at = 1; stop_at <= writes; ++stop_at) {
-        ws.folder.write("VAT", before);
-        company.start('S');
-        const StoppedRun run = run_stopped_at(ws, "vat_memo", keys, stop_at, "ZEROISED");
-        ASSERT_TRUE(run.reached) << "the run never reached write " << stop_at;
-        {
-            FileAccess next(ws.drives);   // the next program completes or drops what was left
-            next.open(1, "VAT", kVatRecordLength);
-        }
-        const std::string now = ws.folder.read("VAT");
-        EXPECT_TRUE(now == before || now == after) << "stopped at write " << stop_at;
-        if (run.printed) {
-            EXPECT_EQ(now, after) << "zeroised on paper, not on file, at write " << stop_at;
-        }
-    }
+    expect_every_stop_leaves_before_or_after(
+        ws, [this] { company.start('S'); }, "vat_memo", "I{Enter}Y{Enter}3{Enter}17.50{Enter}E{Enter}", {"VAT"},
+        "ZEROISED", [this] {
+            const VatRecord whole = vat_record(ws);
+            EXPECT_EQ(whole.total_input_vat, 0.0);
+            EXPECT_FLOAT_EQ(whole.rates[2], 0.175f);
+        });
 }
 
 TEST_F(VatMemoTest, ColourPrintersGetTheHeadingColoursAroundTheTitlesAndTheZeroiseLine) {
