@@ -2,7 +2,8 @@
 // the rates, outputs and inputs of the six VAT codes with their column
 // totals, the total output and input VAT and the net liability. The same
 // eleven lines go to the screen (rows 6 to 16) and the printer. Amounts use
-// the memorandum's own money form: cut to pence with no bias.
+// the memorandum's own money form: cut to pence with no bias, a figure in
+// whole pence held just below them in binary shown as those pence.
 #pragma once
 #include <functional>
 #include <string>

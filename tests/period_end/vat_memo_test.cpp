@@ -46,6 +46,22 @@ TEST(VatMemoTable, EveryLineAtItsColumnsWithTheMemorandumsOwnMoney) {
     EXPECT_EQ(format_money(1234.567), "   1234.57");
 }
 
+TEST(VatMemoTable, FiguresInWholePenceShowTheirPenceThoughBinaryHoldsThemJustBelow) {
+    // 6378.65 + 29.98 + 17.45 is 6426.0799999999990 in binary, and 963.50 -
+    // 369.69 is 593.80999999999995: cut to pence as they stand, the total
+    // and the net liability would each come out a penny short of the
+    // figures above them.
+    VatRecord vat;
+    vat.outputs = {6378.65, 29.98, 17.45, 0, 0, 0};
+    vat.inputs = {2406.06, 0, 0, 0, 1234.567, 0};
+    vat.total_output_vat = -963.50;
+    vat.total_input_vat = 369.69;
+    const std::vector<std::string> lines = vat_memo_table(vat);
+    EXPECT_EQ(lines.at(9).substr(19, 22), "   6426.08     3640.62") << lines.at(9);
+    EXPECT_EQ(lines.at(9).substr(51), "NET LIABILITY         593.81");
+    EXPECT_EQ(lines.at(6).substr(19, 22), "      0.00     1234.56");   // a third decimal is still cut
+}
+
 TEST(VatMemoTable, NetLiabilityComparesMagnitudesAndMarksMoreInputVatCr) {
     const struct {
         double output_vat, input_vat;
