@@ -22,6 +22,8 @@
 #include "period_end/daybook_totals.h"
 #include "period_end/vat_memo.h"
 #include "posting/cash_book.h"
+#include "period_end/month_end.h"
+#include "period_end/validation.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "setup/data_setup.h"
@@ -54,6 +56,8 @@ const Registry& suite_programs() {
         {"LDG15", "account_delete", "DELETE ACCOUNT", account_delete},
         {"LDG17", "activity_report", "ACCOUNT ACTIVITY REPORT", activity_report},
         {"LDG18", "internal_directory", "INTERNAL DIRECTORY", internal_directory},
+        {"", "month_end", "MONTH-END PROCESSING", month_end},
+        {"", "validation", "ACCOUNTS VALIDATION", validation},
     });
     return registry;
 }
