@@ -16,6 +16,10 @@
 #include "menus/nommain.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
+#include "reports/account_enquiry.h"
+#include "reports/nominal_display.h"
+#include "reports/nominal_print.h"
+#include "reports/nominal_rename.h"
 #include "setup/data_setup.h"
 #include "setup/startup_config.h"
 
@@ -30,6 +34,10 @@ const Registry& suite_programs() {
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
+        {"", "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry},
+        {"", "nominal_print", "PRINT NOMINAL DETAILS", nominal_print},
+        {"", "nominal_display", "NOMINAL ACCOUNT DISPLAY", nominal_display},
+        {"", "nominal_rename", "NOMINAL ACCOUNT NAME AMEND", nominal_rename},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
         {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},

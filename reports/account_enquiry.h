@@ -1,0 +1,14 @@
+// Account enquiry: the items of one customer or supplier account on the
+// screen, twelve lines at a time with their running balance, chosen by
+// number or stepped through with Enter. The one thing it writes is the
+// account's short text ("T" at a pause), when a text is typed.
+#pragma once
+#include <string>
+
+#include "framework/station.h"
+
+namespace daybook {
+
+std::string account_enquiry(Station& station);
+
+}  // namespace daybook
