@@ -14,6 +14,8 @@
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "period_end/daybook_totals.h"
+#include "period_end/vat_memo.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "reports/account_enquiry.h"
@@ -34,6 +36,8 @@ const Registry& suite_programs() {
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
+        {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
+        {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
         {"", "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry},
         {"", "nominal_print", "PRINT NOMINAL DETAILS", nominal_print},
         {"", "nominal_display", "NOMINAL ACCOUNT DISPLAY", nominal_display},

@@ -92,7 +92,7 @@ private:
     void print_through(ReportPage& page, const std::vector<std::string>& lines) {
         Printer& printer = console_.station().printer;
         for (const std::string& line : lines) {
-            page.line = line;
+            page.line() = line;
             report_print_line_plain(page, printer, heading_.settings);
         }
     }
