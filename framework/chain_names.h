@@ -20,12 +20,13 @@ inline constexpr std::string_view kAccountList = "LDG14";
 inline constexpr std::string_view kAccountDelete = "LDG15";
 inline constexpr std::string_view kActivityReport = "LDG17";
 inline constexpr std::string_view kInternalDirectory = "LDG18";
+inline constexpr std::string_view kRemittanceAdvices = "LDG46LU";  // remittance advices after a payments run
 
 // Every name above, for the test that each one resolves.
 inline constexpr std::array kAllChainNames = {
     kStartup,       kLedgerMenu,    kNominalMenu,     kIntegratedMenu,    kMaintenanceMenu,
     kAccountCreate, kAccountAmend,  kAccountDisplay,  kAccountList,       kAccountDelete,
-    kActivityReport, kInternalDirectory,
+    kActivityReport, kInternalDirectory, kRemittanceAdvices,
 };
 
 }  // namespace daybook::chain

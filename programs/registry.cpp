@@ -14,8 +14,10 @@
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "menus/remittance_advices.h"
 #include "period_end/daybook_totals.h"
 #include "period_end/vat_memo.h"
+#include "posting/cash_book.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "reports/account_enquiry.h"
@@ -36,6 +38,8 @@ const Registry& suite_programs() {
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
+        {"", "cash_book", "CASH BOOK RECEIPTS AND PAYMENTS", cash_book},
+        {"LDG46LU", "remittance_advices", "REMITTANCE ADVICES", remittance_advices},
         {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
         {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
         {"", "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry},
