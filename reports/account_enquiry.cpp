@@ -11,6 +11,7 @@
 #include "reports/chain_damage.h"
 #include "store/fixed_text.h"
 #include "store/ledger_books.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -35,9 +36,9 @@ std::string decimal_text(int number) { return number_text_single(static_cast<flo
 
 class AccountEnquiry {
 public:
-    explicit AccountEnquiry(Console& console)
+    AccountEnquiry(Console& console, FileAccess& files)
         : console_(console),
-          files_(console.station().drives),
+          files_(files),
           books_(files_, console.common(), kEnquiryFiles),
           style_(enquiry_style(books_.sales(), books_.ptran2_in_use())) {}
 
@@ -191,20 +192,22 @@ private:
         if (text.has_value()) extension_.telex = write_account_text(account_, text.value);
     }
 
-    // The enquiry's one write: the account's text in its extension record,
-    // re-read under the record's lock so every other field stays as stored.
-    // Returns the text as stored.
+    // The enquiry's one write, one update: the account's text in its
+    // extension record, re-read under the record's lock so every other field
+    // stays as stored. Returns the text as stored.
     std::string write_account_text(int account, const std::string& text) {
         books_.lock_extension(account);
+        Update update(files_);
         AccountExtension extension = books_.read_account_extension(account);
         extension.telex = fixed_text(text, AccountExtension::kTelexWidth);
         books_.write_account_extension(account, extension);
+        update.commit();
         books_.unlock_extension(account);
         return extension.telex;
     }
 
     Console& console_;
-    FileAccess files_;
+    FileAccess& files_;
     LedgerBooks books_;
     const EnquiryStyle style_;
     int capacity_ = 0;
@@ -220,10 +223,15 @@ private:
 
 }  // namespace
 
-std::string account_enquiry(Station& station) {
+std::string account_enquiry(Station& station, FileAccess& files) {
     std::optional<Console> console = start_program(station);
     if (!console) return "";
-    return AccountEnquiry(*console).run();
+    return AccountEnquiry(*console, files).run();
+}
+
+std::string account_enquiry(Station& station) {
+    FileAccess files(station.drives);
+    return account_enquiry(station, files);
 }
 
 }  // namespace daybook

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "framework/station.h"
+#include "store/file_access.h"
 
 namespace daybook {
 
 std::string account_enquiry(Station& station);
+// On the caller's file access (a test watching the lock requests).
+std::string account_enquiry(Station& station, FileAccess& files);
 
 }  // namespace daybook

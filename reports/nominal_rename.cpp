@@ -9,6 +9,7 @@
 #include "framework/report_page.h"
 #include "reports/nominal_books.h"
 #include "store/fixed_text.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -19,9 +20,9 @@ constexpr int kNameColumn = 30;
 
 class NominalRename {
 public:
-    explicit NominalRename(Console& console)
+    NominalRename(Console& console, FileAccess& files)
         : console_(console),
-          files_(console.station().drives),
+          files_(files),
           books_(files_, console.common()),
           integrated_(console.common().system_kind == "I") {}
 
@@ -82,21 +83,23 @@ private:
         return text;
     }
 
-    // The name amend's one write: the account record re-read under its lock
-    // and only the name's 30 bytes changed, so balances, chain pointers and
-    // the spare bytes stay exactly as stored, whatever a posting run on
-    // another terminal wrote since the account was shown.
+    // The name amend's one write, one update: the account record re-read
+    // under its lock and only the name's 30 bytes changed, so balances, chain
+    // pointers and the spare bytes stay exactly as stored, whatever a posting
+    // run on another terminal wrote since the account was shown.
     void write_nominal_name(int account, const std::string& name) {
         const int file = NominalBooks::kAccountFile;
         files_.lock_record(file, account);
+        Update update(files_);
         Record record = files_.read(file, account);
         put_text(record, NominalAccount::kName, fixed_text(name, NominalAccount::kName.width));
         files_.write(file, account, record);
+        update.commit();
         files_.unlock_record(file, account);
     }
 
     Console& console_;
-    FileAccess files_;
+    FileAccess& files_;
     NominalBooks books_;
     const bool integrated_;
     int last_chosen_ = 0;   // 0 until an account has been chosen
@@ -104,10 +107,15 @@ private:
 
 }  // namespace
 
-std::string nominal_rename(Station& station) {
+std::string nominal_rename(Station& station, FileAccess& files) {
     std::optional<Console> console = start_program(station);
     if (!console) return "";
-    return NominalRename(*console).run();
+    return NominalRename(*console, files).run();
+}
+
+std::string nominal_rename(Station& station) {
+    FileAccess files(station.drives);
+    return nominal_rename(station, files);
 }
 
 }  // namespace daybook

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "framework/station.h"
+#include "store/file_access.h"
 
 namespace daybook {
 
 std::string nominal_rename(Station& station);
+// On the caller's file access (a test watching the lock requests).
+std::string nominal_rename(Station& station, FileAccess& files);
 
 }  // namespace daybook

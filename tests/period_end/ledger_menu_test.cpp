@@ -13,12 +13,12 @@ TEST(PeriodProgramsOnTheLedgerMenu, ListedAfterTheMaintenanceMenuAndChosenByNumb
     Company company(ws);
     for (char ledger : {'S', 'P'}) {
         company.start(ledger);
-        ws.type("4{Enter}");
-        EXPECT_EQ(ws.run("LDGMAIN"), "daybook_totals") << ledger;
         ws.type("5{Enter}");
+        EXPECT_EQ(ws.run("LDGMAIN"), "daybook_totals") << ledger;
+        ws.type("6{Enter}");
         EXPECT_EQ(ws.run("LDGMAIN"), "vat_memo") << ledger;
-        EXPECT_NE(ws.screen_dump().find(" 4  DAYBOOK TOTALS"), std::string::npos) << ws.screen_dump();
-        EXPECT_NE(ws.screen_dump().find(" 5  VAT MEMORANDUM"), std::string::npos) << ws.screen_dump();
+        EXPECT_NE(ws.screen_dump().find(" 5  DAYBOOK TOTALS"), std::string::npos) << ws.screen_dump();
+        EXPECT_NE(ws.screen_dump().find(" 6  VAT MEMORANDUM"), std::string::npos) << ws.screen_dump();
     }
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_time_error.h"
+#include "reports/account_enquiry.h"
 #include "store/fixed_text.h"
+#include "tests/support/lock_trace.h"
 #include "tests/support/company.h"
 #include "tests/support/printed_lines.h"
 
@@ -294,8 +296,14 @@ TEST_F(Enquiry, TAtAPauseReplacesTheAccountsTextAndNothingElse) {
     EXPECT_EQ(ws.screen.text(24, 20, 28), "Enter New Text : TELEX 12345");
     EXPECT_EQ(ws.screen.cursor_column(), 37);
 
+    FileAccess files(ws.drives);
+    LockTrace trace(files);
     ws.type("7{Enter}TCALL AFTER 3PM{Enter}E{Enter}");
-    EXPECT_EQ(ws.run("account_enquiry"), "LDGMAIN");
+    EXPECT_EQ(account_enquiry(ws.station, files), "LDGMAIN");
+    std::string requests;
+    for (const LockRequest& r : trace.requests())
+        requests += r.operation + std::to_string(r.file_number) + ":" + std::to_string(r.first) + " ";
+    EXPECT_EQ(requests, "LR4:7 UR4:7 ") << "the extension record's lock around the write, and no other";
     Record expected = before;
     put_text(expected, AccountExtension::kTelex, fixed_text("CALL AFTER 3PM", 20));
     EXPECT_EQ(raw_record(ws, "CUSTEXT", 7), expected);
@@ -305,9 +313,12 @@ TEST_F(Enquiry, EnterAtTheTextLeavesTheRecordUntouched) {
     accounts('S');
     start('S', "30=Y");
     const std::string before = ledger_file_bytes('S');
+    FileAccess files(ws.drives);
+    LockTrace trace(files);
     ws.type("7{Enter}T{Enter}E{Enter}");
-    EXPECT_EQ(ws.run("account_enquiry"), "LDGMAIN");
+    EXPECT_EQ(account_enquiry(ws.station, files), "LDGMAIN");
     EXPECT_EQ(ledger_file_bytes('S'), before);
+    EXPECT_TRUE(trace.requests().empty());
 }
 
 TEST_F(Enquiry, WithoutExtensionFilesTIsAnyKey) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_time_error.h"
+#include "reports/nominal_rename.h"
 #include "store/fixed_text.h"
+#include "tests/support/lock_trace.h"
 #include "tests/reports/nominal_fixture.h"
 #include "tests/support/printed_lines.h"
 
@@ -35,8 +37,17 @@ TEST_F(NominalRename, ARenameChangesOnlyTheNamesThirtyBytes) {
     company.start('S');
     std::string expected = ws.folder.read("SDBSUMM");
     expected.replace(2 * kNominalAccountRecordLength, 30, fixed_text("SHOP SALES", 30));
+    FileAccess files(ws.drives);
+    LockTrace trace(files);
     ws.type("3{Enter}SHOP SALES{Enter}E{Enter}");
-    EXPECT_EQ(ws.run("nominal_rename"), "LDGMAIN");
+    EXPECT_EQ(nominal_rename(ws.station, files), "LDGMAIN");
+    ASSERT_EQ(trace.requests().size(), 2u);
+    EXPECT_EQ(trace.requests()[0].operation, "LR");
+    EXPECT_EQ(trace.requests()[1].operation, "UR");
+    for (const LockRequest& r : trace.requests()) {
+        EXPECT_EQ(r.file_number, 1) << "the nominal account file";
+        EXPECT_EQ(r.first, 3);
+    }
     const Record after = raw_record(ws, "SDBSUMM", 3);
     EXPECT_EQ(after.substr(0, 30), fixed_text("SHOP SALES", 30));
     EXPECT_EQ(after.substr(30), before.substr(30)) << "balances, chain pointers and spare bytes as stored";
