@@ -181,6 +181,7 @@ TEST_F(NominalPrint, TheCodeListShowsGroupsSubGroupsTheFixedAssetsRuleAndMissing
     for (int n = 22; n <= 29; ++n) expected.push_back(account_line("", n));
     EXPECT_EQ(trimmed(ws.printer.lines()), expected);
     EXPECT_TRUE(output_contains(ws, "CODE LIST PRINTING"));
+    EXPECT_EQ(ws.screen.bells(), 1) << "the bell at the end of the list";
 }
 
 TEST_F(NominalPrint, TheCodeListPrintedTwiceInOneRunIsTheSameListing) {
