@@ -370,6 +370,20 @@ TEST_F(Enquiry, ADamagedChainShowsEachItemOnceNamesTheRecordAndReturnsToThePromp
     }
 }
 
+TEST_F(Enquiry, TheFirstScreenIsShownBeforeTheRestOfTheChainIsRead) {
+    accounts('S');
+    items('S', 20);
+    // Item 14 (record 15) links past the end: nothing before it may notice.
+    change_transaction(ws, 'S', 15, [](LedgerTransaction& t) { t.next = 999; });
+    start('S');
+    run_to("7{Enter}");
+    EXPECT_EQ(ws.screen.text(22, 21, 3), "R12");
+    EXPECT_FALSE(output_contains(ws, "DAMAGED"));
+    run_to("7{Enter} ");
+    EXPECT_EQ(ws.screen.text(12, 21, 3), "R14");
+    EXPECT_EQ(list_row(ws, 13), "TRANSACTION CHAIN DAMAGED AT RECORD 15");
+}
+
 TEST_F(Enquiry, TheDamageMessageStandsBelowTheLastItemAboveTheRule) {
     accounts('S');
     items('S', 3);
