@@ -15,9 +15,15 @@
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
 #include "menus/remittance_advices.h"
+#include "invoicing/discount_table.h"
+#include "invoicing/invoice_layout.h"
+#include "invoicing/invoice_production.h"
+#include "invoicing/stock_maintenance.h"
 #include "period_end/daybook_totals.h"
 #include "period_end/vat_memo.h"
 #include "posting/cash_book.h"
+#include "period_end/month_end.h"
+#include "period_end/validation.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "reports/account_enquiry.h"
@@ -40,6 +46,10 @@ const Registry& suite_programs() {
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
         {"", "cash_book", "CASH BOOK RECEIPTS AND PAYMENTS", cash_book},
         {"LDG46LU", "remittance_advices", "REMITTANCE ADVICES", remittance_advices},
+        {"", "invoice_production", "PRINT INVOICES / CREDIT NOTES", invoice_production},
+        {"", "invoice_layout", "INVOICE LAYOUT SAMPLE", invoice_layout},
+        {"", "discount_table", "DISCOUNT TABLE", discount_table},
+        {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
         {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
         {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
         {"", "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry},
@@ -54,6 +64,8 @@ const Registry& suite_programs() {
         {"LDG15", "account_delete", "DELETE ACCOUNT", account_delete},
         {"LDG17", "activity_report", "ACCOUNT ACTIVITY REPORT", activity_report},
         {"LDG18", "internal_directory", "INTERNAL DIRECTORY", internal_directory},
+        {"", "month_end", "MONTH-END PROCESSING", month_end},
+        {"", "validation", "ACCOUNTS VALIDATION", validation},
     });
     return registry;
 }
