@@ -8,6 +8,7 @@
 #include "accounts/account_display.h"
 #include "accounts/maintenance_menu.h"
 #include "documents/account_list.h"
+#include "documents/statements.h"
 #include "framework/station.h"
 #include "menus/activity_report.h"
 #include "menus/internal_directory.h"
@@ -27,6 +28,7 @@
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "reports/account_enquiry.h"
+#include "reports/aged_report.h"
 #include "reports/nominal_display.h"
 #include "reports/nominal_print.h"
 #include "reports/nominal_rename.h"
@@ -52,6 +54,8 @@ const Registry& suite_programs() {
         {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
         {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
         {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
+        {"", "statements", "STATEMENTS AND LEDGER COPIES", statements},
+        {"", "aged_report", "AGED DEBTORS/CREDITORS REPORT", aged_report},
         {"", "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry},
         {"", "nominal_print", "PRINT NOMINAL DETAILS", nominal_print},
         {"", "nominal_display", "NOMINAL ACCOUNT DISPLAY", nominal_display},
