@@ -155,7 +155,7 @@ private:
     void show_item(long record, const LedgerTransaction& item) {
         std::string invoice_number;
         if (style_.purchase_numbers) invoice_number = books_.read_ptran2(record).invoice_number;
-        running_ = enquiry_running_balance(running_, item);
+        running_ = enquiry_running_balance(running_, item, books_.open_item());
         CountedMoney money = enquiry_money();
         print_list_row(enquiry_transaction_line(item, invoice_number, running_, style_, money));
         ring_for(money);

@@ -55,7 +55,8 @@ std::string enquiry_summary_line(const AccountBalance& balance, const EnquirySty
     return line;
 }
 
-double enquiry_running_balance(double running, const LedgerTransaction& item) {
+double enquiry_running_balance(double running, const LedgerTransaction& item, bool open_item) {
+    if (!open_item) return round_money(item.paid_or_balance);
     return round_money(running - item.paid_or_balance + item.amount);
 }
 

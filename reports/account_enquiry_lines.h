@@ -39,11 +39,13 @@ std::string enquiry_list_amount(double amount, const SignSuffix& suffix, Counted
 // and the cash with "]" from column 50; 80 characters.
 std::string enquiry_summary_line(const AccountBalance& balance, const EnquiryStyle& style, CountedMoney& money);
 
-// The running balance after an item: R - second amount + amount, rounded to
-// pence. Rounded as every balance is (to 100,000,000), not by the display's
-// 10,000,000 limit, so that a balance shown as SIZE ERROR does not drop
-// back to 0 for the items after it.
-double enquiry_running_balance(double running, const LedgerTransaction& item);
+// The running balance after an item: open item, R - second amount (paid) +
+// amount, rounded to pence; balance forward, the second amount itself, the
+// account's balance after the item as the posting wrote it (R - balance +
+// amount would mean nothing there). Rounded as every balance is (to
+// 100,000,000), not by the display's 10,000,000 limit, so that a balance
+// shown as SIZE ERROR does not drop back to 0 for the items after it.
+double enquiry_running_balance(double running, const LedgerTransaction& item, bool open_item);
 
 // Status names by the value of the status character (a blank is 0); codes
 // 1, 2, 3, 6 and 7 have none.

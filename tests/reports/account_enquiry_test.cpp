@@ -114,6 +114,21 @@ TEST_F(Enquiry, ItemsShowInTheirColumnsWithTheRunningBalanceAndEmptyZeroColumns)
     EXPECT_EQ(list_row(ws, 15), std::string(79, '='));
 }
 
+// On a balance-forward ledger an item's second amount is the account's
+// balance after it: that is the running balance shown.
+TEST_F(Enquiry, ABalanceForwardLedgerShowsTheBalanceAfterEachItem) {
+    company.settings("2=B");
+    accounts('S');
+    Account seventh = company.account('S', 7);
+    seventh.transaction(item("INV001", 100));
+    seventh.transaction(item("INV002", 50, kInvoiceType, 870302));
+    ASSERT_DOUBLE_EQ(transaction(ws, 'S', 3).paid_or_balance, 150);
+    start('S');
+    run_to("7{Enter}");
+    EXPECT_EQ(ws.screen.text(11, 67, 10), "    100.00");
+    EXPECT_EQ(ws.screen.text(12, 67, 10), "    150.00");
+}
+
 TEST_F(Enquiry, ThePurchaseLedgerMarksOnlyDebitsAndShowsItsInvoiceNumbersWithPtran2) {
     accounts('P');
     Account seventh = company.account('P', 7);
