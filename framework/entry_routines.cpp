@@ -6,8 +6,14 @@
 namespace daybook {
 
 Console::DateEntry Console::enter_date(int row, int column) {
+    // The six-character field is asked where an eight-character date may
+    // still stand from the entry before; its last two characters are blanked
+    // so that the field never shows the tail of the old date.
+    constexpr int kFieldWidth = 6;
+    constexpr int kDateTextWidth = 8;
+    print_at(row, column + kFieldWidth, std::string(kDateTextWidth - kFieldWidth, ' '));
     while (true) {
-        std::string typed = field_entry_at(row, column, 6);
+        std::string typed = field_entry_at(row, column, kFieldWidth);
         DateEntry entry;
         if (typed == "E") return {DateEntry::Kind::kEnd, "", 0};
         if (typed == "C") return {DateEntry::Kind::kCancel, "", 0};

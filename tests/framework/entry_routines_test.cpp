@@ -33,6 +33,13 @@ TEST_F(EntryRoutines, EmptyDateIsTheRunDateThenTheLastDateAccepted) {
     EXPECT_EQ(ws.screen.text(6, 10, 8), "01.03.87");
 }
 
+TEST_F(EntryRoutines, DateAskedAgainOverTheLastDateShowsNoneOfItsTail) {
+    ws.type("{Enter}");
+    EXPECT_EQ(console->enter_date(6, 10).text, "15.03.87");
+    EXPECT_THROW(console->enter_date(6, 10), InputEnded);
+    EXPECT_EQ(ws.screen.text(6, 10, 8), "______  ");
+}
+
 TEST_F(EntryRoutines, DateCommandsAndRefusals) {
     ws.type("310485{Enter}1285{Enter}290284{Enter}E{Enter}C{Enter}");
     auto leap = console->enter_date(6, 10);
