@@ -356,9 +356,11 @@ InvoiceScreen::LineStep InvoiceScreen::ask_line(InvoiceDocument& document, int r
 
 InvoiceScreen::LineStep InvoiceScreen::ask_priced_fields(InvoiceDocument& document, InvoiceLine& line, int row,
                                                          const StockItem* item) {
-    // 4. The unit price: Enter keeps a stock item's price until a price
-    // has been refused on the line.
+    // 4. The unit price: Enter keeps a stock item's price, left showing in
+    // the field, until a price has been refused on the line.
     bool refused_once = false;
+    AskOptions price_options = answer_options({kCancelWord}, item != nullptr);
+    price_options.parse_enter = true;
     const Answer<double> price = daybook::ask<double>(
         console_, {row, kPriceColumn, 8},
         [&](const std::string& typed) {
@@ -370,7 +372,7 @@ InvoiceScreen::LineStep InvoiceScreen::ask_priced_fields(InvoiceDocument& docume
             }
             return Answer<double>::accept(check.value);
         },
-        answer_options({kCancelWord}));
+        price_options);
     if (price.cancelled()) return LineStep::kCancelLine;
     line.unit_price = price.value;
     console_.print_at(row, kPriceColumn, amount_shown(line.unit_price, 9));

@@ -421,6 +421,14 @@ TEST_F(InvoiceProductionTest, AfterARefusedPriceEnterNoLongerKeepsTheItemsPrice)
     EXPECT_EQ(ws.screen.cursor_column(), 39);
 }
 
+TEST_F(InvoiceProductionTest, AStockItemsPriceStaysShownWhileThePriceIsAsked) {
+    trading.start();
+    ws.type(kWarning + CROWN "S3{Enter}{Enter}");
+    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+    EXPECT_EQ(ws.screen.text(14, 39, 8), "    3.99");
+    EXPECT_EQ(ws.screen.cursor_column(), 39);
+}
+
 TEST_F(InvoiceProductionTest, EnterAtTheDeliveryLinePromptMovesToTheNextLine) {
     trading.start();
     ws.type(kWarning + "{Enter}4{Enter}{Enter}{Enter}{Enter}Y{Enter}{Enter}{Enter}{Enter}");
