@@ -144,7 +144,13 @@ private:
         return format_money(quantity) + (quantity < 0 ? "-" : " ");
     }
 
-    void clear_item_fields() { console_.print(console_.clear_below(kDescriptionRow, 1)); }
+    // Blanks the values of the item rows, leaving their labels and the
+    // message about the item before standing.
+    void clear_item_fields() {
+        std::string out;
+        for (int row = kDescriptionRow; row <= kQuantityRow; ++row) out += console_.clear_line_at(row, kFieldColumn);
+        console_.print(out);
+    }
 
     Answer<long> ask_stock_code(bool must_be_in_use) {
         return ask<long>(

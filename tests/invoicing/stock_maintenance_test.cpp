@@ -96,6 +96,17 @@ TEST_F(StockMaintenanceTest, AmendKeepsWhatEnterKeepsAndEveryCarriedByte) {
     EXPECT_EQ(after.substr(115, 13), "KEEP THESE 13");
 }
 
+TEST_F(StockMaintenanceTest, TheItemLabelsStayAndTheOutcomeShowsWhileTheNextCodeIsAsked) {
+    run_until_keys_run_out("2{Enter}S1{Enter}{Enter}{Enter}3.99{Enter}{Enter}{Enter}");
+    for (const auto& [row, label] : std::vector<std::pair<int, std::string>>{
+             {9, "Description"}, {10, "Unit"}, {11, "Price"}, {12, "VAT Code"}, {13, "In Stock"}}) {
+        EXPECT_EQ(ws.screen.text(row, 10, static_cast<int>(label.size())), label) << row;
+        EXPECT_EQ(ws.screen.text(row, 24, 10), std::string(10, ' ')) << row;   // the item's values are gone
+    }
+    EXPECT_EQ(ws.screen.text(16, 10, 12), "ITEM AMENDED");
+    EXPECT_EQ(ws.screen.cursor_row(), 7);
+}
+
 TEST_F(StockMaintenanceTest, DeleteFreesTheItemAndTheInvoiceLookupNoLongerTakesIt) {
     run("2{Enter}S2{Enter}WASHERS{Enter}{Enter}0.10{Enter}{Enter}500{Enter}E{Enter}E{Enter}");
     ASSERT_EQ(run("3{Enter}S2{Enter}Y{Enter}E{Enter}E{Enter}"), "LDGMAIN");
