@@ -384,6 +384,7 @@ private:
             },
             answer_options({kCancelWord}));
         if (code.cancelled()) return;
+        message("");   // a refusal's message is over once a code is taken
         const Answer<int> size = ask_item_count(kCodeRow + 1);
         if (size.cancelled()) return;
         std::vector<StockCategoryPlan> plan = current_plan();

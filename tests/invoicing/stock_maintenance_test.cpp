@@ -107,6 +107,15 @@ TEST_F(StockMaintenanceTest, TheItemLabelsStayAndTheOutcomeShowsWhileTheNextCode
     EXPECT_EQ(ws.screen.cursor_row(), 7);
 }
 
+TEST_F(StockMaintenanceTest, TheInUseMessageGoesOnceANewCategoryCodeIsTaken) {
+    const std::string in_use = "CATEGORY S IS ALREADY IN USE";
+    run_until_keys_run_out("4{Enter}S{Enter}");
+    EXPECT_EQ(ws.screen.text(16, 10, static_cast<int>(in_use.size())), in_use);
+    run_until_keys_run_out("4{Enter}S{Enter}PL{Enter}");
+    EXPECT_EQ(ws.screen.text(16, 10, static_cast<int>(in_use.size())), std::string(in_use.size(), ' '));
+    EXPECT_EQ(ws.screen.cursor_row(), 8);
+}
+
 TEST_F(StockMaintenanceTest, DeleteFreesTheItemAndTheInvoiceLookupNoLongerTakesIt) {
     run("2{Enter}S2{Enter}WASHERS{Enter}{Enter}0.10{Enter}{Enter}500{Enter}E{Enter}E{Enter}");
     ASSERT_EQ(run("3{Enter}S2{Enter}Y{Enter}E{Enter}E{Enter}"), "LDGMAIN");
