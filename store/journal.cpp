@@ -169,28 +169,43 @@ void apply_one(const JournalChange& change) {
 // One journal found in a folder: replayed when its owner is gone and it is
 // complete, discarded when incomplete, left alone while its owner lives.
 void recover_journal(const std::string& path) {
+    // A journal that is there but cannot be opened may hold an update half
+    // in place: the files are not to be read as they stand.
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return;   // removed meanwhile by its owner or another program
+    if (fd < 0) {
+        if (errno == ENOENT) return;   // removed meanwhile by its owner or another program
+        fail(errno, path);
+    }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     // Wait out a commit in progress, then see whether the owner lives.
-    if (!set_byte_lock(fd, F_WRLCK, kCommitByte, true)) return;
-    if (!set_byte_lock(fd, F_WRLCK, kOwnerByte, false)) return;
+    if (!set_byte_lock(fd, F_WRLCK, kCommitByte, true)) fail(errno, path);
+    if (!set_byte_lock(fd, F_WRLCK, kOwnerByte, false)) {
+        if (errno == EAGAIN || errno == EACCES) return;   // its owner is running
+        fail(errno, path);
+    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_nlink == 0) return;   // already recovered by another
+    if (::fstat(fd, &st) != 0) fail(errno, path);
+    if (st.st_nlink == 0) return;   // already recovered by another
     const std::string content = read_whole(fd);
-    if (auto changes = decode_journal(content)) {
+    const auto changes = decode_journal(content);
+    if (changes) {
         for (const JournalChange& change : *changes) apply_one(change);
+    }
+    // Emptied before it is removed, so that a program that opened it before
+    // the removal finds nothing to replay; and before the work files it
+    // copied go, since a replay with one of them gone would put back the
+    // records written before the copy over the copied file.
+    check_file_fault(FileOperation::kSetSize, path);
+    if (::ftruncate(fd, 0) != 0) fail(errno, path);
+    if (syncing_to_disk() && ::fdatasync(fd) != 0) fail(errno, path);
+    if (changes) {
         for (const JournalChange& change : *changes) {
             if (change.kind == StagedChange::Kind::kCopy) ::unlink(change.bytes.c_str());
         }
     }
-    // Emptied before it is removed, so that a program that opened it before
-    // the removal finds nothing to replay.
-    if (::ftruncate(fd, 0) != 0) fail(errno, path);
-    if (syncing_to_disk() && ::fdatasync(fd) != 0) fail(errno, path);
     ::unlink(path.c_str());
     sync_folder(folder_of_path(path));
 }
@@ -256,6 +271,8 @@ ProcessJournal::~ProcessJournal() {
     if (fd_ < 0) return;
     if (!holds_update()) ::unlink(path_.c_str());   // a spent journal goes with its owner
     ::close(fd_);
+    // kept_ goes after the journal's owner byte: its files' record locks are
+    // let go only once the journal is another program's to replay.
 }
 
 bool ProcessJournal::holds_update() const {
@@ -283,12 +300,18 @@ void ProcessJournal::write_at_start(const std::string& bytes) {
 
 void ProcessJournal::begin(const std::string& content) {
     if (!set_byte_lock(fd_, F_WRLCK, kCommitByte, true)) fail(errno, path_);
-    // A journal left by an earlier commit of this process whose files could
-    // be neither finished nor put back: it is completed first.
-    if (holds_update()) {
-        if (auto changes = decode_journal(read_whole(fd_))) {
-            for (const JournalChange& change : *changes) apply_one(change);
+    try {
+        // A journal left by an earlier commit of this process whose files
+        // could be neither finished nor put back: it is completed first.
+        // Should that fail again, it stays for the next program.
+        if (holds_update()) {
+            if (auto changes = decode_journal(read_whole(fd_))) {
+                for (const JournalChange& change : *changes) apply_one(change);
+            }
         }
+    } catch (...) {
+        set_byte_lock(fd_, F_UNLCK, kCommitByte, false);
+        throw;
     }
     try {
         write_at_start(content);
@@ -307,7 +330,10 @@ void ProcessJournal::end() {
     set_byte_lock(fd_, F_UNLCK, kCommitByte, false);
 }
 
-void ProcessJournal::abandon() { set_byte_lock(fd_, F_UNLCK, kCommitByte, false); }
+void ProcessJournal::abandon(std::vector<std::shared_ptr<HostFile>> locked_files) {
+    kept_.insert(kept_.end(), locked_files.begin(), locked_files.end());
+    set_byte_lock(fd_, F_UNLCK, kCommitByte, false);
+}
 
 void apply_changes(const std::vector<StagedChange>& changes) {
     std::vector<HostFile*> touched;

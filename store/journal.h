@@ -48,8 +48,13 @@ public:
     void begin(const std::string& content);
     // Marks the journal spent, syncs it and lets the commit lock go.
     void end();
-    // Lets the commit lock go, leaving the journal as it is.
-    void abandon();
+    // Lets the commit lock go, leaving the journal as it is. The files of
+    // the update stay open, and so keep this process's record locks, for as
+    // long as the journal is this process's: were they closed, another
+    // terminal could take the records, find the journal's owner alive and
+    // leave it, and post over them, to have the journal replayed over its
+    // postings once this process ends.
+    void abandon(std::vector<std::shared_ptr<HostFile>> locked_files);
     const std::string& path() const { return path_; }
 
 private:
@@ -58,6 +63,7 @@ private:
     ProcessJournal(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
     std::string path_;
     int fd_;
+    std::vector<std::shared_ptr<HostFile>> kept_;
 };
 
 // Applies a complete journal's changes in place and syncs the files.

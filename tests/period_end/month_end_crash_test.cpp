@@ -90,7 +90,14 @@ protected:
         bool found = false;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
-            if (name.rfind("JNL.", 0) == 0 && !ws.folder.read("JOURNALS/" + name).empty()) found = true;
+            // Complete (its start mark stands; an empty or cut-short one is
+            // dropped, not finished); never this process's own, which
+            // reading would unlock, for closing any descriptor of a file
+            // drops the process's locks on it.
+            if (name.rfind("JNL.", 0) == 0 && !name.ends_with("." + std::to_string(::getpid())) &&
+                ws.folder.read("JOURNALS/" + name).rfind("DBJNL001", 0) == 0) {
+                found = true;
+            }
         }
         ::closedir(dir);
         return found;
