@@ -282,19 +282,23 @@ bool ProcessJournal::holds_update() const {
 }
 
 void ProcessJournal::write_at_start(const std::string& bytes) {
+    write_at(0, bytes);
+    if (syncing_to_disk()) {
+        check_file_fault(FileOperation::kSync, path_);
+        if (::fdatasync(fd_) != 0) fail(errno, path_);
+    }
+}
+
+void ProcessJournal::write_at(off_t at, const std::string& bytes) {
     check_file_fault(FileOperation::kWrite, path_);
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
         if (put < 0) {
             if (errno == EINTR) continue;
             fail(errno, path_);
         }
         done += static_cast<std::size_t>(put);
-    }
-    if (syncing_to_disk()) {
-        check_file_fault(FileOperation::kSync, path_);
-        if (::fdatasync(fd_) != 0) fail(errno, path_);
     }
 }
 
@@ -314,7 +318,9 @@ void ProcessJournal::begin(const std::string& content) {
         throw;
     }
     try {
+        length_ = 0;
         write_at_start(content);
+        length_ = static_cast<off_t>(content.size());
     } catch (...) {
         // Never complete: nothing of the update was written in place.
         (void)!::pwrite(fd_, std::string(kMarkLength, '\0').data(), kMarkLength, 0);
@@ -323,10 +329,17 @@ void ProcessJournal::begin(const std::string& content) {
     }
 }
 
-// The update is in place: its start mark is wiped (cheaper than cutting the
-// file), and with it the journal is no longer complete.
+// The update is in place: its end mark and its start mark are wiped
+// (cheaper than cutting the file), and with them the journal is no longer
+// complete. The end mark goes too because the next journal is written over
+// this one: should a power cut keep only the first sector of the next, whose
+// start may be byte for byte this one's, the start mark would stand again
+// over this journal's bytes and make it complete, to be replayed over
+// whatever other terminals have posted since.
 void ProcessJournal::end() {
-    write_at_start(std::string(kMarkLength, '\0'));
+    const std::string wiped(kMarkLength, '\0');
+    if (length_ >= static_cast<off_t>(2 * kMarkLength)) write_at(length_ - static_cast<off_t>(kMarkLength), wiped);
+    write_at_start(wiped);
     set_byte_lock(fd_, F_UNLCK, kCommitByte, false);
 }
 

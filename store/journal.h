@@ -16,7 +16,8 @@
 //   8 bytes  "DBJEND01"
 // A journal that is empty, shorter than its counts say, or whose checksum
 // or end mark is wrong was never complete: nothing of it was written in
-// place, and it is discarded. A spent journal has its start mark wiped.
+// place, and it is discarded. A spent journal has its start and end marks
+// wiped.
 // Bytes after the end mark (left by a longer earlier journal) are ignored.
 #pragma once
 #include <sys/types.h>
@@ -59,10 +60,12 @@ public:
 
 private:
     bool holds_update() const;
-    void write_at_start(const std::string& bytes);
+    void write_at_start(const std::string& bytes);   // and synced
+    void write_at(off_t at, const std::string& bytes);
     ProcessJournal(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
     std::string path_;
     int fd_;
+    off_t length_ = 0;   // of the journal written last
     std::vector<std::shared_ptr<HostFile>> kept_;
 };
 

@@ -203,6 +203,33 @@ TEST_F(UpdateFaultsTest, AWorkFilesNameIsOnTheDiskBeforeTheJournalThatCopiesIt) 
     EXPECT_EQ(folder.read("DATA"), filled('w'));
 }
 
+TEST_F(UpdateFaultsTest, ASpentJournalNeverBecomesCompleteAgainWhenOnlyTheStartOfTheNextOneReachesTheDisk) {
+    const pid_t program = ::fork();
+    if (program == 0) {
+        FileAccess files(drives);
+        files.open(1, "DATA", 32);
+        {
+            Update update(files);
+            files.write(1, 2, filled('B'));
+            update.commit();
+        }
+        // The next update's journal begins as the last one did (the same
+        // count, file and offset): a power cut that keeps only its first
+        // sector leaves the start mark over the spent journal's bytes.
+        const std::vector<std::string> mine = journals_in(folder);
+        const int fd = mine.size() == 1 ? ::open(mine.front().c_str(), O_WRONLY) : -1;
+        ::_exit(fd >= 0 && ::pwrite(fd, "DBJNL001", 8, 0) == 8 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(program, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Another terminal posts to record 2 after the first update.
+    folder.write("DATA", filled('a') + filled('P') + filled('c'));
+    recover_journals({folder.path()});
+    EXPECT_EQ(folder.read("DATA"), filled('a') + filled('P') + filled('c'))
+        << "the update already in place was replayed over a later posting";
+}
+
 TEST_F(UpdateFaultsTest, ReadsInsideAnUpdateSeeAFileCutShortOrReplacedAsTheCommitWillLeaveIt) {
     folder.write("DATA.WRK", filled('w') + filled('x') + filled('y'));
     FileAccess files(drives);
