@@ -363,6 +363,27 @@ void apply_changes(const std::vector<StagedChange>& changes) {
     for (HostFile* file : touched) file->sync();
 }
 
+namespace {
+
+// This process's own journal, open: not one that merely bears its name,
+// left by an earlier program given the same number (after a restart).
+bool is_own_open_journal(const std::string& path) {
+    if (path.substr(path.find_last_of('/') + 1) != own_journal_name()) return false;
+    struct stat by_name {};
+    if (::stat(path.c_str(), &by_name) != 0) return false;
+    for (const auto& [folder, journal] : journals()) {
+        if (journal && journal->is_file(by_name)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ProcessJournal::is_file(const struct stat& other) const {
+    struct stat mine {};
+    return fd_ >= 0 && ::fstat(fd_, &mine) == 0 && mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
+}
+
 void recover_journals(const std::vector<std::string>& folders) {
     for (const std::string& data_folder : folders) {
         const std::string folder = data_folder + "/" + std::string(kJournalFolder);
@@ -375,7 +396,7 @@ void recover_journals(const std::vector<std::string>& folders) {
         }
         ::closedir(dir);
         for (const std::string& path : found) {
-            if (path.substr(path.find_last_of('/') + 1) != own_journal_name()) recover_journal(path);
+            if (!is_own_open_journal(path)) recover_journal(path);
         }
     }
 }

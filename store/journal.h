@@ -20,6 +20,7 @@
 // wiped.
 // Bytes after the end mark (left by a longer earlier journal) are ignored.
 #pragma once
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <memory>
@@ -57,6 +58,8 @@ public:
     // postings once this process ends.
     void abandon(std::vector<std::shared_ptr<HostFile>> locked_files);
     const std::string& path() const { return path_; }
+    // Whether the journal is the file `other` describes.
+    bool is_file(const struct stat& other) const;
 
 private:
     bool holds_update() const;

@@ -230,6 +230,25 @@ TEST_F(UpdateFaultsTest, ASpentJournalNeverBecomesCompleteAgainWhenOnlyTheStartO
         << "the update already in place was replayed over a later posting";
 }
 
+TEST_F(UpdateFaultsTest, AJournalLeftByAnEarlierProgramOfTheSameNumberIsReplayedWhenTheCompanyIsOpened) {
+    // After a power cut the machine starts again and hands the first program
+    // the number the stopped one had: its journal bears this program's name.
+    char host[256] = {};
+    ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+    std::string name = "JNL.";
+    for (char c : std::string(host)) name += (c == '/' || c == '.') ? '-' : c;
+    name += "." + std::to_string(::getpid());
+    std::shared_ptr<HostFile> data = HostFile::open(folder.file("DATA"), false);
+    ::mkdir(folder.file("JOURNALS").c_str(), 0755);
+    folder.write("JOURNALS/" + name, encode_journal({{StagedChange::Kind::kImage, data, 32, filled('J')}}));
+    data.reset();
+
+    FileAccess files(drives);
+    files.open(1, "DATA", 32);
+    EXPECT_EQ(files.read(1, 2), filled('J')) << "the stopped program's update is completed before anything is read";
+    EXPECT_EQ(folder.read("DATA"), filled('a') + filled('J') + filled('c'));
+}
+
 TEST_F(UpdateFaultsTest, ReadsInsideAnUpdateSeeAFileCutShortOrReplacedAsTheCommitWillLeaveIt) {
     folder.write("DATA.WRK", filled('w') + filled('x') + filled('y'));
     FileAccess files(drives);
