@@ -187,10 +187,16 @@ private:
             print_line(aged_account_line(account, name.account_name, amounts, over_limit, debtors_));
             if (selection_.telephones) print_line(telephone_line(name.telephone));
         }
-        const std::vector<AgedLine> block = aged_totals_block(totals, any_over_limit, debtors_);
-        // Never split by a page heading, and never run past the page's end.
-        page_.keep_together(static_cast<int>(block.size()));
-        console_.station().printer.write(kPrinterLineEnd);
+        print_totals_block(aged_totals_block(totals, any_over_limit, debtors_));
+    }
+
+    // The closing block, never split by a page heading, after an empty line
+    // sent straight to the printer. That line is counted in keeping the block
+    // together, so that it never runs past the page's end, and it is left
+    // out when the block starts a page, whose heading already ends in one.
+    void print_totals_block(const std::vector<AgedLine>& block) {
+        page_.keep_together(static_cast<int>(block.size()) + 1);
+        if (page_.lines_left() > 0) console_.station().printer.write(kPrinterLineEnd);
         for (const AgedLine& line : block) print_line(line);
     }
 
