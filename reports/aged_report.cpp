@@ -155,16 +155,8 @@ private:
 
     // --- printing -----------------------------------------------------------
 
-    // What formatting the line's amounts does on the screen: the bell for
-    // each one too large to show, and the debug line when it is on.
-    void show_amounts_of(std::string_view text) {
-        for (std::size_t at = text.find(kSizeError); at != std::string_view::npos; at = text.find(kSizeError, at + 1))
-            console_.money_shown(kSizeError);
-        if (console_.debug()) console_.money_shown("");
-    }
-
     void print_line(const AgedLine& line) {
-        show_amounts_of(line.text);
+        console_.amounts_shown(line.text);
         page_.line() = line.text;
         page_.line_mask() = line.mask;
         report_print_line(page_, console_.station().printer, settings_);

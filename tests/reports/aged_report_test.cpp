@@ -4,10 +4,6 @@
 // that the report leaves every file as it was.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include "platform/run_time_error.h"
 #include "reports/aged_report_lines.h"
@@ -29,18 +25,6 @@ AccountBalance aged_balance(double current, double one, double two, double three
     b.credit_limit = limit;
     b.category = std::string(1, category);
     return b;
-}
-
-// Every file of the company folder, by name, as bytes.
-std::map<std::string, std::string> folder_files(const Workstation& ws) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(ws.folder.path())) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        files[entry.path().filename().string()] = bytes.str();
-    }
-    return files;
 }
 
 // --- amounts, marks and selection ------------------------------------------
@@ -139,11 +123,11 @@ protected:
     // The report printed on the keys; the program must chain back to the menu
     // with every key used.
     std::vector<std::string> print(std::string_view keys) {
-        const auto before = folder_files(ws);
+        const auto before = folder_bytes(ws);
         ws.type(keys);
         EXPECT_EQ(ws.run("aged_report"), "LDGMAIN");
         EXPECT_EQ(ws.terminal.keys_left(), 0u);
-        EXPECT_EQ(folder_files(ws), before) << "the report changed a file";
+        EXPECT_EQ(folder_bytes(ws), before) << "the report changed a file";
         return ws.printer.lines();
     }
     // The printed line of an account, found by its number and name.
@@ -359,14 +343,14 @@ TEST_P(AgedRefusals, RingTheBellAndAskAgainInPlace) {
     Company company(ws);
     company.customer(1, "ACME").balance(aged_balance(10, 0, 0, 0));
     company.start('S');
-    const auto before = folder_files(ws);
+    const auto before = folder_bytes(ws);
     ws.type(r.keys);
     EXPECT_THROW(ws.run("aged_report"), InputEnded);
     EXPECT_EQ(ws.screen.bells(), 1) << ws.screen_dump();
     EXPECT_EQ(ws.screen.cursor_row(), r.row);
     EXPECT_EQ(ws.screen.cursor_column(), r.column);
     EXPECT_TRUE(ws.printer.bytes().empty());
-    EXPECT_EQ(folder_files(ws), before);
+    EXPECT_EQ(folder_bytes(ws), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
