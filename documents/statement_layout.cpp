@@ -43,6 +43,16 @@ long long shown_pence(std::string_view text, double amount) {
     return amount < 0 ? -pence : pence;
 }
 
+// The 12 characters of a PTRAN2 reference as printed. A record never
+// written (past the file's end, or in the gap a later record left) reads as
+// NULs, which the printer would drop, pulling the amounts to the left: they
+// print as blanks.
+std::string printable_extra_reference(std::string_view reference) {
+    std::string text = fixed_text(reference, 12);
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
+}
+
 // A whole line of one colour digit.
 std::string mask_of(char colour) { return std::string(kPrintWidth, colour); }
 
@@ -205,7 +215,7 @@ void StatementDocument::add(const StatementItem& item) {
     put_at(text, kTypeColumn, t.type == kInvoiceType ? "Invoice" : "Cr/Note");
     if (t.type != kInvoiceType) mask = mask_of('1');
     if (options_.extra_references) {
-        put_at(text, kExtraReferenceColumn, " " + t.reference + "/" + fixed_text(item.extra_reference, 12));
+        put_at(text, kExtraReferenceColumn, " " + t.reference + "/" + printable_extra_reference(item.extra_reference));
     } else {
         put_at(text, kReferenceColumn, t.reference);
     }
