@@ -252,9 +252,10 @@ void StatementDocument::body_line(std::string text, std::string mask) {
     body_lines_ += 1;
 }
 
-// A full page: "Continued..." where the totals go, the rest of the form left
-// empty so that the next page's heading starts at the top of the next form,
-// and the heading again with the next page number.
+// A full page: two empty lines, then footer lines 1 and 2 with "Continued..."
+// on the second (page line 50, a line below the last page's totals), the
+// rest of the form left empty so that the next page's heading starts at the
+// top of the next form, and the heading again with the next page number.
 void StatementDocument::continuation() {
     empty_lines(2);
     emit(blank_line(), blank_mask());   // footer line 1
