@@ -9,8 +9,6 @@
 
 namespace daybook {
 
-long long pence_of(double amount) { return std::llround(round_money(amount) * 100.0); }
-
 long long aged_debts_pence(const AccountBalance& balance) {
     return pence_of(round_money(balance.current_month) + round_money(balance.one_month) +
                     round_money(balance.two_months) + round_money(balance.three_months_plus));
