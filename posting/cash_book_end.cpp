@@ -2,6 +2,7 @@
 #include "posting/cash_book_end.h"
 
 #include "framework/chain_names.h"
+#include "framework/money.h"
 #include "framework/prompt.h"
 #include "store/nominal_posting.h"
 #include "store/update.h"
@@ -51,7 +52,9 @@ void post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts
     };
     // The run's postings are one update, on disk before the summary prints.
     Update update(books.files());
-    for (const auto& [account, amount] : postings) {
+    for (const auto& [account, total] : postings) {
+        // Totals of amounts in pence: binary noise of a total that cancels is no posting.
+        const double amount = round_money(total);
         if (amount != 0) {
             post_nominal_cash(books.files(), books.nominal_files(), account, totals.last_date, kCashBookReference, amount);
         }
