@@ -1,5 +1,5 @@
 // The file maintenance menu: a table per ledger, drawn from row 7, and the
-// choice that chains to one of its programs.
+// choice that chains to one of its programs; run-time errors trapped.
 #include "accounts/maintenance_menu.h"
 
 #include <array>
@@ -7,6 +7,8 @@
 #include "accounts/ledger_words.h"
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/program_error.h"
+#include "platform/run_time_error.h"
 
 namespace daybook {
 
@@ -52,10 +54,9 @@ std::vector<MaintenanceEntry> maintenance_entries(const CommonArea& common) {
     return entries;
 }
 
-std::string maintenance_menu(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    Console& console = *started;
+namespace {
+
+std::string run_menu(Console& console) {
     const std::vector<MaintenanceEntry> entries = maintenance_entries(console.common());
 
     console.screen_heading(account_word(console.common()) + " FILE MAINTENANCE");
@@ -91,6 +92,21 @@ std::string maintenance_menu(Station& station) {
         if (!entry.disk_check) return std::string(entry.program);
         std::string next = program_disk_check(console, entry.program, entry.disk_name);
         if (!next.empty()) return next;
+    }
+}
+
+}  // namespace
+
+// Run-time errors are trapped: the menu shows its own error report and
+// stops, and the error goes on to the runner, which gives the keyboard back.
+std::string maintenance_menu(Station& station) {
+    std::optional<Console> started = start_program(station);
+    if (!started) return "";
+    try {
+        return run_menu(*started);
+    } catch (const RunTimeError& error) {
+        show_program_error(*started, error);
+        throw;
     }
 }
 

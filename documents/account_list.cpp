@@ -190,10 +190,10 @@ private:
         set_up_short_list(page, settings_, common_.company_name, common_.run_date, title, order);
         bool first_page = true;
         for (const std::vector<ShortListLine>& lines : short_list_pages(accounts.size())) {
-            if (!first_page) page.lines_left = 0;
+            if (!first_page) page.new_page();
             first_page = false;
             for (const ShortListLine& line : lines) {
-                page.line = short_list_line(order, accounts[line.left], line.right ? &accounts[*line.right] : nullptr);
+                page.line() = short_list_line(order, accounts[line.left], line.right ? &accounts[*line.right] : nullptr);
                 report_print_line(page, console_.station().printer, settings_);
             }
         }
@@ -206,12 +206,12 @@ private:
             const ListedAccount* right = i + 1 < accounts.size() ? &accounts[i + 1] : nullptr;
             const std::vector<std::string> lines = detail_block_lines(accounts[i], right, books_.extension_in_use());
             // A pair of blocks is never split across two pages.
-            if (page.lines_left > 0 && page.lines_left < static_cast<int>(lines.size())) page.lines_left = 0;
+            page.keep_together(static_cast<int>(lines.size()));
             for (const std::string& text : lines) {
-                page.line = text;
+                page.line() = text;
                 report_print_line(page, console_.station().printer, settings_);
             }
-            for (int n = 0; n < kLinesAfterDetailBlocks && page.lines_left > 0; ++n)
+            for (int n = 0; n < kLinesAfterDetailBlocks && page.lines_left() > 0; ++n)
                 report_print_line(page, console_.station().printer, settings_);
         }
     }

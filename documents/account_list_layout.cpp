@@ -28,7 +28,7 @@ void common_headings(ReportPage& page, const PrintSettings& settings, const std:
     put_at(page.heading(4), 1, std::string(80, '-'));
     colour_at(page.heading_mask(1), 1, static_cast<int>(page.heading(1).size()), settings.heading_colours[0]);
     colour_at(page.heading_mask(3), 1, static_cast<int>(page.heading(3).size()), settings.heading_colours[1]);
-    for (int n = 4; n <= page.heading_count; ++n) colour_at(page.heading_mask(n), 1, 80, settings.heading_colours[2]);
+    for (int n = 4; n <= page.heading_count(); ++n) colour_at(page.heading_mask(n), 1, 80, settings.heading_colours[2]);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ bool run_chain_until(Station& station, std::string name, std::string_view stop_b
         const ProgramEntry* program = station.programs.find(name);
         if (!program) throw RunTimeError(kFileNotFound, name);
         name = program->run(station);
+        station.terminal.flush();   // the screen as the program left it, before the next one starts
     }
     return false;
 }

@@ -39,6 +39,8 @@ public:
     void print(std::string_view bytes) { station_.terminal.write(bytes); }
     void print_at(int row, int column, std::string_view text) { print(cursor(row, column) + std::string(text)); }
     void bell() { print(common().bell_string); }
+    // The screen is sent before each key is read; this sends it now.
+    void flush() { station_.terminal.flush(); }
     int read_key() { return station_.terminal.read_key(); }
 
     // Clears the screen and shows the company, run date, version and title.

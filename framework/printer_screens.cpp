@@ -36,6 +36,7 @@ void printer_warning_with_heading(Console& console, std::string_view title) {
 
 void please_wait_on(Console& console) {
     console.print(console.cursor(4, 65) + console.reverse_on() + "PLEASE WAIT" + console.reverse_off());
+    console.flush();   // shown while the work goes on, not at the next key
 }
 
 void please_wait_off(Console& console) { console.print_at(4, 65, std::string(11, ' ')); }

@@ -41,28 +41,6 @@ void print_report_line(std::string_view text, std::string_view mask, bool colour
     end_line(printer);
 }
 
-void print_line(ReportPage& page, Printer& printer, const PrintSettings& settings, bool colour) {
-    if (page.lines_left <= 0) {                                                  // step 1
-        page.lines_left = page.page_length - page.heading_count - 1;             // 1.1
-        if (page.numbering == "Y") {                                             // 1.2
-            std::string& line2 = page.heading(2);
-            if (page.page_number <= 0) {
-                if (line2.size() < static_cast<std::size_t>(kPrintWidth)) line2.resize(kPrintWidth, ' ');
-                put_at(line2, 71, "PAGE");
-            }
-            page.page_number += 1;
-            put_at(line2, 75, number_text_single(static_cast<float>(page.page_number)));
-        }
-        printer.write(settings.page_start_string);                               // 1.3
-        for (int n = 1; n <= page.heading_count; ++n) {                          // 1.4
-            print_report_line(page.heading(n), page.heading_mask(n), colour, printer);
-        }
-        end_line(printer);                                                       // 1.5
-    }
-    page.lines_left -= 1;                                                        // step 2
-    print_report_line(page.line, page.line_mask, colour, printer);              // step 3
-}
-
 }  // namespace
 
 std::string blank_line() { return std::string(kPrintWidth, ' '); }
@@ -132,41 +110,67 @@ void put_centred(std::string& line, std::string_view text) {
     put_at(line, offset < 1 ? 1 : offset, text);
 }
 
-ReportPage::ReportPage(int page_length_, int heading_count_) { set_up(page_length_, heading_count_); }
+ReportPage::ReportPage(int page_length, int heading_count) { set_up(page_length, heading_count); }
 
-void ReportPage::set_up(int page_length_, int heading_count_) {
-    page_length = page_length_;
-    heading_count = heading_count_;
-    page_number = 0;
-    numbering = "Y";
-    lines_left = 0;
-    const std::size_t count = heading_count_ > 0 ? static_cast<std::size_t>(heading_count_) : 0;
-    headings.assign(count, blank_line());
-    heading_masks.assign(count, blank_mask());
-    line = blank_line();
-    line_mask = blank_mask();
+void ReportPage::set_up(int page_length, int heading_count) {
+    page_length_ = page_length;
+    heading_count_ = heading_count;
+    page_number_ = 0;
+    numbering_ = "Y";
+    lines_left_ = 0;
+    const std::size_t count = heading_count > 0 ? static_cast<std::size_t>(heading_count) : 0;
+    headings_.assign(count, blank_line());
+    heading_masks_.assign(count, blank_mask());
+    line_ = blank_line();
+    line_mask_ = blank_mask();
 }
 
 std::string& ReportPage::heading(int n) {
     const std::size_t index = static_cast<std::size_t>(n < 1 ? 1 : n);
-    if (headings.size() < index) headings.resize(index, blank_line());
-    return headings[index - 1];
+    if (headings_.size() < index) headings_.resize(index, blank_line());
+    return headings_[index - 1];
 }
 
 std::string& ReportPage::heading_mask(int n) {
     const std::size_t index = static_cast<std::size_t>(n < 1 ? 1 : n);
-    if (heading_masks.size() < index) heading_masks.resize(index, blank_mask());
-    return heading_masks[index - 1];
+    if (heading_masks_.size() < index) heading_masks_.resize(index, blank_mask());
+    return heading_masks_[index - 1];
+}
+
+void ReportPage::keep_together(int lines) {
+    if (lines_left_ < lines) new_page();
+}
+
+void ReportPage::print_line(Printer& printer, const PrintSettings& settings, bool colour) {
+    if (lines_left_ <= 0) {                                                      // step 1
+        lines_left_ = page_length_ - heading_count_ - 1;                         // 1.1
+        if (numbering_ == "Y") {                                                 // 1.2
+            std::string& line2 = heading(2);
+            if (page_number_ <= 0) {
+                if (line2.size() < static_cast<std::size_t>(kPrintWidth)) line2.resize(kPrintWidth, ' ');
+                put_at(line2, 71, "PAGE");
+            }
+            page_number_ += 1;
+            put_at(line2, 75, number_text_single(static_cast<float>(page_number_)));
+        }
+        printer.write(settings.page_start_string);                               // 1.3
+        for (int n = 1; n <= heading_count_; ++n) {                              // 1.4
+            print_report_line(heading(n), heading_mask(n), colour, printer);
+        }
+        end_line(printer);                                                       // 1.5
+    }
+    lines_left_ -= 1;                                                            // step 2
+    print_report_line(line_, line_mask_, colour, printer);                       // step 3
 }
 
 void report_print_line(ReportPage& page, Printer& printer, const PrintSettings& settings) {
-    print_line(page, printer, settings, settings.colour_printing);
-    page.line = blank_line();                                                   // step 4
-    page.line_mask = blank_mask();
+    page.print_line(printer, settings, settings.colour_printing);
+    page.line_ = blank_line();                                                   // step 4
+    page.line_mask_ = blank_mask();
 }
 
 void report_print_line_plain(ReportPage& page, Printer& printer, const PrintSettings& settings) {
-    print_line(page, printer, settings, false);
+    page.print_line(printer, settings, false);
 }
 
 }  // namespace daybook

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/common_area.h"
@@ -70,20 +71,14 @@ std::string title_line(std::string_view text, const PrintSettings& settings);
 // to its offset (column 1 when the offset is 0).
 void put_centred(std::string& line, std::string_view text);
 
-// One report in progress. Counts are whole numbers (singles in the
-// original). `headings` and `heading_masks` are 0-based vectors;
-// heading(n) and heading_mask(n) give line n counted from 1 as the report does.
-struct ReportPage {
-    int page_length = 0;           // physical lines per page
-    int heading_count = 0;         // heading lines at the top of each page
-    int page_number = 0;           // last page started; 0 before the first
-    std::string numbering = "Y";   // "Y": page numbers are printed
-    int lines_left = 0;            // body lines still free on this page
-    std::vector<std::string> headings;
-    std::vector<std::string> heading_masks;
-    std::string line = blank_line();
-    std::string line_mask = blank_mask();
-
+// One report in progress: the page geometry, the heading block, the line
+// being filled and how far down the page the report has got. Counts are
+// whole numbers (singles in the original). heading(n) and heading_mask(n)
+// give line n counted from 1 as the report does. A program fills line() (and
+// line_mask()) and hands the page to report_print_line; it steers page
+// breaks only through keep_together, new_page and run_on.
+class ReportPage {
+public:
     ReportPage() = default;
     ReportPage(int page_length, int heading_count);
 
@@ -92,18 +87,57 @@ struct ReportPage {
     // lines of 80 blanks, masks of 80 "0", blank line and mask.
     void set_up(int page_length, int heading_count);
 
-    // Heading line / mask n (1-based); the vectors grow to hold line n.
+    // Heading line / mask n (1-based); the block grows to hold line n.
     std::string& heading(int n);
     std::string& heading_mask(int n);
+    const std::vector<std::string>& headings() const { return headings_; }
+    const std::vector<std::string>& heading_masks() const { return heading_masks_; }
+
+    // The body line being filled, and its colour mask.
+    std::string& line() { return line_; }
+    std::string& line_mask() { return line_mask_; }
+    const std::string& line() const { return line_; }
+    const std::string& line_mask() const { return line_mask_; }
+
+    int page_length() const { return page_length_; }     // physical lines per page
+    int heading_count() const { return heading_count_; } // heading lines at the top of each page
+    int page_number() const { return page_number_; }     // last page started; 0 before the first
+    int lines_left() const { return lines_left_; }       // body lines still free on this page
+    const std::string& numbering() const { return numbering_; }  // "Y": page numbers are printed
+    void set_numbering(std::string numbering) { numbering_ = std::move(numbering); }
+
+    // The next `lines` lines are printed on one page: when fewer are free on
+    // this one, the next line starts a new page.
+    void keep_together(int lines);
+    // The next line starts a new page.
+    void new_page() { lines_left_ = 0; }
+    // The next `lines` lines go on this page however few are left, so that a
+    // closing block is not split by a page heading.
+    void run_on(int lines) { lines_left_ = lines; }
+
+private:
+    friend void report_print_line(ReportPage&, Printer&, const PrintSettings&);
+    friend void report_print_line_plain(ReportPage&, Printer&, const PrintSettings&);
+    void print_line(Printer& printer, const PrintSettings& settings, bool colour);
+
+    int page_length_ = 0;
+    int heading_count_ = 0;
+    int page_number_ = 0;
+    std::string numbering_ = "Y";
+    int lines_left_ = 0;
+    std::vector<std::string> headings_;
+    std::vector<std::string> heading_masks_;
+    std::string line_ = blank_line();
+    std::string line_mask_ = blank_mask();
 };
 
-// Colour variant: prints `page.line` with `page.line_mask` as the next body
+// Colour variant: prints page.line() with page.line_mask() as the next body
 // line, starting a page first when lines_left <= 0 (page-start string, the
 // heading block through the colour rule, one empty line), then resets line
 // and mask to blanks and "0".
 void report_print_line(ReportPage& page, Printer& printer, const PrintSettings& settings);
 
-// Plain variant: the same paging, without masks or colour; `page.line` is
+// Plain variant: the same paging, without masks or colour; page.line() is
 // left as it is.
 void report_print_line_plain(ReportPage& page, Printer& printer, const PrintSettings& settings);
 

@@ -33,11 +33,11 @@ void print_report(Console& console, const LedgerBooks& books, int highest) {
         const AccountRecords records = books.read_account(account);
         if (is_free_account(records.name)) continue;
         const AccountBalance& b = records.balance;
-        put_at(page.line, 1, account_number_text(account));
-        put_at(page.line, 6, records.name.account_name);
-        if (b.last_transaction_date != 0) put_at(page.line, 39, date_text_from_number(b.last_transaction_date));
-        put_at(page.line, 50, format_money_signed(b.turnover_this_month, suffix));
-        put_at(page.line, 64, format_money_signed(b.turnover_ytd, suffix));
+        put_at(page.line(), 1, account_number_text(account));
+        put_at(page.line(), 6, records.name.account_name);
+        if (b.last_transaction_date != 0) put_at(page.line(), 39, date_text_from_number(b.last_transaction_date));
+        put_at(page.line(), 50, format_money_signed(b.turnover_this_month, suffix));
+        put_at(page.line(), 64, format_money_signed(b.turnover_ytd, suffix));
         report_print_line(page, console.station().printer, settings);
     }
 }

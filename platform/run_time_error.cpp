@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <map>
+#include <string_view>
 
 namespace daybook {
 
@@ -35,8 +36,20 @@ static std::string compose(int code, const std::string& subject) {
     return text;
 }
 
-RunTimeError::RunTimeError(int code, std::string subject)
-    : std::runtime_error(compose(code, subject)), code_(code), subject_(std::move(subject)) {}
+// The folder and name of a source file, without the build's own path.
+static std::string last_two_parts(std::string_view path) {
+    const std::size_t last = path.find_last_of('/');
+    if (last == std::string_view::npos || last == 0) return std::string(path);
+    const std::size_t before = path.find_last_of('/', last - 1);
+    return std::string(before == std::string_view::npos ? path : path.substr(before + 1));
+}
+
+RunTimeError::RunTimeError(int code, std::string subject, std::source_location where)
+    : std::runtime_error(compose(code, subject)),
+      code_(code),
+      subject_(std::move(subject)),
+      line_(static_cast<int>(where.line())),
+      source_file_(last_two_parts(where.file_name())) {}
 
 int error_code_from_errno(int err) {
     switch (err) {

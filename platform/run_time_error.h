@@ -1,7 +1,10 @@
 // Run-time errors with the codes of the original BASIC run time (53 file
 // not found, 61 disk full, ...). Any failure of the operating system is
-// raised as one; the chain runner reports it and ends the suite.
+// raised as one; the chain runner reports it and ends the suite. Each error
+// carries the source line that raised it, which the programs that trap
+// errors show as their "LINE NO".
 #pragma once
+#include <source_location>
 #include <stdexcept>
 #include <string>
 
@@ -31,13 +34,21 @@ std::string error_text(int code);
 
 class RunTimeError : public std::runtime_error {
 public:
-    RunTimeError(int code, std::string subject);
+    // `where` defaults to the statement that constructs the error: the
+    // throw itself.
+    RunTimeError(int code, std::string subject, std::source_location where = std::source_location::current());
     int code() const { return code_; }
     const std::string& subject() const { return subject_; }
+    // The source line that raised the error, and its file as the last two
+    // parts of its path ("platform/random_file.cpp").
+    int line() const { return line_; }
+    const std::string& source_file() const { return source_file_; }
 
 private:
     int code_;
     std::string subject_;
+    int line_;
+    std::string source_file_;
 };
 
 // Maps an errno value from a failed file operation to the nearest code.

@@ -15,8 +15,11 @@ class Terminal {
 public:
     virtual ~Terminal() = default;
     virtual void write(std::string_view bytes) = 0;
-    // Waits for the next key; throws InputEnded when there will be none.
+    // Waits for the next key; throws InputEnded when there will be none. A
+    // terminal that holds back what was written shows it before it waits.
     virtual int read_key() = 0;
+    // Shows at once whatever has been written and not yet shown.
+    virtual void flush() {}
 };
 
 }  // namespace daybook

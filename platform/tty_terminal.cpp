@@ -20,11 +20,35 @@ namespace {
 struct termios g_saved;
 int g_saved_fd = -1;
 
+// The output the live terminal holds, reachable from the signal handler and
+// the exit handler, which send it with the one plain write() they may use.
+const char* g_held = nullptr;
+const std::size_t* g_held_size = nullptr;
+int g_held_fd = -1;
+
+void send_held() {
+    if (!g_held || !g_held_size) return;
+    std::size_t done = 0;
+    while (done < *g_held_size) {
+        ssize_t put = ::write(g_held_fd, g_held + done, *g_held_size - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) break;
+        done += static_cast<std::size_t>(put);
+    }
+    g_held = nullptr;
+}
+
 void restore_saved() {
     if (g_saved_fd >= 0) ::tcsetattr(g_saved_fd, TCSAFLUSH, &g_saved);
 }
 
+void at_exit() {
+    send_held();
+    restore_saved();
+}
+
 void on_fatal_signal(int sig) {
+    send_held();
     restore_saved();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
@@ -41,11 +65,15 @@ bool locale_is_utf8() {
 
 TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {
     utf8_ = locale_is_utf8();
+    g_held = held_.get();
+    g_held_size = &held_size_;
+    g_held_fd = out_;
+    static const bool exit_handler = std::atexit(at_exit) == 0;
+    (void)exit_handler;
     if (::isatty(in_)) {
         struct termios raw {};
         if (::tcgetattr(in_, &g_saved) == 0) {
             g_saved_fd = in_;
-            std::atexit(restore_saved);
             for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE})
                 std::signal(sig, on_fatal_signal);
             raw = g_saved;
@@ -59,9 +87,17 @@ TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(outp
     }
 }
 
-TtyTerminal::~TtyTerminal() { restore(); }
+TtyTerminal::~TtyTerminal() {
+    restore();
+    if (g_held == held_.get()) g_held = nullptr;
+}
 
 void TtyTerminal::restore() {
+    try {
+        flush();
+    } catch (const RunTimeError&) {
+        // The screen is gone; the keyboard is still given back.
+    }
     if (raw_) {
         restore_saved();
         g_saved_fd = -1;   // given back: nothing is left for a signal or the exit to restore
@@ -70,16 +106,42 @@ void TtyTerminal::restore() {
 }
 
 void TtyTerminal::write(std::string_view bytes) {
-    std::string text = utf8_ ? cp437_to_utf8(bytes) : std::string(bytes);
+    const std::string translated = utf8_ ? cp437_to_utf8(bytes) : std::string();
+    const std::string_view text = utf8_ ? std::string_view(translated) : bytes;
+    if (held_size_ + text.size() > kHeldBytes) flush();
+    if (text.size() >= kHeldBytes) {
+        send(text.data(), text.size());
+        return;
+    }
+    std::memcpy(held_.get() + held_size_, text.data(), text.size());
+    held_size_ += text.size();
+}
+
+void TtyTerminal::flush() {
+    const std::size_t size = held_size_;
+    held_size_ = 0;
+    send(held_.get(), size);
+}
+
+void TtyTerminal::send(const char* data, std::size_t size) {
     std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t put = ::write(out_, text.data() + done, text.size() - done);
+    while (done < size) {
+        ssize_t put = ::write(out_, data + done, size - done);
         if (put < 0) {
             if (errno == EINTR) continue;
             throw RunTimeError(kDeviceIoError, "screen");
         }
         done += static_cast<std::size_t>(put);
     }
+}
+
+bool TtyTerminal::key_waiting() {
+    if (pending_ >= 0) return true;
+    struct pollfd p {in_, POLLIN, 0};
+    int ready;
+    do ready = ::poll(&p, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 int TtyTerminal::read_byte(int timeout_ms) {
@@ -100,6 +162,7 @@ int TtyTerminal::read_byte(int timeout_ms) {
 }
 
 int TtyTerminal::read_key() {
+    if (!key_waiting()) flush();
     int byte = pending_ >= 0 ? pending_ : read_byte(-1);
     pending_ = -1;
     if (byte == -2) throw InputEnded("input ended");

@@ -4,7 +4,15 @@
 // single code 0; a lone ESC as 27; Ctrl-C as an ordinary key. Output is CP437
 // and is translated to UTF-8 when the locale says UTF-8. When standard input
 // is not a terminal its bytes are the keys, and its end throws InputEnded.
+//
+// The screen is written a frame at a time: output is held until a key is to
+// be read, and then sent in one write() unless another key is already
+// waiting (as curses does with typeahead, the screen catches up when the
+// keys do). Giving the keyboard back, the destructor and a fatal signal send
+// whatever is held, so nothing written is ever lost.
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/terminal.h"
@@ -19,16 +27,26 @@ public:
     TtyTerminal& operator=(const TtyTerminal&) = delete;
     void write(std::string_view bytes) override;
     int read_key() override;
-    // Puts the keyboard back as it was; safe to call more than once.
+    void flush() override;
+    // Shows what is held and puts the keyboard back as it was; safe to call
+    // more than once.
     void restore();
+
+    // Output held at most: a frame of the 24 x 80 screen in UTF-8 with its
+    // control strings is well inside it.
+    static constexpr std::size_t kHeldBytes = 64 * 1024;
 
 private:
     int read_byte(int timeout_ms);   // -1 on timeout, -2 at end of input
+    bool key_waiting();
+    void send(const char* data, std::size_t size);
     int in_;
     int out_;
     bool raw_ = false;
     bool utf8_ = false;
     int pending_ = -1;
+    std::unique_ptr<char[]> held_{new char[kHeldBytes]};
+    std::size_t held_size_ = 0;
 };
 
 // True when the locale's character set is UTF-8.

@@ -1,26 +1,15 @@
-// The daybook's heading block, entry lines and totals.
+// The daybook's heading block, and its built lines sent to the printer.
 #include "posting/ledger_daybook.h"
-
-#include "posting/column_text.h"
-#include "store/transaction_records.h"
 
 namespace daybook {
 
-namespace {
-
-// Columns of an entry line.
-constexpr int kDateColumn = 1, kAccountColumn = 10, kOpenColumn = 15, kNameColumn = 16;
-constexpr int kReferenceColumn = 33, kTotalColumn = 40, kVatColumn = 51, kNetColumn = 63;
-constexpr int kVatCodeColumn = 75, kNominalColumn = 78;
-constexpr int kInvoiceNumberColumn = 26;
-
-}  // namespace
-
 LedgerDaybook::LedgerDaybook(Console& console, Printer& printer, bool invoice_numbering)
-    : console_(console),
-      printer_(printer),
+    : printer_(printer),
       invoice_numbering_(invoice_numbering),
-      suffix_(console.common().sales() ? kSalesSignSuffix : kPurchaseSignSuffix),
+      lines_(invoice_numbering,
+             [&console, suffix = console.common().sales() ? kSalesSignSuffix : kPurchaseSignSuffix](double value) {
+                 return console.money_signed(value, suffix);
+             }),
       settings_(print_settings(console.common())) {
     set_headings(console.common());
 }
@@ -42,53 +31,18 @@ void LedgerDaybook::set_headings(const CommonArea& common) {
     page_.heading(7) = std::string(80, '-');
 }
 
-std::string LedgerDaybook::amount(double value) { return console_.money_signed(value, suffix_).substr(0, 11); }
+void LedgerDaybook::print_together(const std::vector<std::string>& lines) {
+    page_.keep_together(static_cast<int>(lines.size()));
+    for (const std::string& line : lines) {
+        page_.line() = line;
+        report_print_line(page_, printer_, settings_);
+    }
+}
 
 void LedgerDaybook::print_entry(const LedgerEntryItem& item, int invoice_number) {
-    const int lines = item.lines.empty() ? 1 : static_cast<int>(item.lines.size());
-    if (page_.lines_left < lines) page_.lines_left = 0;
-
-    std::string& line = page_.line;
-    put_at(line, kDateColumn, item.date_text);
-    put_at(line, kAccountColumn, right_aligned(item.account, 4));
-    put_at(line, kOpenColumn, "(");
-    if (invoice_numbering_) {
-        put_at(line, kNameColumn, item.account_name.substr(0, 9));
-        put_at(line, 25, ")");
-        put_at(line, kInvoiceNumberColumn, purchase_invoice_number_text(invoice_number) + "-");
-    } else {
-        put_at(line, kNameColumn, item.account_name.substr(0, 15));
-        put_at(line, 31, ")");
-    }
-    put_at(line, kReferenceColumn, item.reference);
-    put_at(line, kTotalColumn, amount(item.total));
-    put_at(line, kVatColumn, amount(item.vat));
-    gross_total_ += item.total;
-    vat_total_ += item.vat;
-    if (item.lines.empty()) {
-        print_line();
-        return;
-    }
-    for (const AnalysisLine& analysis : item.lines) {
-        put_at(page_.line, kNetColumn, amount(analysis.value));
-        put_at(page_.line, kVatCodeColumn, std::to_string(analysis.vat_code));
-        put_at(page_.line, kNominalColumn, right_aligned(analysis.nominal_account, 3));
-        net_total_ += analysis.value;
-        print_line();
-    }
+    print_together(lines_.entry(item, invoice_number));
 }
 
-void LedgerDaybook::print_totals() {
-    if (page_.lines_left < 3) page_.lines_left = 0;
-    for (int column : {kTotalColumn, kVatColumn, kNetColumn}) put_at(page_.line, column, std::string(10, '-'));
-    print_line();
-    put_at(page_.line, 33, "TOTALS");
-    put_at(page_.line, kTotalColumn, amount(gross_total_));
-    put_at(page_.line, kVatColumn, amount(vat_total_));
-    put_at(page_.line, kNetColumn, amount(net_total_));
-    print_line();
-    for (int column : {kTotalColumn, kVatColumn, kNetColumn}) put_at(page_.line, column, std::string(10, '='));
-    print_line();
-}
+void LedgerDaybook::print_totals() { print_together(lines_.totals()); }
 
 }  // namespace daybook

@@ -1,14 +1,17 @@
 // The printed daybook of a ledger entry run: a paged colour report of 60
 // lines with 7 heading lines, one line per posted entry (and one more per
 // further analysis line), amounts with the ledger's sign suffixes so that
-// credit notes show "-", and the column totals at the end of the run.
+// credit notes show "-", and the column totals at the end of the run. The
+// lines and their totals are built by DaybookLines; this prints them.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "framework/common_area.h"
 #include "framework/console.h"
 #include "framework/report_page.h"
 #include "platform/printer.h"
+#include "posting/daybook_lines.h"
 #include "posting/ledger_entry_item.h"
 
 namespace daybook {
@@ -26,27 +29,23 @@ public:
     // The totals of the gross, VAT and net columns printed so far.
     void print_totals();
 
-    double gross_total() const { return gross_total_; }
-    double vat_total() const { return vat_total_; }
-    double net_total() const { return net_total_; }
+    double gross_total() const { return lines_.gross_total(); }
+    double vat_total() const { return lines_.vat_total(); }
+    double net_total() const { return lines_.net_total(); }
 
     ReportPage& page() { return page_; }
     const PrintSettings& settings() const { return settings_; }
 
 private:
     void set_headings(const CommonArea& common);
-    std::string amount(double value);   // 11 characters: format_money_signed cut
-    void print_line() { report_print_line(page_, printer_, settings_); }
+    // The lines on one page: a new page first when they do not all fit.
+    void print_together(const std::vector<std::string>& lines);
 
-    Console& console_;
     Printer& printer_;
     bool invoice_numbering_;
-    SignSuffix suffix_;
+    DaybookLines lines_;
     PrintSettings settings_;
     ReportPage page_{60, 7};
-    double gross_total_ = 0;
-    double vat_total_ = 0;
-    double net_total_ = 0;
 };
 
 }  // namespace daybook

@@ -20,20 +20,20 @@ public:
 
     void line() { report_print_line(page_, printer_, settings_); }
     void line_with(int column, std::string_view text) {
-        put_at(page_.line, column, text);
+        put_at(page_.line(), column, text);
         line();
     }
     // Account number at 17, name at 22, side at 50, magnitude at 54.
     void account_line(int account, const std::string& name, std::size_t name_width, double total) {
-        put_at(page_.line, 17, right_aligned(account, 4));
-        put_at(page_.line, 22, name.substr(0, name_width));
-        put_at(page_.line, 50, total >= 0 ? "DR." : "CR.");
-        put_at(page_.line, 54, console_.money(std::fabs(total)));
+        put_at(page_.line(), 17, right_aligned(account, 4));
+        put_at(page_.line(), 22, name.substr(0, name_width));
+        put_at(page_.line(), 50, total >= 0 ? "DR." : "CR.");
+        put_at(page_.line(), 54, console_.money(std::fabs(total)));
         line();
     }
     // A page that the last line filled still takes `lines` more.
     void keep_on_page(int lines) {
-        if (page_.lines_left <= 0) page_.lines_left = lines;
+        if (page_.lines_left() <= 0) page_.run_on(lines);
     }
 
 private:
@@ -50,7 +50,7 @@ void print_posting_summary(Console& console, ReportPage& page, Printer& printer,
     console.print(console.cursor(10, 25) + "POSTINGS SUMMARY IS BEING PRINTED   " + console.clear_line_at(10, 59));
     console.bell();
 
-    if (page.lines_left < kSummaryBlockLines) page.lines_left = 0;
+    page.keep_together(kSummaryBlockLines);
     SummaryPrinter out(console, page, printer, settings);
     out.line();
     out.line();

@@ -14,6 +14,8 @@
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
+#include "period_end/daybook_totals.h"
+#include "period_end/vat_memo.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "setup/data_setup.h"
@@ -30,6 +32,8 @@ const Registry& suite_programs() {
         {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
         {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
+        {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
+        {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
         {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},

@@ -98,5 +98,39 @@ TEST_F(MaintenanceMenu, EndsAtOnceWithoutTheStartMarker) {
     EXPECT_EQ(ws.terminal.output(), "");
 }
 
+// The keyboard failing under the menu: the scripted keys first, then a
+// device error raised from a line the test knows.
+class FailingKeyboard : public Terminal {
+public:
+    explicit FailingKeyboard(testing::ScriptedTerminal& keys) : keys_(keys) {}
+    void write(std::string_view bytes) override { keys_.write(bytes); }
+    int read_key() override {
+        if (keys_.keys_left() > 0) return keys_.read_key();
+        failing_line = __LINE__ + 1;
+        throw RunTimeError(kDeviceIoError, "keyboard");
+    }
+    int failing_line = 0;
+
+private:
+    testing::ScriptedTerminal& keys_;
+};
+
+TEST_F(MaintenanceMenu, ARunTimeErrorIsReportedWithItsCodeAndLineAndStopsTheMenu) {
+    company.start('S');
+    FailingKeyboard keyboard(ws.terminal);
+    Station station{ws.common, keyboard, ws.printer, ws.drives, ws.clock, ws.station.programs};
+    ws.type("9{Enter}");   // refused, then the keyboard fails
+    try {
+        run_chain(station, "LDG10");
+        FAIL() << "the menu went on after the error";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), kDeviceIoError);
+    }
+    EXPECT_EQ(ws.screen.row(22), "PROGRAM ERROR - CODE = 57");
+    EXPECT_EQ(ws.screen.row(23),
+              "LINE NO " + std::to_string(keyboard.failing_line) + " (accounts/maintenance_menu_test.cpp)");
+    EXPECT_EQ(ws.screen.text(15, 27, 29), "Which Option Do You Require ?");   // the menu stays above it
+}
+
 }  // namespace
 }  // namespace daybook

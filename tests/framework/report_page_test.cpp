@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/report_pages.h"
+
 namespace daybook {
 namespace {
+
+using testing::leave_lines_free;
 
 class CapturePrinter : public Printer {
 public:
@@ -153,31 +157,32 @@ TEST(PrintSettingsFromCommonArea, ColourPrinterAndTitleFactor) {
 
 TEST(ReportPage, InitialState) {
     const ReportPage page(62, 7);
-    EXPECT_EQ(page.page_length, 62);
-    EXPECT_EQ(page.heading_count, 7);
-    EXPECT_EQ(page.page_number, 0);
-    EXPECT_EQ(page.numbering, "Y");
-    EXPECT_EQ(page.lines_left, 0);
-    ASSERT_EQ(page.headings.size(), 7u);
-    ASSERT_EQ(page.heading_masks.size(), 7u);
-    for (const auto& h : page.headings) EXPECT_EQ(h, blank_line());
-    for (const auto& m : page.heading_masks) EXPECT_EQ(m, blank_mask());
-    EXPECT_EQ(page.line, blank_line());
-    EXPECT_EQ(page.line_mask, blank_mask());
+    EXPECT_EQ(page.page_length(), 62);
+    EXPECT_EQ(page.heading_count(), 7);
+    EXPECT_EQ(page.page_number(), 0);
+    EXPECT_EQ(page.numbering(), "Y");
+    EXPECT_EQ(page.lines_left(), 0);
+    ASSERT_EQ(page.headings().size(), 7u);
+    ASSERT_EQ(page.heading_masks().size(), 7u);
+    for (const auto& h : page.headings()) EXPECT_EQ(h, blank_line());
+    for (const auto& m : page.heading_masks()) EXPECT_EQ(m, blank_mask());
+    EXPECT_EQ(page.line(), blank_line());
+    EXPECT_EQ(page.line_mask(), blank_mask());
 }
 
 TEST(ReportPage, SetUpAgainForTheNextReport) {
     ReportPage page(57, 6);
-    page.page_number = 4;
-    page.lines_left = 12;
-    page.numbering = "N";
+    for (int n = 0; n < 3; ++n) leave_lines_free(page, 0);   // pages 1 to 3 full
+    leave_lines_free(page, 12);                              // page 4 begun
+    ASSERT_EQ(page.page_number(), 4);
+    page.set_numbering("N");
     page.heading(3) = "TITLE";
     page.set_up(60, 7);
-    EXPECT_EQ(page.page_length, 60);
-    EXPECT_EQ(page.heading_count, 7);
-    EXPECT_EQ(page.page_number, 0);
-    EXPECT_EQ(page.lines_left, 0);
-    EXPECT_EQ(page.numbering, "Y");
+    EXPECT_EQ(page.page_length(), 60);
+    EXPECT_EQ(page.heading_count(), 7);
+    EXPECT_EQ(page.page_number(), 0);
+    EXPECT_EQ(page.lines_left(), 0);
+    EXPECT_EQ(page.numbering(), "Y");
     EXPECT_EQ(page.heading(3), blank_line());
 }
 
@@ -186,7 +191,7 @@ TEST(ReportPrintLine, FirstLinePrintsPageStartAndHeadingBlock) {
     page.heading(1) = "COMPANY";
     put_at(page.heading(2), 1, "15.11.84");
     page.heading(3) = "TITLE";
-    put_at(page.line, 1, "FIRST LINE");
+    put_at(page.line(), 1, "FIRST LINE");
     CapturePrinter printer;
     report_print_line_plain(page, printer, plain_settings());
 
@@ -197,10 +202,10 @@ TEST(ReportPrintLine, FirstLinePrintsPageStartAndHeadingBlock) {
     put_at(line2, 75, " 1");
     EXPECT_EQ(printer.bytes(), kPageStart + "COMPANY\r\n" + line2 + "\r\nTITLE\r\n\r\n" +
                                    "FIRST LINE" + std::string(70, ' ') + "\r\n");
-    EXPECT_EQ(page.page_number, 1);
-    EXPECT_EQ(page.lines_left, 60 - 3 - 1 - 1);
+    EXPECT_EQ(page.page_number(), 1);
+    EXPECT_EQ(page.lines_left(), 60 - 3 - 1 - 1);
     // The plain variant leaves the line buffer to its caller.
-    EXPECT_EQ(page.line.substr(0, 10), "FIRST LINE");
+    EXPECT_EQ(page.line().substr(0, 10), "FIRST LINE");
 }
 
 TEST(ReportPrintLine, SixtyTwoBySevenCarriesFiftyFourBodyLines) {
@@ -209,10 +214,10 @@ TEST(ReportPrintLine, SixtyTwoBySevenCarriesFiftyFourBodyLines) {
     CapturePrinter printer;
     const PrintSettings settings = plain_settings();
     for (int n = 1; n <= 55; ++n) {
-        page.line = blank_line();
-        put_at(page.line, 1, "LINE " + std::to_string(n));
+        page.line() = blank_line();
+        put_at(page.line(), 1, "LINE " + std::to_string(n));
         report_print_line_plain(page, printer, settings);
-        EXPECT_EQ(page.page_number, n <= 54 ? 1 : 2) << n;
+        EXPECT_EQ(page.page_number(), n <= 54 ? 1 : 2) << n;
     }
 
     const std::string& out = printer.bytes();
@@ -236,25 +241,25 @@ TEST(ReportPrintLine, SixtyTwoBySevenCarriesFiftyFourBodyLines) {
     EXPECT_EQ(lines[1].size(), 80u);
     EXPECT_EQ(lines[7], "");
     EXPECT_EQ(lines[8].substr(0, 7), "LINE 55");
-    EXPECT_EQ(page.lines_left, 53);
+    EXPECT_EQ(page.lines_left(), 53);
 }
 
 TEST(ReportPrintLine, PageNumbersGrowFromColumnSeventyFive) {
     ReportPage page(3, 2);  // one body line per page
     CapturePrinter printer;
     for (int n = 1; n <= 12; ++n) report_print_line_plain(page, printer, plain_settings());
-    EXPECT_EQ(page.page_number, 12);
+    EXPECT_EQ(page.page_number(), 12);
     EXPECT_EQ(page.heading(2).substr(70), "PAGE 12   ");
 }
 
 TEST(ReportPrintLine, NoNumberingLeavesHeadingTwoAlone) {
     ReportPage page(10, 2);
-    page.numbering = "N";
+    page.set_numbering("N");
     page.heading(2) = "15.11.84";
     CapturePrinter printer;
     report_print_line_plain(page, printer, plain_settings());
     EXPECT_EQ(page.heading(2), "15.11.84");
-    EXPECT_EQ(page.page_number, 0);
+    EXPECT_EQ(page.page_number(), 0);
     EXPECT_EQ(printer.bytes(), kPageStart + "\r\n15.11.84\r\n\r\n\r\n");
 }
 
@@ -272,14 +277,14 @@ TEST(ReportPrintLine, HeadingCountZero) {
     ReportPage page(5, 0);
     CapturePrinter printer;
     for (int n = 1; n <= 5; ++n) {
-        put_at(page.line, 1, "X");
+        put_at(page.line(), 1, "X");
         report_print_line_plain(page, printer, plain_settings());
     }
     // Each page: the page-start string, one empty line, 4 body lines (each
     // the whole 80-column buffer).
     const std::string x = "X" + std::string(79, ' ') + "\r\n";
     EXPECT_EQ(printer.bytes(), kPageStart + "\r\n" + x + x + x + x + kPageStart + "\r\n" + x);
-    EXPECT_EQ(page.page_number, 2);
+    EXPECT_EQ(page.page_number(), 2);
 }
 
 TEST(ReportPrintLine, BlankLineIsEmptyButCounts) {
@@ -288,23 +293,53 @@ TEST(ReportPrintLine, BlankLineIsEmptyButCounts) {
     CapturePrinter printer;
     report_print_line(page, printer, plain_settings());
     EXPECT_EQ(printer.bytes(), kPageStart + "HEAD\r\n\r\n\r\n");
-    EXPECT_EQ(page.lines_left, 3);
+    EXPECT_EQ(page.lines_left(), 3);
 }
 
 TEST(ReportPrintLine, PresetLinesLeftKeepsABlockOnThePage) {
     ReportPage page(10, 1);
     CapturePrinter printer;
     for (int n = 0; n < 7; ++n) report_print_line(page, printer, plain_settings());
-    EXPECT_EQ(page.lines_left, 1);
-    page.lines_left = 10;  // as the aged report does before its totals
+    EXPECT_EQ(page.lines_left(), 1);
+    page.run_on(10);  // as the aged report does before its totals
     for (int n = 0; n < 3; ++n) report_print_line(page, printer, plain_settings());
     EXPECT_EQ(count_of(printer.bytes(), kPageStart), 1);
+}
+
+TEST(ReportPage, KeepTogetherTurnsThePageOnlyWhenTheBlockDoesNotFit) {
+    const struct {
+        int lines_free;
+        int block;
+        int page_of_block;
+    } cases[] = {{3, 3, 1}, {3, 4, 2}, {1, 1, 1}, {0, 1, 2}, {5, 2, 1}};
+    for (const auto& c : cases) {
+        ReportPage page(10, 1);   // 8 body lines a page
+        leave_lines_free(page, c.lines_free);
+        page.keep_together(c.block);
+        CapturePrinter printer;
+        for (int n = 0; n < c.block; ++n) report_print_line(page, printer, plain_settings());
+        EXPECT_EQ(page.page_number(), c.page_of_block) << c.lines_free << " free, block of " << c.block;
+        EXPECT_EQ(count_of(printer.bytes(), kPageStart), c.page_of_block - 1) << c.lines_free << " " << c.block;
+    }
+}
+
+TEST(ReportPage, NewPageTurnsThePageBeforeTheNextLine) {
+    ReportPage page(10, 1);
+    leave_lines_free(page, 5);
+    page.new_page();
+    EXPECT_EQ(page.page_number(), 1);   // nothing is printed until the next line
+    CapturePrinter printer;
+    put_at(page.line(), 1, "NEXT");
+    report_print_line(page, printer, plain_settings());
+    EXPECT_EQ(page.page_number(), 2);
+    EXPECT_EQ(printer.bytes().substr(0, 1), kPageStart);
+    EXPECT_EQ(page.lines_left(), 10 - 1 - 1 - 1);
 }
 
 TEST(ReportPrintLine, NothingIsSentAfterTheLastLine) {
     ReportPage page(60, 1);
     CapturePrinter printer;
-    put_at(page.line, 1, "END");
+    put_at(page.line(), 1, "END");
     report_print_line(page, printer, plain_settings());
     const std::string& out = printer.bytes();
     EXPECT_EQ(out.substr(out.size() - 82), "END" + std::string(77, ' ') + "\r\n");
@@ -320,8 +355,8 @@ std::string second_line_bytes(const std::string& line, const std::string& mask,
     CapturePrinter printer;
     report_print_line(page, printer, settings);
     const std::size_t start = printer.bytes().size();
-    page.line = line;
-    page.line_mask = mask;
+    page.line() = line;
+    page.line_mask() = mask;
     report_print_line(page, printer, settings);
     return printer.bytes().substr(start);
 }
@@ -374,12 +409,12 @@ TEST(ColourRule, BlankLineIsEmptyWhateverItsMask) {
 
 TEST(ColourRule, ColourVariantResetsLineAndMask) {
     ReportPage page(60, 0);
-    put_at(page.line, 1, "X");
-    colour_at(page.line_mask, 1, 1, '3');
+    put_at(page.line(), 1, "X");
+    colour_at(page.line_mask(), 1, 1, '3');
     CapturePrinter printer;
     report_print_line(page, printer, colour_settings());
-    EXPECT_EQ(page.line, blank_line());
-    EXPECT_EQ(page.line_mask, blank_mask());
+    EXPECT_EQ(page.line(), blank_line());
+    EXPECT_EQ(page.line_mask(), blank_mask());
 }
 
 TEST(ColourRule, HeadingsThroughTheirMasks) {
@@ -407,8 +442,8 @@ TEST(ColourRule, PlainVariantIgnoresMasksOnAColourPrinter) {
     ReportPage page(60, 1);
     page.heading(1) = "HEAD";
     page.heading_mask(1) = std::string(80, '1');
-    put_at(page.line, 1, "BODY");
-    colour_at(page.line_mask, 1, 4, '2');
+    put_at(page.line(), 1, "BODY");
+    colour_at(page.line_mask(), 1, 4, '2');
     CapturePrinter printer;
     report_print_line_plain(page, printer, colour_settings());
     EXPECT_EQ(printer.bytes().find(kEsc), std::string::npos);

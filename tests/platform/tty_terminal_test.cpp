@@ -10,8 +10,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -122,6 +125,7 @@ TEST_F(PseudoTerminal, BoxAndPoundSignShowAsUtf8InAUtf8Locale) {
     ::setenv("LC_ALL", "C.UTF-8", 1);
     TtyTerminal terminal(slave, slave);
     terminal.write("\xC9\xCD\xBB\xBA\xC8\xBC\xDA\xC4\xBF\xB3\xC0\xD9 \x9C" "5");
+    terminal.flush();
     const std::string expected = "╔═╗║╚╝┌─┐│└┘ £5";
     EXPECT_EQ(shown(expected.size()), expected);
 }
@@ -131,7 +135,74 @@ TEST_F(PseudoTerminal, BytesPassUnchangedInAnotherLocale) {
     TtyTerminal terminal(slave, slave);
     const std::string bytes = "\xC9\xCD\xBB\x9C\x1b[1m";
     terminal.write(bytes);
+    terminal.flush();
     EXPECT_EQ(shown(bytes.size()), bytes);
+}
+
+// Nothing arrives at the master side within a tenth of a second.
+bool nothing_shown(int master) {
+    struct pollfd p {master, POLLIN, 0};
+    return ::poll(&p, 1, 100) == 0;
+}
+
+TEST_F(PseudoTerminal, TheScreenIsSentWhenTheProgramWaitsForAKey) {
+    TtyTerminal terminal(slave, slave);
+    send("x");
+    terminal.write("ABC");
+    EXPECT_TRUE(nothing_shown(master));
+    // A key already waiting: it is read at once, and the screen is held.
+    EXPECT_EQ(terminal.read_key(), 'x');
+    EXPECT_TRUE(nothing_shown(master));
+    terminal.write("DEF");
+    // No key waiting: everything held is shown before the wait for one.
+    std::string seen;
+    std::thread typist([&] {
+        seen = shown(6);
+        send("y");
+    });
+    EXPECT_EQ(terminal.read_key(), 'y');
+    typist.join();
+    EXPECT_EQ(seen, "ABCDEF");
+}
+
+TEST_F(PseudoTerminal, WhatIsHeldIsShownWhenTheKeyboardIsGivenBack) {
+    {
+        TtyTerminal terminal(slave, slave);
+        terminal.write("RUN TIME ERROR");
+        EXPECT_TRUE(nothing_shown(master));
+        terminal.restore();
+        EXPECT_EQ(shown(14), "RUN TIME ERROR");
+        terminal.write("LAST");
+    }
+    EXPECT_EQ(shown(4), "LAST");   // by the destructor
+}
+
+TEST_F(PseudoTerminal, WhatIsHeldIsShownOnAFatalSignalOrAnExit) {
+    const struct {
+        const char* what;
+        void (*end)();
+    } cases[] = {
+        {"a fatal signal", [] { ::raise(SIGTERM); }},
+        {"an exit with the terminal still alive", [] { std::exit(0); }},
+    };
+    for (const auto& c : cases) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static TtyTerminal* terminal = nullptr;
+            terminal = new TtyTerminal(slave, slave);   // never destroyed
+            terminal->write("HELD");
+            c.end();
+            ::_exit(9);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child) << c.what;
+        EXPECT_NE(WIFEXITED(status) && WEXITSTATUS(status) == 9, true) << c.what;
+        EXPECT_EQ(shown(4), "HELD") << c.what;
+        struct termios after {};
+        ASSERT_EQ(::tcgetattr(slave, &after), 0);
+        EXPECT_TRUE(after.c_lflag & ICANON) << c.what;
+    }
 }
 
 TEST(PipedKeys, BytesAreTheKeysAndTheirEndEndsTheInput) {

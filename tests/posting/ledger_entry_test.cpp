@@ -12,6 +12,7 @@
 #include "store/transaction_chain.h"
 #include "tests/support/company.h"
 #include "tests/support/printed_lines.h"
+#include "tests/support/report_pages.h"
 
 namespace daybook::testing {
 namespace {
@@ -311,12 +312,12 @@ TEST_F(LedgerEntryTest, AnEntryWhoseLinesDoNotFitStartsANewDaybookPage) {
         item.total = 1.0;
         item.lines = {{1.0, 1, 1}};
         daybook.print_entry(item, 0);   // page 1 is started
-        daybook.page().lines_left = c.lines_left;
+        leave_lines_free(daybook.page(), c.lines_left);
         item.reference = "NEXT";
         item.lines.assign(static_cast<std::size_t>(c.analysis_lines), AnalysisLine{1.0, 1, 1});
         ws.printer = CapturedPrinter{};
         daybook.print_entry(item, 0);
-        EXPECT_EQ(daybook.page().page_number, c.page_number) << c.lines_left << " " << c.analysis_lines;
+        EXPECT_EQ(daybook.page().page_number(), c.page_number) << c.lines_left << " " << c.analysis_lines;
         // The entry's first line comes after the new page's 7 headings and
         // empty line, and all its lines are on one page.
         const std::vector<std::string> lines = ws.printer.lines();

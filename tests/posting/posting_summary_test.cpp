@@ -6,6 +6,7 @@
 #include "posting/posting_summary.h"
 #include "store/record_bytes.h"
 #include "tests/support/printed_lines.h"
+#include "tests/support/report_pages.h"
 
 namespace daybook::testing {
 namespace {
@@ -18,14 +19,13 @@ protected:
         totals.remember_name(2, "SALES 2                       ");
         totals.remember_name(24, "DEBTORS CONTROL               ");
     }
-    // Prints the summary on a daybook page with `lines_left` lines free;
+    // Prints the summary on page 1 of a daybook with `lines_left` lines free;
     // returns the printed lines.
     std::vector<std::string> print(int lines_left) {
         std::optional<Console> console = start_program(ws.station);
         page.set_up(60, 7);
         page.heading(1) = "HEADING";
-        page.page_number = 1;
-        page.lines_left = lines_left;
+        leave_lines_free(page, lines_left);
         print_posting_summary(*console, page, ws.printer, print_settings(ws.common), totals, 24);
         return ws.printer.lines();
     }
@@ -46,20 +46,20 @@ TEST_F(PostingSummaryTest, DebitsAndCreditsWithTheControlAccountLast) {
     EXPECT_EQ(printed[10], at({{17, "  24"}, {22, "DEBTORS CONTROL"}, {50, "DR."}, {54, "      0.00"}}));
     EXPECT_EQ(printed[11], at({{54, "=========="}}));
     EXPECT_EQ(printed[13], at({{27, "***** NOMINAL UPDATED *****"}}));
-    EXPECT_EQ(page.lines_left, 40 - 14);
+    EXPECT_EQ(page.lines_left(), 40 - 14);
 }
 
 TEST_F(PostingSummaryTest, StartsANewPageWhenFewerThanTenLinesAreLeft) {
     const std::vector<std::string> nine = print(9);
     ASSERT_FALSE(nine.empty());
     EXPECT_EQ(nine[0], "HEADING");
-    EXPECT_EQ(page.page_number, 2);
+    EXPECT_EQ(page.page_number(), 2);
 
     ws.printer = CapturedPrinter{};
     const std::vector<std::string> ten = print(10);
     ASSERT_FALSE(ten.empty());
     EXPECT_NE(ten[0], "HEADING");
-    EXPECT_EQ(page.page_number, 1);
+    EXPECT_EQ(page.page_number(), 1);
 }
 
 TEST_F(PostingSummaryTest, TheControlAccountStaysUnderItsRule) {
