@@ -2,6 +2,8 @@
 // access, ledger by ledger as start-up would select each.
 #include "exchange/company_books.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "setup/common_area_fill.h"
@@ -79,6 +81,8 @@ LedgerBooksRead read_ledger(const Drives& drives, CommonArea common, char ledger
     LedgerBooksRead read;
     read.ledger = ledger;
     read.open_item = books.open_item();
+    read.extension_in_use = books.extension_in_use();
+    read.capacity = books.peek_header().capacity;
     read.accounts = read_accounts(books);
     read.nominal_file = common.nominal_file_name;
     read.nominal = read_nominal(files, common);
@@ -130,15 +134,19 @@ CompanyBooks read_company_books(const Drives& drives) {
     select_ledger_files(common, drives, 'S');
     books.company_name = trimmed_right(common.company_name);
     books.stock = read_stock(drives, common);
+    books.units = read_units(drives.host_path(units_file_name(common)));
     return books;
 }
 
 std::string iso_date(float stored) {
-    const long number = static_cast<long>(stored + 0.5f);
-    if (number <= 0) return "";
+    if (!(stored > 0) || stored > 991231.5f) return "";
+    const long number = std::lround(stored);
     const int year = static_cast<int>(number / 10000), month = static_cast<int>(number / 100 % 100),
               day = static_cast<int>(number % 100);
-    char text[16];
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return "";
+    if (month == 2 && day == 29 && year % 4 != 0) return "";
+    char text[24];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year >= 80 ? 1900 + year : 2000 + year, month, day);
     return text;
 }

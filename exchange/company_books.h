@@ -44,6 +44,8 @@ struct NominalLedgerAccount {
 struct LedgerBooksRead {
     char ledger = 'S';               // 'S' sales, 'P' purchase
     bool open_item = false;
+    bool extension_in_use = false;                 // configuration character 30
+    int capacity = 0;                              // accounts the files have room for
     std::vector<LedgerAccount> accounts;           // live accounts in number order
     std::string nominal_file;                      // "SDBSUMM" / "PDBSUMM"
     std::vector<NominalLedgerAccount> nominal;     // every nominal account of the summary
@@ -60,6 +62,7 @@ struct CompanyBooks {
     LedgerBooksRead sales;
     LedgerBooksRead purchase;
     std::vector<StockItemRead> stock;   // items in use, in file order
+    UnitNames units;                     // UNITS, the names stock items point into
 };
 
 // Reads the company of the drives' working folder. A missing file or a
@@ -67,7 +70,9 @@ struct CompanyBooks {
 CompanyBooks read_company_books(const Drives& drives);
 
 // A stored YYMMDD date as ISO 8601 ("1987-03-15"): years 80 to 99 are the
-// 1900s, 00 to 79 the 2000s. An empty date (0) gives "".
+// 1900s, 00 to 79 the 2000s. An empty date (0), or one that names no day
+// of the calendar (every year divisible by 4 a leap year, as the suite
+// has it), gives "".
 std::string iso_date(float stored);
 
 }  // namespace daybook
