@@ -141,6 +141,7 @@ ImportReport import_accounts(const Drives& drives, std::string_view csv_text, co
                                           std::to_string(room) + " more (accounts " + std::to_string(first) + " to " +
                                           std::to_string(header.capacity) + ")"});
     }
+    sort_problems(report);
     if (!report.ok()) {
         files.close_all();
         return report;

@@ -8,6 +8,11 @@
 
 namespace daybook {
 
+void sort_problems(ImportReport& report) {
+    std::stable_sort(report.problems.begin(), report.problems.end(),
+                     [](const ImportProblem& a, const ImportProblem& b) { return a.line < b.line; });
+}
+
 const std::string& ImportRow::operator[](const std::string& column) const {
     static const std::string kNone;
     const auto found = fields.find(column);

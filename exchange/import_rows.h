@@ -23,6 +23,9 @@ struct ImportReport {
     bool ok() const { return problems.empty(); }
 };
 
+// The problems in the order of their lines, the file's own first.
+void sort_problems(ImportReport& report);
+
 // One data row: its line and its fields by column name.
 struct ImportRow {
     int line = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "exchange/exchange_text.h"
 #include "framework/money.h"
@@ -25,6 +26,8 @@ struct NewItem {
     std::string code;
     long record = 0;
     StockItem fields;   // description, unit, price, VAT code and quantity
+    bool replaces = false;             // the item is in use: only the columns given change
+    std::set<std::string> given;       // the columns of the file
 };
 
 std::string upper(std::string text) {
@@ -55,7 +58,8 @@ public:
 
     std::optional<NewItem> check(const ImportRow& row, ImportReport& report) {
         RowCheck check(row, report);
-        NewItem item{row.line, trimmed(row["code"]), 0, {}};
+        NewItem item{row.line, trimmed(row["code"]), 0, {}, false, {}};
+        for (const auto& [column, value] : row.fields) item.given.insert(column);
         const std::optional<long> record =
             find_stock_code(item.code, header_.categories, header_.control.category_count);
         if (!record) check.refuse(code_refusal(item.code, header_.categories, header_.control.category_count));
@@ -120,11 +124,12 @@ void write_items(FileAccess& files, const std::vector<NewItem>& items) {
         files.lock_record(kStockFile, item.record);
         Record record = files.read(kStockFile, item.record);
         StockItem stored = StockItem::decode(record);
+        const auto changes = [&](const char* column) { return !item.replaces || item.given.count(column) != 0; };
         stored.description = item.fields.description;
-        stored.unit_index = item.fields.unit_index;
-        stored.selling_price = item.fields.selling_price;
-        stored.item_vat_code = item.fields.item_vat_code;
-        stored.qty_in_stock = item.fields.qty_in_stock;
+        if (changes("unit")) stored.unit_index = item.fields.unit_index;
+        if (changes("price")) stored.selling_price = item.fields.selling_price;
+        if (changes("vat_code")) stored.item_vat_code = item.fields.item_vat_code;
+        if (changes("quantity")) stored.qty_in_stock = item.fields.qty_in_stock;
         stored.encode(record);
         files.write(kStockFile, item.record, record);
         files.unlock_record(kStockFile, item.record);
@@ -166,8 +171,10 @@ ImportReport import_stock(const Drives& drives, std::string_view csv_text, const
                                    exported_text(existing.description) + "); skipped");
             continue;
         }
+        item->replaces = !existing.unused();
         items.push_back(std::move(*item));
     }
+    sort_problems(report);
     if (report.ok()) {
         write_items(files, items);
         for (const NewItem& item : items)
