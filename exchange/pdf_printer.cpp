@@ -21,6 +21,7 @@ constexpr float kFontSize = 10;               // Courier: 6 points a character, 
 constexpr float kLeading = 12;                // 6 lines to the inch
 constexpr float kPageWidth = 595.276f, kPageHeight = 841.89f;   // A4
 constexpr float kTopMargin = 24;
+constexpr float kMarginColumns = 9;
 
 // Escape commands of the printers the suite drives that take a parameter
 // byte after their letter (ESC "r" n colour, ESC "!" n mode, ...); every
@@ -147,7 +148,9 @@ void PdfPrinter::close() {
     HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, "daybook");
     HPDF_Font font = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
     const float leading = std::min(kLeading, (kPageHeight - 2 * kTopMargin) / static_cast<float>(page_lines_));
-    const float left = (kPageWidth - kFontSize * 0.6f * kColumns) / 2;
+    // Nine columns of margin: a whole number of characters, so that a reader
+    // of fixed-pitch text (pdftotext -fixed 6) finds every column in place.
+    const float left = kMarginColumns * kFontSize * 0.6f;
     for (const std::vector<std::string>& lines : pages.empty() ? std::vector<std::vector<std::string>>{{}} : pages) {
         HPDF_Page page = HPDF_AddPage(pdf);
         HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
@@ -157,8 +160,17 @@ void PdfPrinter::close() {
         for (const std::string& line : lines) {
             std::string text;
             for (unsigned char c : line) text += ansi_of(c);
-            while (!text.empty() && text.back() == ' ') text.pop_back();
-            if (!text.empty()) HPDF_Page_TextOut(page, left, y, text.c_str());
+            // Each run of text at its own column, so that a reader of the
+            // document finds every column where the line printer put it.
+            std::size_t at = 0;
+            while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
+                std::size_t end = at;
+                while (end < text.size() && !(text[end] == ' ' && (end + 1 >= text.size() || text[end + 1] == ' ')))
+                    ++end;
+                const std::string run = text.substr(at, end - at);
+                HPDF_Page_TextOut(page, left + kFontSize * 0.6f * static_cast<float>(at), y, run.c_str());
+                at = end;
+            }
             y -= leading;
         }
         HPDF_Page_EndText(page);
