@@ -55,6 +55,17 @@ std::map<int, std::string> unique_names(const std::vector<std::pair<int, std::st
     return names;
 }
 
+// A name as a description shows it: UTF-8, blanks run together.
+std::string shown_name(std::string_view stored) {
+    std::string shown;
+    for (char c : exported_text(stored)) {
+        if (c == ' ' && (shown.empty() || shown.back() == ' ')) continue;
+        shown += c;
+    }
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    return shown;
+}
+
 std::string_view type_word(char type) {
     switch (type) {
     case kInvoiceType: return "Invoice";
@@ -96,7 +107,7 @@ private:
 
         for (const LedgerAccount& a : read.accounts) {
             const std::string& name = names.at(a.number);
-            const std::string shown = exported_text(a.name.account_name);
+            const std::string shown = shown_name(a.name.account_name);
             const std::string account_date = date_or(a.balance.last_transaction_date, fallback_);
             const auto posted = [&](std::string date, int rank, std::string code, std::string description,
                                     long long pence, std::string comment) {
