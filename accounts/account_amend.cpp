@@ -10,6 +10,7 @@
 #include "framework/prompt.h"
 #include "framework/chain_names.h"
 #include "store/ledger_books.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -80,10 +81,20 @@ private:
         const FormEnd end = screen.run(
             title(), "AMEND " + account_word(common_) + " DETAILS FOR ACCOUNT NO. " + std::to_string(account), details);
         if (end != FormEnd::kCancel) {
+            Update update(files_);
             put_details(details, common_.sales(), records);
+            // The balance record is read again under its lock: only the
+            // descriptive fields change, and postings made by other
+            // terminals while the screen was open are kept.
+            const Record balance_now = books_.read_account_balance_record(account);
+            AccountBalance balance = AccountBalance::decode(balance_now);
+            balance.credit_limit = records.balance.credit_limit;
+            balance.terms_code = records.balance.terms_code;
+            balance.category = records.balance.category;
             books_.write_account_name(account, records.name);
-            books_.write_account_balance(account, records.balance, records.balance_as_read);
+            books_.write_account_balance(account, balance, balance_now);
             if (extension) books_.write_account_extension(account, records.extension);
+            update.commit();
         }
         books_.unlock_balance(account);
         if (extension) books_.unlock_extension(account);

@@ -13,6 +13,7 @@
 #include "framework/console.h"
 #include "platform/terminal.h"
 #include "store/ledger_books.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -43,6 +44,8 @@ public:
         while (true) {
             const std::string answer = ask_number();
             if (answer == "E" || answer == "C") break;
+            // The account's records and the raised highest number are one update.
+            Update update(files_);
             LedgerControl held = books_.hold_header();
             capacity_ = held.capacity;
             highest_ = held.highest_account;
@@ -52,6 +55,7 @@ public:
             take_number(answer);
             held.highest_account = highest_;
             books_.release_header(held);
+            update.commit();
             show_heading();
             show_file_size();
             for (const auto& [row, text] : messages_) console_.print_at(row, 1, text);

@@ -12,6 +12,7 @@
 #include "framework/console.h"
 #include "framework/prompt.h"
 #include "store/ledger_books.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -128,31 +129,46 @@ private:
     void delete_account(int account) {
         notices_.clear();
         notice(24, "THE ACCOUNT IS BEING DELETED");
-        books_.write_account_name(account, AccountName::free());
-        books_.write_account_balance(account, AccountBalance::free(common_.run_date_number));
-        release(account);
+        // The freed records are one update; the lowered highest number is
+        // another, made after the account's locks are let go, since taking
+        // the ledger header while holding them could deadlock with a posting.
+        {
+            Update update(files_);
+            books_.write_account_name(account, AccountName::free());
+            books_.write_account_balance(account, AccountBalance::free(common_.run_date_number));
+            release(account);
+            update.commit();
+        }
         if (account != highest_) return;
 
         const std::string word = account_word(common_);
         notice(1, "THE " + word + " ACCOUNT HAS BEEN DELETED");
         console_.bell();
         notice(1, "FILE INDEXES ARE BEING REORGANISED - THIS MAY TAKE A WHILE");
-        int highest = highest_;
-        while (true) {
-            highest -= 1;
+        // The header is read again under its lock, and the search for the new
+        // highest account made under it: another terminal may have created
+        // an account since this run read the header.
+        Update update(files_);
+        LedgerControl header = books_.hold_header();
+        int highest = header.highest_account;
+        if (highest == account) {
+            do {
+                highest -= 1;
+            } while (highest > 0 && is_free(books_, highest));
             if (highest == 0) {
                 // Every account deleted: the header keeps its number, as the
                 // ledger's other programs expect of it.
+                books_.release_header(header);
+                update.commit();
                 notice(1, "NO " + word + " RECORDS LEFT");
                 console_.bell();
                 return;
             }
-            if (!is_free(books_, highest)) break;
+            header.highest_account = highest;
         }
-        LedgerControl header = books_.hold_header();
-        header.highest_account = highest;
         books_.release_header(header);
-        highest_ = highest;
+        update.commit();
+        highest_ = header.highest_account;
     }
 
     struct Notice {

@@ -26,6 +26,7 @@ struct Entry {
     std::string description;
     std::vector<Leg> legs;
     std::string comment;
+    std::string code_reference;   // the reference as stored, for grouping postings
 };
 
 // hledger reads a description up to ";" (a comment) and a code up to ")".
@@ -112,7 +113,7 @@ private:
             const auto posted = [&](std::string date, int rank, std::string code, std::string description,
                                     long long pence, std::string comment) {
                 add({std::move(date), rank, code_text(std::move(code)), description_text(std::move(description)),
-                     {{name, pence, ""}, {std::string(contra), -pence, ""}}, std::move(comment)});
+                     {{name, pence, ""}, {std::string(contra), -pence, ""}}, std::move(comment), ""});
             };
             long long carried = 0;
             std::string first_date;
@@ -179,7 +180,7 @@ private:
         if (first_date.empty()) first_date = fallback_;
 
         // The brought-forward balances, opened against the opening balances.
-        Entry opening{first_date, 0, "", "Opening balances " + file, {}, ""};
+        Entry opening{first_date, 0, "", "Opening balances " + file, {}, "", ""};
         long long opened = 0;
         for (const NominalLedgerAccount* n : kept) {
             const long long bf = pence_of(n->account.balance_brought_forward);
@@ -192,31 +193,30 @@ private:
             add(std::move(opening));
         }
 
-        // The postings, a transaction for each date and reference.
-        using Key = std::tuple<std::string, std::string>;
-        std::map<Key, Entry> runs;
-        std::vector<Key> order;
+        // The postings of a posting run are records one after another in
+        // the nominal transaction file, of one date and reference: each run
+        // is one transaction.
+        struct Posted {
+            long record;
+            int account;
+            std::string date;
+            std::string reference;
+            long long pence;
+        };
+        std::vector<Posted> posted;
         for (const NominalLedgerAccount* n : kept) {
             long long carried = pence_of(n->account.balance_brought_forward);
             std::string last_date = first_date;
             for (const NominalPostingRecord& p : n->postings) {
                 std::string date = iso_date(p.posting.date);
                 if (date.empty()) {
-                    warnings_.push_back(file.substr(0, 3) + "TRANS record " + std::to_string(p.record) +
+                    warnings_.push_back(transaction_file(file) + " record " + std::to_string(p.record) +
                                         " has no date of the calendar; dated " + first_date);
                     date = first_date;
                 }
                 last_date = date;
-                const std::string reference = trimmed(exported_text(p.posting.reference));
-                const Key key{date, reference};
-                auto [at, fresh] = runs.try_emplace(key);
-                if (fresh) {
-                    order.push_back(key);
-                    at->second = {date, 1, code_text(reference), description_text(run_description(reference, file)),
-                                  {}, ""};
-                }
                 const long long amount = pence_of(p.posting.amount);
-                at->second.legs.push_back({names.at(n->number), amount, ""});
+                posted.push_back({p.record, n->number, date, trimmed(exported_text(p.posting.reference)), amount});
                 carried += amount;
             }
             const long long current = pence_of(n->account.current_balance);
@@ -227,27 +227,56 @@ private:
                                     std::string(kNominalDifference));
                 add({last_date, 1, "", description_text("Balance not carried by postings " + file),
                      {{names.at(n->number), current - carried, ""}, {std::string(kNominalDifference), carried - current, ""}},
-                     ""});
+                     "", ""});
             }
         }
-        for (const Key& key : order) {
-            Entry& run = runs.at(key);
+        std::sort(posted.begin(), posted.end(), [](const Posted& a, const Posted& b) { return a.record < b.record; });
+        // A run posts once to each account it touches, so a second posting
+        // to an account starts the next run of the same day and reference.
+        struct Run {
+            Entry entry;
+            long first, last;
+            std::set<int> accounts;
+        };
+        std::vector<Run> runs;
+        for (const Posted& p : posted) {
+            if (runs.empty() || p.date != runs.back().entry.date || p.reference != runs.back().entry.code_reference ||
+                p.record != runs.back().last + 1 || runs.back().accounts.count(p.account)) {
+                runs.push_back({{p.date, 1, code_text(p.reference), description_text(run_description(p.reference, file)),
+                                 {}, "", p.reference},
+                                p.record, p.record, {}});
+            }
+            runs.back().accounts.insert(p.account);
+            runs.back().entry.legs.push_back({names.at(p.account), p.pence, ""});
+            runs.back().last = p.record;
+        }
+        for (Run& run : runs) {
+            const std::string records = transaction_file(file) + (run.first == run.last ? " record " : " records ") +
+                                        std::to_string(run.first) +
+                                        (run.first == run.last ? "" : "-" + std::to_string(run.last));
+            run.entry.comment = records;
             long long sum = 0;
-            for (const Leg& leg : run.legs) sum += leg.pence;
+            for (const Leg& leg : run.entry.legs) sum += leg.pence;
             if (sum != 0) {
-                warnings_.push_back(file + " postings of " + std::get<0>(key) + " " + std::get<1>(key) +
-                                    " add to " + decimal_text(sum) + ", not 0.00; balanced to " +
+                warnings_.push_back(file + " postings of " + run.entry.date + " " + run.entry.code_reference + " (" +
+                                    records + ") add to " + decimal_text(sum) + ", not 0.00; balanced to " +
                                     std::string(kNominalDifference));
-                run.legs.push_back({std::string(kNominalDifference), -sum, ""});
+                run.entry.legs.push_back({std::string(kNominalDifference), -sum, ""});
             }
-            add(std::move(run));
+            add(std::move(run.entry));
         }
+    }
+
+    // SDBSUMM's postings are in SDBTRANS, PDBSUMM's in PDBTRANS, NOMINAL's in NOMTRANS.
+    static std::string transaction_file(const std::string& file) {
+        if (file == "NOMINAL") return "NOMTRANS";
+        return file.substr(0, 3) + "TRANS";
     }
 
     static std::string run_description(const std::string& reference, const std::string& file) {
         if (reference == "S.D.B.") return "Sales daybook " + file;
         if (reference == "P.D.B.") return "Purchase daybook " + file;
-        return "Postings " + file + (reference.empty() ? "" : " " + reference);
+        return "Nominal postings " + file;
     }
 
     std::string text() {

@@ -3,6 +3,7 @@
 // strings, the field editor and the shared entry routines built on it.
 #pragma once
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,7 @@ private:
     int title_factor_ = 1;
     bool debug_ = false;
     std::string last_date_;
+    std::shared_ptr<void> lock_wait_notice_;   // "RECORD IN USE" while a lock is waited for
 };
 
 // The start-up sequence every program but data set-up runs first. Returns

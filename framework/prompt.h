@@ -68,6 +68,9 @@ struct AskOptions {
     std::vector<CommandWord> commands;
     // Enter as the first key returns kKeep and leaves the shown value.
     bool keep_on_enter = false;
+    // With keep_on_enter: Enter is handed to the parser as "" (which may
+    // take a default or refuse it) instead of coming back as kKeep.
+    bool parse_enter = false;
     // No bell on a refusal (the parser rang or showed its own).
     bool quiet_refusal = false;
 };
@@ -87,7 +90,7 @@ Answer<T> ask(Console& console, Spot spot, const std::function<Answer<T>(const s
         if (options.label_spot) console.print_at(options.label_spot->row, options.label_spot->column, options.label);
         if (options.before_each) options.before_each();
         const std::string typed = console.field_entry_at(spot.row, spot.column, spot.width, options.keep_on_enter);
-        if (options.keep_on_enter && typed.empty()) return Answer<T>::keep();
+        if (options.keep_on_enter && !options.parse_enter && typed.empty()) return Answer<T>::keep();
         for (const CommandWord& word : options.commands) {
             if (typed == word.text) return {word.kind, T{}};
         }

@@ -1,6 +1,8 @@
 // Holding and zeroising the nominal summary.
 #include "period_end/daybook_totals_zeroise.h"
 
+#include "store/update.h"
+
 namespace daybook {
 
 namespace {
@@ -25,6 +27,7 @@ std::vector<NominalAccount> HeldNominalSummary::read_accounts() const {
 }
 
 void HeldNominalSummary::zeroise(int control_account, double balance_at_close) {
+    Update update(files_);
     for (int account = 1; account <= account_count_; ++account) {
         Record record = files_.read(nominal_.account_file, account);
         NominalAccount cleared = NominalAccount::decode(record);
@@ -39,6 +42,11 @@ void HeldNominalSummary::zeroise(int control_account, double balance_at_close) {
     NominalControl control = NominalControl::decode(files_.read(nominal_.transaction_file, kNominalControlRecord));
     control.last_record_used = 1;
     files_.write(nominal_.transaction_file, kNominalControlRecord, control.encode());
+    // The period's postings go with the zeroise: the file is cut after its
+    // control record, so the next posting finds the record after the last
+    // used free, as every append requires.
+    files_.set_record_count(nominal_.transaction_file, kNominalControlRecord);
+    update.commit();
 }
 
 void HeldNominalSummary::release() {

@@ -25,7 +25,8 @@ public:
     // record as read so that the name and the single in bytes 51-54 stay as
     // they were (bytes 55-64 blank); the control account carries the balance
     // at close as both its balances; then the transaction file's last
-    // record used back to 1, the rest of its control record as it was.
+    // record used back to 1, the rest of its control record as it was, and
+    // the file cut after it. One update: all of it, or none.
     void zeroise(int control_account, double balance_at_close);
 
     // Unlocks and closes both files.

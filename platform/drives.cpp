@@ -1,6 +1,7 @@
 // Mapping of DOS file names to host paths.
 #include "platform/drives.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -14,6 +15,14 @@ Drives::Drives(std::string working_folder, std::map<char, std::string> drive_fol
 std::string Drives::folder_of(char drive) const {
     auto it = folders_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
     return it == folders_.end() ? working_ : it->second;
+}
+
+std::vector<std::string> Drives::all_folders() const {
+    std::vector<std::string> folders{working_};
+    for (const auto& [drive, folder] : folders_) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    return folders;
 }
 
 std::string Drives::host_path(std::string_view dos_name) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace daybook {
 
@@ -16,6 +17,8 @@ public:
     std::string host_path(std::string_view dos_name) const;
     const std::string& working_folder() const { return working_; }
     std::string folder_of(char drive) const;
+    // Every folder a drive can name (the working folder first), each once.
+    std::vector<std::string> all_folders() const;
 
 private:
     std::string working_;

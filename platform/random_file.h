@@ -2,10 +2,14 @@
 // Opening never creates a missing file (that is run-time error 53) unless the
 // caller asks to create it; a read beyond the end gives a record of NUL bytes,
 // which every codec decodes as blanks-free zeros; a write beyond the end
-// extends the file, filling any gap with NUL bytes.
+// extends the file, filling any gap with NUL bytes. Every RandomFile of one
+// host file shares the process's one descriptor of it (host_file.h).
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
+
+#include "platform/host_file.h"
 
 namespace daybook {
 
@@ -27,9 +31,11 @@ public:
     void write(long record_number, const std::string& bytes);
     void close();
     const std::string& path() const { return path_; }
+    // The process's shared descriptor of the file (empty once closed).
+    const std::shared_ptr<HostFile>& host() const { return host_; }
 
 private:
-    int fd_ = -1;
+    std::shared_ptr<HostFile> host_;
     std::string path_;
     std::size_t length_ = 0;
 };

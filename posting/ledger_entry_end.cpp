@@ -3,6 +3,7 @@
 
 #include "posting/posting_summary.h"
 #include "posting/update_nominal.h"
+#include "store/update.h"
 #include "store/vat_record.h"
 
 namespace daybook {
@@ -29,6 +30,9 @@ void end_ledger_entry_run(Console& console, PostingBooks& books, LedgerRunTotals
 
     console.print(console.clear_below(7, 1) + console.cursor(10, 25) + "NOMINAL ACCOUNTS ARE BEING UPDATED    ");
     console.bell();
+    // The nominal postings and the VAT file are one update, on disk before
+    // the summary says "NOMINAL UPDATED".
+    Update update(books.files());
     books.lock_nominal_accounts();
     update_nominal(books.files(), books.nominal_files(), run.nominal, console.common().run_date_number,
                    books.sales() ? kSalesDaybookReference : kPurchaseDaybookReference);
@@ -37,6 +41,7 @@ void end_ledger_entry_run(Console& console, PostingBooks& books, LedgerRunTotals
     books.close_nominal_files();
 
     add_run_to_vat_file(books, run);
+    update.commit();
 
     daybook.print_totals();
     print_posting_summary(console, daybook.page(), console.station().printer, daybook.settings(), run.nominal,

@@ -23,7 +23,8 @@ struct LedgerRunTotals {
 // Appends the signed entry to its account (chain, aged amount, turnover,
 // open-item balance, date of last transaction, record 1) and, on the
 // purchase ledger with PTRAN2 in use, writes "L" and the next purchase
-// invoice number beside it. Returns the new transaction's record number.
+// invoice number beside it, all in one update (joined to the caller's when
+// one is open). Returns the new transaction's record number.
 long post_entry(PostingBooks& books, const LedgerEntryItem& signed_item, const std::string& run_date);
 
 // The entry's part of the run totals: the VAT account less the VAT, each

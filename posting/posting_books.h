@@ -53,6 +53,8 @@ public:
     int vat_account() const { return vat_account_; }
     int control_account() const { return control_account_; }
     int default_analysis_account() const { return default_analysis_account_; }
+    // The posting table's range for a category code (0, 0 when absent).
+    CategoryRange find_category(std::string_view code) const { return table_.find_category(code); }
     std::span<const std::string_view> analysis_codes() const {
         return sales() ? sales_analysis_codes() : purchase_analysis_codes();
     }

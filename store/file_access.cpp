@@ -1,6 +1,9 @@
 #include "store/file_access.h"
 
+#include <algorithm>
+
 #include "platform/run_time_error.h"
+#include "store/update_state.h"
 
 namespace daybook {
 
@@ -10,8 +13,21 @@ std::string name_without_drive(const std::string& dos_name) {
 }
 }  // namespace
 
+FileAccess::FileAccess(const Drives& drives) : drives_(drives) {}
+
+FileAccess::~FileAccess() {
+    // An update still open here was never committed: it is dropped, and the
+    // locks it held back are let go with the files.
+    if (update_) {
+        for (HeldBackUnlock& u : update_->unlocks) u.file->unlock(u.start, u.length);
+    }
+}
+
+void FileAccess::recover() { recover_journals(drives_.all_folders()); }
+
 void FileAccess::open(int file_number, const std::string& dos_name, std::size_t record_length) {
     if (files_.count(file_number)) throw RunTimeError(kFileAlreadyOpen, "file " + std::to_string(file_number) + " already open");
+    recover();
     files_.emplace(file_number, RandomFile(drives_.host_path(dos_name), record_length));
     names_[file_number] = name_without_drive(dos_name);
 }
@@ -34,10 +50,77 @@ RandomFile& FileAccess::file(int file_number) {
     return it->second;
 }
 
-Record FileAccess::read(int file_number, long record_number) const { return file(file_number).read(record_number); }
+Record FileAccess::read(int file_number, long record_number) const {
+    const RandomFile& f = file(file_number);
+    if (update_ && record_number >= 1) {
+        const off_t offset = static_cast<off_t>(record_number - 1) * static_cast<off_t>(f.record_length());
+        auto it = update_->images.find({f.host().get(), offset});
+        if (it != update_->images.end()) return update_->changes[it->second].bytes;
+    }
+    return f.read(record_number);
+}
+
+Record FileAccess::read_existing(int file_number, long record_number) const {
+    const RandomFile& f = file(file_number);
+    const off_t end = static_cast<off_t>(record_number) * static_cast<off_t>(f.record_length());
+    off_t size = f.host()->size();
+    if (update_) {
+        auto it = update_->sizes.find(f.host().get());
+        if (it != update_->sizes.end()) size = it->second;
+    }
+    if (record_number < 1 || end > size) {
+        throw RunTimeError(kCorruptChain, file_name(file_number) + " record " + std::to_string(record_number));
+    }
+    return read(file_number, record_number);
+}
+
+UpdateState& FileAccess::staging(const char* what) {
+    if (!update_) throw std::logic_error(std::string(what) + " outside an update");
+    return *update_;
+}
 
 void FileAccess::write(int file_number, long record_number, const Record& r) {
-    file(file_number).write(record_number, r);
+    RandomFile& f = file(file_number);
+    if (!update_) {
+        f.write(record_number, r);
+        return;
+    }
+    if (record_number < 1) throw RunTimeError(kBadRecordNumber, f.path() + " record " + std::to_string(record_number));
+    const std::size_t length = f.record_length();
+    Record image = r;
+    image.resize(length, '\0');
+    const off_t offset = static_cast<off_t>(record_number - 1) * static_cast<off_t>(length);
+    const HostFile* host = f.host().get();
+    auto [it, fresh] = update_->images.try_emplace({host, offset}, update_->changes.size());
+    if (fresh) update_->changes.push_back({StagedChange::Kind::kImage, f.host(), offset, image});
+    else update_->changes[it->second].bytes = image;
+    auto size = update_->sizes.find(host);
+    if (size == update_->sizes.end()) size = update_->sizes.emplace(host, f.host()->size()).first;
+    size->second = std::max(size->second, offset + static_cast<off_t>(length));
+}
+
+void FileAccess::set_record_count(int file_number, long records) {
+    UpdateState& state = staging("set_record_count");
+    RandomFile& f = file(file_number);
+    const off_t size = static_cast<off_t>(records) * static_cast<off_t>(f.record_length());
+    state.changes.push_back({StagedChange::Kind::kLength, f.host(), size, {}});
+    state.sizes[f.host().get()] = size;
+    // Images past the new end are cut off by it: later reads see NUL bytes.
+    for (auto it = state.images.begin(); it != state.images.end();) {
+        it = it->first.first == f.host().get() && it->first.second >= size ? state.images.erase(it) : std::next(it);
+    }
+}
+
+void FileAccess::replace_from(int file_number, const std::string& work_dos_name) {
+    UpdateState& state = staging("replace_from");
+    RandomFile& f = file(file_number);
+    std::shared_ptr<HostFile> work = HostFile::open(drives_.host_path(work_dos_name), false);
+    work->sync();
+    state.changes.push_back({StagedChange::Kind::kCopy, f.host(), 0, work->resolved_path()});
+    state.sizes[f.host().get()] = work->size();
+    for (auto it = state.images.begin(); it != state.images.end();) {
+        it = it->first.first == f.host().get() ? state.images.erase(it) : std::next(it);
+    }
 }
 
 void FileAccess::close(int file_number) {
@@ -48,19 +131,59 @@ void FileAccess::close_all() {
     files_.clear();
     names_.clear();
 }
-long FileAccess::record_count(int file_number) const { return file(file_number).record_count(); }
+
+long FileAccess::record_count(int file_number) const {
+    const RandomFile& f = file(file_number);
+    if (update_) {
+        auto it = update_->sizes.find(f.host().get());
+        if (it != update_->sizes.end()) {
+            const auto length = static_cast<off_t>(f.record_length());
+            return static_cast<long>((it->second + length - 1) / length);
+        }
+    }
+    return f.record_count();
+}
+
 std::string FileAccess::file_name(int file_number) const {
     file(file_number);   // error 52 when the number is not open
     return names_.at(file_number);
 }
 
+void FileAccess::notify(const std::string& operation, int file_number, long first, long last) {
+    if (observer_) observer_->requested({operation, file_number, first, last});
+}
+
+void FileAccess::take_lock(int file_number, off_t start, off_t length) {
+    // A program that stopped holding this lock may have left its update
+    // half written: it is completed before anything is read under the lock.
+    if (file(file_number).host()->lock(start, length)) recover();
+}
+
+void FileAccess::give_up_lock(int file_number, off_t start, off_t length) {
+    const std::shared_ptr<HostFile>& host = file(file_number).host();
+    if (update_) update_->unlocks.push_back({host, start, length});
+    else host->unlock(start, length);
+}
+
 void FileAccess::lock_record(int file_number, long first, long last) {
-    locks_.push_back({"LR", file_number, first, last});
+    notify("LR", file_number, first, last);
+    if (first < 1 || last < first) throw RunTimeError(kBadRecordNumber, file_name(file_number) + " record " + std::to_string(first));
+    const auto length = static_cast<off_t>(file(file_number).record_length());
+    take_lock(file_number, (first - 1) * length, (last - first + 1) * length);
 }
 void FileAccess::unlock_record(int file_number, long first, long last) {
-    locks_.push_back({"UR", file_number, first, last});
+    notify("UR", file_number, first, last);
+    if (first < 1 || last < first) return;
+    const auto length = static_cast<off_t>(file(file_number).record_length());
+    give_up_lock(file_number, (first - 1) * length, (last - first + 1) * length);
 }
-void FileAccess::lock_file(int file_number) { locks_.push_back({"LF", file_number, 0, 0}); }
-void FileAccess::unlock_file(int file_number) { locks_.push_back({"UF", file_number, 0, 0}); }
+void FileAccess::lock_file(int file_number) {
+    notify("LF", file_number, 0, 0);
+    take_lock(file_number, 0, 0);
+}
+void FileAccess::unlock_file(int file_number) {
+    notify("UF", file_number, 0, 0);
+    give_up_lock(file_number, 0, 0);
+}
 
 }  // namespace daybook

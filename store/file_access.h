@@ -1,10 +1,16 @@
 // Every random file of a program is opened, read, written and closed here,
 // by file number, as the programs' one file-access routine does. The lock
-// requests mark the critical sections for a multi-user build; today they
-// only leave a trace that tests can read.
+// requests take effect: each is a POSIX record lock of the records' bytes
+// (record n is bytes (n-1) x length to n x length - 1) or of the whole file,
+// waited for when another terminal holds it, so several terminals can share
+// one company folder. Writes made inside an Update (store/update.h) are
+// staged and reach the disk together at its commit; opening a file and
+// taking a lock first complete or discard any update a stopped program left
+// half done (store/journal.h).
 #pragma once
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +27,22 @@ struct LockRequest {
     long last;
 };
 
+// Told of every lock request as it is made; tests install one to see the
+// requests of a run. A real run has none and keeps nothing.
+class LockObserver {
+public:
+    virtual ~LockObserver() = default;
+    virtual void requested(const LockRequest& request) = 0;
+};
+
+struct UpdateState;
+
 class FileAccess {
 public:
-    explicit FileAccess(const Drives& drives) : drives_(drives) {}
-    ~FileAccess() = default;
+    explicit FileAccess(const Drives& drives);
+    ~FileAccess();
+    FileAccess(const FileAccess&) = delete;
+    FileAccess& operator=(const FileAccess&) = delete;
 
     // "O": a missing file is run-time error 53.
     void open(int file_number, const std::string& dos_name, std::size_t record_length);
@@ -39,22 +57,48 @@ public:
     // "C:SDBTRANS"), for the run-time errors that name a damaged file.
     std::string file_name(int file_number) const;
     bool is_open(int file_number) const { return files_.count(file_number) != 0; }
+    std::size_t record_length(int file_number) const { return file(file_number).record_length(); }
+
+    // Record n as it stands, which must lie wholly inside the file: a file
+    // that ends before it is damage, RunTimeError(kCorruptChain,
+    // "<file> record <n>"), never read as blanks and written back.
+    Record read_existing(int file_number, long record_number) const;
 
     void lock_record(int file_number, long first, long last);           // "LR"
     void lock_record(int file_number, long record) { lock_record(file_number, record, record); }
     void unlock_record(int file_number, long first, long last);         // "UR"
     void unlock_record(int file_number, long record) { unlock_record(file_number, record, record); }
+    // The whole file, as month-end and the zeroises take it: every record
+    // lock of other terminals must be let go first, and none is had while
+    // this is held.
     void lock_file(int file_number);                                    // "LF"
     void unlock_file(int file_number);                                  // "UF"
-    const std::vector<LockRequest>& lock_requests() const { return locks_; }
+    void set_observer(LockObserver* observer) { observer_ = observer; }
+
+    // Inside an update only: the file becomes `records` records long (cut
+    // or extended with NUL bytes) at the commit.
+    void set_record_count(int file_number, long records);
+    // Inside an update only: at the commit the file's content becomes that
+    // of the work file (written and complete; it is synced here), which is
+    // then removed. The data file keeps its name, descriptor and locks.
+    void replace_from(int file_number, const std::string& work_dos_name);
+    bool in_update() const { return update_ != nullptr; }
 
 private:
+    friend class Update;
     const RandomFile& file(int file_number) const;
     RandomFile& file(int file_number);
+    void notify(const std::string& operation, int file_number, long first, long last);
+    void take_lock(int file_number, off_t start, off_t length);
+    void give_up_lock(int file_number, off_t start, off_t length);
+    void recover();
+    UpdateState& staging(const char* what);
+
     const Drives& drives_;
     std::map<int, RandomFile> files_;
     std::map<int, std::string> names_;
-    std::vector<LockRequest> locks_;
+    LockObserver* observer_ = nullptr;
+    std::unique_ptr<UpdateState> update_;
 };
 
 }  // namespace daybook

@@ -90,6 +90,12 @@ void LedgerBooks::write_transaction(long record, const LedgerTransaction& transa
     files_.write(numbers_.transactions, record, transaction.encode());
 }
 
+Record LedgerBooks::read_transaction_record(long record) const { return files_.read(numbers_.transactions, record); }
+
+void LedgerBooks::write_transaction(long record, const LedgerTransaction& transaction, const Record& as_read) {
+    files_.write(numbers_.transactions, record, transaction.encode_over(as_read));
+}
+
 Ptran2Record LedgerBooks::read_ptran2(long record) const {
     return Ptran2Record::decode(files_.read(numbers_.ptran2, record));
 }
@@ -112,6 +118,10 @@ long LedgerBooks::append_transaction(int account, const LedgerTransaction& trans
     named.file_name = transaction_file_label();
     return daybook::append_transaction(files_, numbers_.transactions, numbers_.balance, account, transaction,
                                        open_item_, named);
+}
+
+long LedgerBooks::transaction_records_left() const {
+    return kLastTransactionRecord - peek_header().last_record_used;
 }
 
 int LedgerBooks::step_purchase_invoice_counter() {

@@ -18,6 +18,9 @@
 
 namespace daybook {
 
+// The last record a transaction file can have: its record pointers are 2 bytes.
+inline constexpr long kLastTransactionRecord = 32767;
+
 // The file numbers of one program's ledger files; 0 for a file it never opens.
 struct LedgerFileNumbers {
     int name = 0;
@@ -92,11 +95,19 @@ public:
     // Transactions (the transaction file open).
     LedgerTransaction read_transaction(long record) const;
     void write_transaction(long record, const LedgerTransaction& transaction);
+    // A rewrite over the record as read, keeping the bytes of unchanged numbers.
+    Record read_transaction_record(long record) const;
+    void write_transaction(long record, const LedgerTransaction& transaction, const Record& as_read);
+    void lock_transaction(long record) { files_.lock_record(numbers_.transactions, record); }
+    void unlock_transaction(long record) { files_.unlock_record(numbers_.transactions, record); }
     Ptran2Record read_ptran2(long record) const;
     void write_ptran2(long record, const Ptran2Record& ptran2);
     void lock_ptran2(long record) { files_.lock_record(numbers_.ptran2, record); }
     void unlock_ptran2(long record) { files_.unlock_record(numbers_.ptran2, record); }
     long transaction_record_count() const { return files_.record_count(numbers_.transactions); }
+    // Records still free after the last used, from record 1 as it stands
+    // now: the 2-byte record pointers stop the file at record 32,767.
+    long transaction_records_left() const;
     // The account's transactions in chain order; a damaged chain stops the
     // walk with the store's run-time error naming the file and record.
     std::vector<long> chain_of(int first_transaction) const;

@@ -5,6 +5,8 @@
 
 #include "framework/money.h"
 #include "platform/run_time_error.h"
+#include "store/free_record.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -21,13 +23,18 @@ std::string record_subject(std::string_view file_name, long record_number) {
 long append_posting(FileAccess& files, NominalFiles nominal, int account, float date,
                     std::string_view reference, double amount, BalanceRule rule) {
     const int trans = nominal.transaction_file;
+    // One update: the posting, the relinked previous posting, record 1 and
+    // the account reach the disk together (or with the rest of the run
+    // when the caller has an update open).
+    Update update(files);
 
-    // Record 1 stays locked until the new last-used number is written back.
+    // Record 1 stays locked until the new last-used number is written back;
+    // it is read under the lock, never taken from an earlier read.
     files.lock_record(trans, kNominalControlRecord);
-    Record control_record = files.read(trans, kNominalControlRecord);
+    Record control_record = files.read_existing(trans, kNominalControlRecord);
     NominalControl control = NominalControl::decode(control_record);
 
-    Record account_record = files.read(nominal.account_file, account);
+    Record account_record = files.read_existing(nominal.account_file, account);
     NominalAccount nominal_account = NominalAccount::decode(account_record);
 
     // A damaged file is never made worse: a last-used number below 1, or a
@@ -39,17 +46,23 @@ long append_posting(FileAccess& files, NominalFiles nominal, int account, float 
     if (control.last_record_used >= kLargestInteger) throw RunTimeError(kOverflow, file_name);
     const long posting_number = control.last_record_used + 1L;
     control.last_record_used = static_cast<int>(posting_number);
+    require_free_record(files, trans, posting_number, file_name);
 
     const int previous = nominal_account.last_transaction;
     if (nominal_account.first_transaction != 0 &&
         (previous <= kNominalControlRecord || previous >= posting_number || previous > files.record_count(trans))) {
         throw RunTimeError(kCorruptChain, record_subject(file_name, previous));
     }
+    // A chain with no first posting and a last one, or a negative first
+    // pointer, is damage too: a new chain there would drop the old postings.
+    if (nominal_account.first_transaction < 0 || (nominal_account.first_transaction == 0 && previous != 0)) {
+        throw RunTimeError(kCorruptChain, record_subject(file_name, previous));
+    }
     if (nominal_account.first_transaction == 0) {
         nominal_account.first_transaction = static_cast<int>(posting_number);
     } else {
         files.lock_record(trans, previous);
-        Record previous_record = files.read(trans, previous);
+        Record previous_record = files.read_existing(trans, previous);
         NominalPosting::set_next(previous_record, static_cast<int>(posting_number));
         files.write(trans, previous, previous_record);
         files.unlock_record(trans, previous);
@@ -76,6 +89,7 @@ long append_posting(FileAccess& files, NominalFiles nominal, int account, float 
     nominal_account.blank_spare();
     nominal_account.encode(account_record);
     files.write(nominal.account_file, account, account_record);
+    update.commit();
     return posting_number;
 }
 

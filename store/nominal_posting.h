@@ -22,10 +22,14 @@ struct NominalFiles {
 // balance and chain ends are rewritten, its brought-forward balance kept and
 // its spare bytes blanked. Record 1 of the transaction file is locked for the
 // whole update, each rewritten posting around its write. Returns the new
-// posting's record number. A last-used number below 1, or an account whose
-// last posting is record 1, past the end of the file or not below the new
-// record, is RunTimeError(kCorruptChain, "<file> record <n>"); a last-used
-// number of 32767 is kOverflow; both before anything is written.
+// posting's record number. The posting is one update (store/update.h), or
+// part of the caller's open one. A last-used number below 1, a new record
+// that is not free (record 1 set behind), an account whose last posting is
+// record 1, past the end of the file or not below the new record, or whose
+// chain has a last posting but no first, and an account or control record
+// the file does not reach, are RunTimeError(kCorruptChain, "<file> record
+// <n>"); a last-used number of 32767 is kOverflow; all before anything is
+// written.
 long post_nominal(FileAccess& files, NominalFiles nominal, int account, float date,
                   std::string_view reference, double amount);
 

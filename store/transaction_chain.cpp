@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/run_time_error.h"
+#include "store/free_record.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -21,26 +23,35 @@ std::string record_subject(std::string_view file_name, long record_number) {
 long append_transaction(FileAccess& files, int transaction_file, int control_file, int account,
                         LedgerTransaction transaction, bool open_item, const AppendOptions& options) {
     const bool record_locks = options.locking == AppendLocking::kRecords;
+    // Everything below is one update: the records reach the disk together
+    // at the commit, and the unlocks take effect after it.
+    Update update(files);
     if (record_locks) files.lock_record(transaction_file, kLedgerControlRecord);
     else files.lock_file(transaction_file);
 
-    // 1. Record 1: the new record number.
-    LedgerControl control = LedgerControl::decode(files.read(transaction_file, kLedgerControlRecord));
+    // 1. Record 1, read again under its lock: the new record number.
+    LedgerControl control = LedgerControl::decode(files.read_existing(transaction_file, kLedgerControlRecord));
     if (control.last_record_used < 1) {
         throw RunTimeError(kCorruptChain, record_subject(options.file_name, kLedgerControlRecord));
     }
     if (control.last_record_used >= kLargestInteger) throw RunTimeError(kOverflow, options.file_name);
     const long n = control.last_record_used + 1;
+    require_free_record(files, transaction_file, n, options.file_name);
 
     // 2. The account's control record.
     if (record_locks) files.lock_record(control_file, account);
-    const Record balance_as_read = files.read(control_file, account);
+    const Record balance_as_read = files.read_existing(control_file, account);
     AccountBalance balance = AccountBalance::decode(balance_as_read);
     const long last = balance.last_transaction;
+    // Chain ends that are negative, or one set without the other, are damage:
+    // starting a new chain there would drop the account's items.
+    if (last < 0 || balance.first_transaction < 0 || (last == 0) != (balance.first_transaction == 0)) {
+        throw RunTimeError(kCorruptChain, record_subject(options.file_name, last));
+    }
 
     // 3. Link after the last transaction, or start the chain.
     double running_balance = 0;
-    if (last < 1) {
+    if (last == 0) {
         balance.first_transaction = static_cast<int>(n);
         running_balance = balance.balance_brought_forward;
     } else {
@@ -50,7 +61,7 @@ long append_transaction(FileAccess& files, int transaction_file, int control_fil
             throw RunTimeError(kCorruptChain, record_subject(options.file_name, last));
         }
         if (record_locks) files.lock_record(transaction_file, last);
-        const Record previous_as_read = files.read(transaction_file, last);
+        const Record previous_as_read = files.read_existing(transaction_file, last);
         LedgerTransaction previous = LedgerTransaction::decode(previous_as_read);
         previous.next = static_cast<int>(n);
         files.write(transaction_file, last, previous.encode_over(previous_as_read));
@@ -61,7 +72,7 @@ long append_transaction(FileAccess& files, int transaction_file, int control_fil
     // 4. The new record.
     transaction.paid_or_balance = open_item ? 0.0 : running_balance + transaction.amount;
     transaction.status = kOrdinaryStatus;
-    transaction.previous = last < 1 ? 0 : static_cast<int>(last);
+    transaction.previous = static_cast<int>(last);
     transaction.next = 0;
     files.write(transaction_file, n, transaction.encode());
 
@@ -74,6 +85,7 @@ long append_transaction(FileAccess& files, int transaction_file, int control_fil
     files.write(transaction_file, kLedgerControlRecord, control.encode());
     if (record_locks) files.unlock_record(transaction_file, kLedgerControlRecord);
     else files.unlock_file(transaction_file);
+    update.commit();
     return n;
 }
 
@@ -107,11 +119,13 @@ std::vector<long> walk_chain(const FileAccess& files, int transaction_file, std:
 }
 
 int step_purchase_invoice_counter(FileAccess& files, int transaction_file) {
+    Update update(files);
     files.lock_record(transaction_file, kLedgerControlRecord);
-    LedgerControl control = LedgerControl::decode(files.read(transaction_file, kLedgerControlRecord));
+    LedgerControl control = LedgerControl::decode(files.read_existing(transaction_file, kLedgerControlRecord));
     control.purchase_invoice_counter = next_purchase_invoice_number(control.purchase_invoice_counter);
     files.write(transaction_file, kLedgerControlRecord, control.encode());
     files.unlock_record(transaction_file, kLedgerControlRecord);
+    update.commit();
     return control.purchase_invoice_counter;
 }
 

@@ -14,7 +14,7 @@
 
 namespace daybook {
 
-// Where the lock requests of an append go (they do nothing today).
+// Where the lock requests of an append go (each a real record or file lock).
 enum class AppendLocking {
     // Each rewritten record is locked before it is read and unlocked after
     // it is written: record 1 of the transaction file, the account's control
@@ -48,11 +48,15 @@ struct AppendOptions {
 //      (balance forward), status " ", previous = L (0 when none), next = 0;
 //   5. L = N (and F when the account had none), the control record is
 //      written, and record 1 is written with last_record_used = N.
-// Returns N. A record 1 whose last-used number is below 1, a last-used
-// number of 32767 (the next one would overflow), and a last pointer that
-// names record 1, lies beyond the end of the file or is not below N are
-// run-time errors (kCorruptChain; kOverflow), raised before anything is
-// written, so a damaged file is never made worse.
+// Returns N. The whole append is one update (store/update.h): on disk
+// together at its end, or joined to the caller's open update. A record 1
+// whose last-used number is below 1, a last-used number of 32767 (the next
+// one would overflow), a record N that is not free (record 1 set behind), a
+// negative chain end or one set without the other, a last pointer that
+// names record 1, lies beyond the end of the file or is not below N, and a
+// record 1 or control record the file does not reach are run-time errors
+// (kCorruptChain; kOverflow), raised before anything is written, so a
+// damaged file is never made worse.
 long append_transaction(FileAccess& files, int transaction_file, int control_file, int account,
                         LedgerTransaction transaction, bool open_item, const AppendOptions& options = {});
 
@@ -70,7 +74,7 @@ void for_each_in_chain(const FileAccess& files, int transaction_file, std::strin
                        int first_transaction,
                        const std::function<void(long record_number, const LedgerTransaction&)>& visit);
 
-// Purchase invoice numbering: with record 1 locked, read it,
+// Purchase invoice numbering: one update; with record 1 locked, read it,
 // step purchase_invoice_counter by next_purchase_invoice_number (32700 is
 // followed by 1), write it back, unlock; returns the new counter.
 int step_purchase_invoice_counter(FileAccess& files, int transaction_file);

@@ -2,6 +2,7 @@
 #include "store/vat_record.h"
 
 #include "store/kept_numbers.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -40,14 +41,18 @@ Record VatRecord::encode() const {
 
 VatRecord read_vat(FileAccess& files, int file_number) {
     files.lock_record(file_number, kVatRecord);
-    return VatRecord::decode(files.read(file_number, kVatRecord));
+    // A VAT file shorter than its record is damage: read as zeros and
+    // written back, it would lose every rate and total.
+    return VatRecord::decode(files.read_existing(file_number, kVatRecord));
 }
 
 void write_vat(FileAccess& files, int file_number, const VatRecord& vat) {
-    Record r = files.read(file_number, kVatRecord);
+    Update update(files);
+    Record r = files.read_existing(file_number, kVatRecord);
     vat.encode(r);
     files.write(file_number, kVatRecord, r);
     files.unlock_record(file_number, kVatRecord);
+    update.commit();
 }
 
 }  // namespace daybook

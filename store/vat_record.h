@@ -71,9 +71,11 @@ struct VatRecord {
     Record encode() const;
 };
 
-// With the VAT file open as `file_number`: lock record 1 and read it.
+// With the VAT file open as `file_number`: lock record 1 and read it. A
+// file shorter than its record is RunTimeError(kCorruptChain, "VAT record 1").
 VatRecord read_vat(FileAccess& files, int file_number);
-// Pack the figures over record 1 as it stands, write it and unlock it.
+// Pack the figures over record 1 as it stands, write it and unlock it: one
+// update, or part of the caller's.
 void write_vat(FileAccess& files, int file_number, const VatRecord& vat);
 
 }  // namespace daybook

@@ -7,6 +7,7 @@
 #include "store/file_access.h"
 #include "store/fixed_text.h"
 #include "tests/support/company.h"
+#include "tests/support/lock_trace.h"
 
 namespace daybook {
 namespace {
@@ -188,6 +189,7 @@ TEST_F(AmendAccount, ExtensionDetailsAreShownAndRewrittenWithTheFillerBlank) {
     EXPECT_EQ(ws.screen.text(17, 58, 4), "   1");
 
     FileAccess files(ws.drives);
+    testing::LockTrace trace(files);
     ws.type("3{Enter}11{Enter}A JONES{Enter}E{Enter}E{Enter}");
     EXPECT_EQ(account_amend(ws.station, files), "LDG10");
     const AccountExtension after = testing::account_extension(ws, 'S', 3);
@@ -197,7 +199,7 @@ TEST_F(AmendAccount, ExtensionDetailsAreShownAndRewrittenWithTheFillerBlank) {
     EXPECT_EQ(after.head_office, 1);
     EXPECT_EQ(after.filler, std::string(78, ' '));
     std::string requests;
-    for (const LockRequest& r : files.lock_requests())
+    for (const LockRequest& r : trace.requests())
         requests += r.operation + std::to_string(r.file_number) + (r.first ? ":" + std::to_string(r.first) : "") + " ";
     EXPECT_EQ(requests, "LF2 UF2 LR4:3 LR1:3 LR5:3 UR4:3 UR5:3 UR1:3 ");
 }

@@ -6,6 +6,7 @@
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
 #include "tests/support/company.h"
+#include "tests/support/lock_trace.h"
 
 namespace daybook {
 namespace {
@@ -280,10 +281,11 @@ TEST_F(CreateAccount, CreditLimitMustBeAnAmountFromNoughtToTenMillion) {
 TEST_F(CreateAccount, LockRequestsSurroundTheHeaderAndTheAccountRecords) {
     start();
     FileAccess files(ws.drives);
+    testing::LockTrace trace(files);
     ws.type("N{Enter}1{Enter}LOCKED LTD{Enter}E{Enter}E{Enter}");
     EXPECT_EQ(account_create(ws.station, files), "LDG10");
     std::string requests;
-    for (const LockRequest& r : files.lock_requests())
+    for (const LockRequest& r : trace.requests())
         requests += r.operation + std::to_string(r.file_number) + (r.first ? ":" + std::to_string(r.first) : "") + " ";
     EXPECT_EQ(requests, "LF2 UF2 LF2 LR1:1 LR4:1 UR1:1 UR4:1 UF2 ");
 }

@@ -6,6 +6,7 @@
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
 #include "tests/support/company.h"
+#include "tests/support/lock_trace.h"
 
 namespace daybook {
 namespace {
@@ -151,13 +152,14 @@ TEST_F(DeleteAccount, DeletingBelowTheHighestLeavesItAlone) {
     for (int n = 1; n <= 3; ++n) company.customer(n, "LIVE " + std::to_string(n));
     company.start('S');
     FileAccess files(ws.drives);
+    testing::LockTrace trace(files);
     ws.type("2{Enter}Y{Enter}E{Enter}");
     EXPECT_EQ(account_delete(ws.station, files), "LDG10");
     EXPECT_TRUE(is_free_account(testing::account_name(ws, 'S', 2)));
     EXPECT_EQ(highest(), 3);
     EXPECT_FALSE(testing::output_contains(ws, "REORGANISED"));
     std::string requests;
-    for (const LockRequest& r : files.lock_requests())
+    for (const LockRequest& r : trace.requests())
         requests += r.operation + std::to_string(r.file_number) + (r.first ? ":" + std::to_string(r.first) : "") + " ";
     EXPECT_EQ(requests, "LF2 UF2 LR4:2 LR1:2 UR4:2 UR1:2 ");
 }

@@ -10,6 +10,7 @@
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
 #include "tests/support/company.h"
+#include "tests/support/lock_trace.h"
 
 namespace daybook {
 namespace {
@@ -238,11 +239,12 @@ TEST_F(AccountList, ReadsTheLedgerWithoutLockRequestsAndWritesNothing) {
     const std::string before = ws.folder.read("CUSTNA") + ws.folder.read("CUSTCTRL") + ws.folder.read("CUSTEXT") +
                                ws.folder.read("STRAN");
     FileAccess files(ws.drives);
+    testing::LockTrace trace(files);
     ws.type("2{Enter}3{Enter}{Enter}{Enter}N{Enter}");
     EXPECT_EQ(account_list(ws.station, files), "LDG10");
     EXPECT_EQ(ws.terminal.keys_left(), 0u);
     EXPECT_NE(line_with(ws.printer.lines(), "READ 3"), ws.printer.lines().size());
-    EXPECT_TRUE(files.lock_requests().empty());
+    EXPECT_TRUE(trace.requests().empty());
     EXPECT_EQ(ws.folder.read("CUSTNA") + ws.folder.read("CUSTCTRL") + ws.folder.read("CUSTEXT") +
                   ws.folder.read("STRAN"),
               before);

@@ -48,7 +48,7 @@ TEST(VatMemoErrorReport, AMissingVatFileIsReportedAndTheKeyboardGivenBack) {
     const std::string screen = session.capture();
     EXPECT_NE(screen.find("PROGRAM ERROR - CODE = 53"), std::string::npos) << screen;
     EXPECT_NE(screen.find("LINE NO "), std::string::npos) << screen;
-    EXPECT_NE(screen.find("(platform/random_file.cpp)"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("(platform/host_file.cpp)"), std::string::npos) << screen;
     EXPECT_NE(screen.find("File not found (error 53): VAT"), std::string::npos) << screen;
 
     session.type("keyboard back");

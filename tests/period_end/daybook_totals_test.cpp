@@ -9,6 +9,7 @@
 #include "store/file_access.h"
 #include "store/mbf.h"
 #include "tests/period_end/period_fixture.h"
+#include "tests/support/lock_trace.h"
 
 namespace daybook::testing {
 namespace {
@@ -233,12 +234,13 @@ TEST_F(DaybookTotalsTest, TheSummaryIsHeldWholeFromTheFiguresReadToTheRelease) {
     post_sales_run();
     company.start('S');
     FileAccess files(ws.drives);
+    LockTrace locks(files);
     HeldNominalSummary summary(files, ws.common);
     EXPECT_EQ(summary.read_accounts().size(), 29u);
     summary.zeroise(24, 322.0);
     summary.release();
     std::string trace;
-    for (const LockRequest& l : files.lock_requests()) trace += l.operation + std::to_string(l.file_number) + " ";
+    for (const LockRequest& l : locks.requests()) trace += l.operation + std::to_string(l.file_number) + " ";
     EXPECT_EQ(trace, "LF1 LF2 UF2 UF1 ");   // 1 SDBSUMM, 2 SDBTRANS
     EXPECT_FALSE(files.is_open(1));
     EXPECT_FALSE(files.is_open(2));

@@ -261,7 +261,7 @@ TEST_F(VatMemoTest, AMissingVatFileIsReportedWithTheLineThatRaisedTheError) {
     }
     EXPECT_EQ(ws.screen.row(22), "PROGRAM ERROR - CODE = 53");
     EXPECT_EQ(ws.screen.row(23), "LINE NO " + std::to_string(line) + " (" + file + ")");
-    EXPECT_EQ(file, "platform/random_file.cpp");
+    EXPECT_EQ(file, "platform/host_file.cpp");
     EXPECT_EQ(ws.screen.cursor_row(), 24);
     EXPECT_TRUE(ws.printer.lines().empty());
 }

@@ -11,6 +11,7 @@
 #include "posting/ledger_entry_posting.h"
 #include "store/transaction_chain.h"
 #include "tests/support/company.h"
+#include "tests/support/lock_trace.h"
 #include "tests/support/printed_lines.h"
 #include "tests/support/report_pages.h"
 
@@ -246,9 +247,9 @@ TEST_F(LedgerEntryTest, PurchaseInvoiceNumbersAreIssuedPrintedAndKeptInPtran2) {
 
 // The lock requests of one run, "LR3:1" for a lock of record 1 of file 3,
 // "LF5" for a lock of the whole of file 5.
-std::string lock_trace(const FileAccess& files) {
+std::string lock_trace(const testing::LockTrace& trace) {
     std::string out;
-    for (const LockRequest& l : files.lock_requests()) {
+    for (const LockRequest& l : trace.requests()) {
         out += (out.empty() ? "" : " ") + l.operation + std::to_string(l.file_number);
         if (l.operation == "LR" || l.operation == "UR") out += ":" + std::to_string(l.first);
     }
@@ -262,6 +263,7 @@ TEST_F(LedgerEntryTest, LockRequestsMarkEveryRewriteAndTheWholeNominalUpdate) {
     std::optional<Console> console = start_program(ws.station);
     ASSERT_TRUE(console);
     PostingBooks books(ws.common, ws.drives);
+    testing::LockTrace trace(books.files());
     LedgerRunTotals run(books.nominal_account_count());
     LedgerDaybook daybook(*console, ws.printer, books.invoice_numbering());
 
@@ -286,7 +288,7 @@ TEST_F(LedgerEntryTest, LockRequestsMarkEveryRewriteAndTheWholeNominalUpdate) {
     // under its own lock; the nominal update (one posting each for accounts
     // 2, 125 and 129, records 2 to 4) is inside a lock of the whole nominal
     // account file; the VAT record is locked from its read to its write.
-    EXPECT_EQ(lock_trace(books.files()),
+    EXPECT_EQ(lock_trace(trace),
               "LR3:1 LR2:1 LR4:2 UR4:2 UR2:1 UR3:1 "
               "LR3:1 UR3:1 "
               "LF5 LR6:1 LR6:2 UR6:2 UR6:1 LR6:1 LR6:3 UR6:3 UR6:1 LR6:1 LR6:4 UR6:4 UR6:1 UF5 "

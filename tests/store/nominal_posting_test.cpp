@@ -8,6 +8,7 @@
 #include "platform/run_time_error.h"
 #include "tests/store/hex_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/lock_trace.h"
 
 namespace daybook {
 namespace {
@@ -44,6 +45,7 @@ protected:
     testing::TempFolder folder;
     Drives drives{folder.path()};
     FileAccess files{drives};
+    testing::LockTrace trace{files};
 };
 
 TEST_F(NominalPostingTest, FirstPostingSetsBothChainEnds) {
@@ -113,7 +115,7 @@ TEST_F(NominalPostingTest, LocksRecordOneForTheWholeUpdate) {
     post_nominal(files, kNominal, 1, kRunDate, "S.D.B.", -100);
     post_nominal(files, kNominal, 1, kRunDate, "S.D.B.", -50);
     std::vector<std::string> seen;
-    for (const LockRequest& l : files.lock_requests()) {
+    for (const LockRequest& l : trace.requests()) {
         seen.push_back(l.operation + " " + std::to_string(l.file_number) + " " + std::to_string(l.first) + "-" +
                        std::to_string(l.last));
     }

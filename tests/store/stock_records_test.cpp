@@ -8,6 +8,7 @@
 #include "platform/run_time_error.h"
 #include "tests/store/hex_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/lock_trace.h"
 
 namespace daybook {
 namespace {
@@ -182,6 +183,7 @@ TEST(DocumentNumbers, IssuingRewritesRecordOneUnderItsLock) {
     testing::TempFolder folder;
     Drives drives(folder.path());
     FileAccess files(drives);
+    testing::LockTrace trace(files);
     files.create(4, "STOCK", kStockRecordLength);
     StockControl control = StockControl::created();
     control.document_counter = 9997;
@@ -195,10 +197,10 @@ TEST(DocumentNumbers, IssuingRewritesRecordOneUnderItsLock) {
     const Record r = files.read(4, 1);
     EXPECT_EQ(to_hex(r.substr(0, 18)), to_hex(from_hex("00 00 00 00 00 00 00 82 00 00 00 00 00 3C 1C 8E 01 00")));
     EXPECT_EQ(r.substr(18), std::string(110, 'F'));
-    ASSERT_EQ(files.lock_requests().size(), 6u);
+    ASSERT_EQ(trace.requests().size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(files.lock_requests()[i].operation, i % 2 == 0 ? "LR" : "UR");
-        EXPECT_EQ(files.lock_requests()[i].first, 1);
+        EXPECT_EQ(trace.requests()[i].operation, i % 2 == 0 ? "LR" : "UR");
+        EXPECT_EQ(trace.requests()[i].first, 1);
     }
 }
 
@@ -294,15 +296,16 @@ TEST(DiscountTable, ReadAndWriteUnderTheRecordLock) {
     testing::TempFolder folder;
     Drives drives(folder.path());
     FileAccess files(drives);
+    testing::LockTrace trace(files);
     files.create(5, "DISCTABL", kDiscountRecordLength);
     files.write(5, 1, DiscountTable::created().encode());
     DiscountTable t = read_discount_table(files, 5);
     t.set_rate_percent(12, 10);
     write_discount_table(files, 5, t);
     EXPECT_EQ(DiscountTable::decode(files.read(5, 1)).rate_checksum, 100000.0f);
-    ASSERT_EQ(files.lock_requests().size(), 2u);
-    EXPECT_EQ(files.lock_requests()[0].operation, "LR");
-    EXPECT_EQ(files.lock_requests()[1].operation, "UR");
+    ASSERT_EQ(trace.requests().size(), 2u);
+    EXPECT_EQ(trace.requests()[0].operation, "LR");
+    EXPECT_EQ(trace.requests()[1].operation, "UR");
 }
 
 }  // namespace

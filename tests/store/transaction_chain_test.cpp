@@ -9,6 +9,7 @@
 #include "platform/run_time_error.h"
 #include "tests/store/hex_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/lock_trace.h"
 
 namespace daybook {
 namespace {
@@ -80,6 +81,7 @@ protected:
     TempFolder folder_;
     Drives drives_;
     FileAccess files_;
+    testing::LockTrace trace_{files_};
 };
 
 // --- appending --------------------------------------------------------------
@@ -219,7 +221,7 @@ TEST_F(Ledger, RecordLocksAroundEveryRewrittenRecord) {
     account_3_ending_at_57();
     append_transaction(files_, kTran, kControl, 3, item(5), true);
     std::vector<std::string> trace;
-    for (const LockRequest& l : files_.lock_requests()) {
+    for (const LockRequest& l : trace_.requests()) {
         trace.push_back(l.operation + " " + std::to_string(l.file_number) + " " + std::to_string(l.first) + "-" +
                         std::to_string(l.last));
     }
@@ -235,11 +237,11 @@ TEST_F(Ledger, RecordLocksAroundEveryRewrittenRecord) {
 
 TEST_F(Ledger, FirstTransactionLocksNoFormerLastRecord) {
     append_transaction(files_, kTran, kControl, 5, item(5), true);
-    ASSERT_EQ(files_.lock_requests().size(), 4u);
-    EXPECT_EQ(files_.lock_requests()[0].operation, "LR");
-    EXPECT_EQ(files_.lock_requests()[1].file_number, kControl);
-    EXPECT_EQ(files_.lock_requests()[3].operation, "UR");
-    EXPECT_EQ(files_.lock_requests()[3].first, 1);
+    ASSERT_EQ(trace_.requests().size(), 4u);
+    EXPECT_EQ(trace_.requests()[0].operation, "LR");
+    EXPECT_EQ(trace_.requests()[1].file_number, kControl);
+    EXPECT_EQ(trace_.requests()[3].operation, "UR");
+    EXPECT_EQ(trace_.requests()[3].first, 1);
 }
 
 TEST_F(Ledger, InvoiceProductionLocksTheWholeFile) {
@@ -247,11 +249,11 @@ TEST_F(Ledger, InvoiceProductionLocksTheWholeFile) {
     AppendOptions options;
     options.locking = AppendLocking::kWholeFile;
     append_transaction(files_, kTran, kControl, 3, item(5), true, options);
-    ASSERT_EQ(files_.lock_requests().size(), 2u);
-    EXPECT_EQ(files_.lock_requests()[0].operation, "LF");
-    EXPECT_EQ(files_.lock_requests()[0].file_number, kTran);
-    EXPECT_EQ(files_.lock_requests()[1].operation, "UF");
-    EXPECT_EQ(files_.lock_requests()[1].file_number, kTran);
+    ASSERT_EQ(trace_.requests().size(), 2u);
+    EXPECT_EQ(trace_.requests()[0].operation, "LF");
+    EXPECT_EQ(trace_.requests()[0].file_number, kTran);
+    EXPECT_EQ(trace_.requests()[1].operation, "UF");
+    EXPECT_EQ(trace_.requests()[1].file_number, kTran);
     EXPECT_EQ(transaction(57).next, 61);
 }
 
@@ -393,10 +395,10 @@ TEST_F(Ledger, PurchaseInvoiceCounterStepsFrom32700To1) {
     EXPECT_EQ(step_purchase_invoice_counter(files_, kTran), 2);
     EXPECT_EQ(control().purchase_invoice_counter, 2);
     EXPECT_EQ(to_hex(files_.read(kTran, 1).substr(8, 2)), "02 00");
-    ASSERT_EQ(files_.lock_requests().size(), 6u);
-    EXPECT_EQ(files_.lock_requests()[0].operation, "LR");
-    EXPECT_EQ(files_.lock_requests()[0].first, 1);
-    EXPECT_EQ(files_.lock_requests()[1].operation, "UR");
+    ASSERT_EQ(trace_.requests().size(), 6u);
+    EXPECT_EQ(trace_.requests()[0].operation, "LR");
+    EXPECT_EQ(trace_.requests()[0].first, 1);
+    EXPECT_EQ(trace_.requests()[1].operation, "UR");
 }
 
 TEST_F(Ledger, PurchaseInvoiceCounterOfANewFileStartsFromItsSpaces) {

@@ -6,6 +6,7 @@
 
 #include "tests/store/hex_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/lock_trace.h"
 
 namespace daybook {
 namespace {
@@ -65,6 +66,7 @@ TEST(VatRecord, ARunAddsToTheFileAndCarriesTheRest) {
     testing::TempFolder folder;
     Drives drives(folder.path());
     FileAccess files(drives);
+    testing::LockTrace trace(files);
     // A record written elsewhere: an input figure finer than an IEEE double
     // and spare bytes that are not blank.
     Record disk = VatRecord().encode();
@@ -84,11 +86,11 @@ TEST(VatRecord, ARunAddsToTheFileAndCarriesTheRest) {
     EXPECT_EQ(to_hex(after.substr(VatRecord::input_offset(2), 8)), "01 00 00 00 00 00 48 87");
     EXPECT_EQ(after.substr(VatRecord::kSpareOffset), disk.substr(VatRecord::kSpareOffset));
 
-    ASSERT_EQ(files.lock_requests().size(), 2u);
-    EXPECT_EQ(files.lock_requests()[0].operation, "LR");
-    EXPECT_EQ(files.lock_requests()[0].first, 1);
-    EXPECT_EQ(files.lock_requests()[1].operation, "UR");
-    EXPECT_EQ(files.lock_requests()[1].first, 1);
+    ASSERT_EQ(trace.requests().size(), 2u);
+    EXPECT_EQ(trace.requests()[0].operation, "LR");
+    EXPECT_EQ(trace.requests()[0].first, 1);
+    EXPECT_EQ(trace.requests()[1].operation, "UR");
+    EXPECT_EQ(trace.requests()[1].first, 1);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// LDG46LU, the remittance advice program a purchase cash book run may chain
+// to: the printer warning, then one advice per payment in REMINFO records 2
+// to the count of record 1, each on its own page, then back to the ledger
+// menu. Once every advice has gone to the printer the count is set back to
+// 1, so a payment is advised once and the next run's payments start afresh;
+// a printer failure stops the program before that, leaving every payment in
+// the file to be printed again.
+#pragma once
+#include <string>
+
+#include "framework/station.h"
+
+namespace daybook {
+
+std::string remittance_advices(Station& station);
+
+}  // namespace daybook

@@ -1,0 +1,96 @@
+// One open descriptor per host file for the whole process, with the
+// process's POSIX record locks on it. POSIX locks belong to the process and
+// the file, and closing ANY descriptor of a file drops all of the process's
+// locks on it; so every RandomFile of a host path shares the one descriptor
+// kept here (found by the path with its links resolved), and it is closed
+// only when the last user lets go. Nested lock requests of this process are
+// counted here, because the kernel would merge them: unlocking a record
+// inside a range still held never gives that record up.
+//
+// Every write, truncation and sync of a data file or a journal passes
+// through here, so a test can inject a failure (or stop the process) just
+// before any one of them.
+#pragma once
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace daybook {
+
+class HostFile {
+public:
+    // The process's one descriptor of the file at `path` (opened read and
+    // write; created when missing if `create`). A missing file is error 53.
+    static std::shared_ptr<HostFile> open(const std::string& path, bool create);
+    ~HostFile();
+    HostFile(const HostFile&) = delete;
+    HostFile& operator=(const HostFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The path with its links resolved: the same for every name of the file.
+    const std::string& resolved_path() const { return resolved_; }
+    off_t size() const;
+    // Bytes read at `offset`; fewer than asked at the end of the file.
+    std::size_t read_at(off_t offset, char* into, std::size_t length) const;
+    void write_at(off_t offset, const std::string& bytes);
+    void set_size(off_t size);
+    // Flushes the file's data to the disk (skipped when syncing is off).
+    void sync();
+
+    // An exclusive lock of bytes [start, start + length), length 0 meaning
+    // to the end of the file and beyond. Tries without waiting first; when
+    // the lock is held elsewhere the waiting notice is shown, the lock
+    // waited for, and the notice cleared. Returns true when a lock was
+    // newly taken from the system (not already held by this process).
+    bool lock(off_t start, off_t length);
+    // Gives up one earlier lock of exactly that range; what no other lock of
+    // this process still covers is released.
+    void unlock(off_t start, off_t length);
+    bool holds_locks() const { return !held_.empty(); }
+
+private:
+    HostFile(std::string path, std::string resolved, int fd)
+            : path_(std::move(path)), resolved_(std::move(resolved)), fd_(fd), owner_(::getpid()) {}
+    struct Range {
+        off_t start;
+        off_t end;   // one past the last byte; kToEnd for the whole file
+    };
+    std::string path_;
+    std::string resolved_;
+    int fd_ = -1;
+    pid_t owner_;
+    std::vector<Range> held_;
+};
+
+// Shown while this process waits for a lock another holds: called with
+// true before waiting and false once the lock is had. Set by the program's
+// console; none by default.
+void set_lock_wait_notice(std::function<void(bool waiting)> notice);
+
+// Test hook: called with the file's path before every write, truncation
+// and sync; an errno value returned makes that operation fail as the
+// system would (ENOSPC, EIO), 0 lets it go ahead. The hook may also end the
+// process there. None by default.
+enum class FileOperation { kWrite, kSetSize, kSync };
+using FileFault = std::function<int(FileOperation operation, const std::string& path)>;
+void set_file_fault(FileFault fault);
+// Raises the injected failure, if any, for an operation on `path`.
+void check_file_fault(FileOperation operation, const std::string& path);
+
+// Whether sync() reaches the disk: on, unless DAYBOOK_SYNC=0 is in the
+// environment (for test runs only) or a test turns it off.
+bool syncing_to_disk();
+void set_syncing_to_disk(bool on);
+
+// This process's id, kept up to date across fork without a system call each time.
+pid_t current_pid();
+
+// Flushes a folder's entries (a created, renamed or removed file).
+void sync_folder(const std::string& folder);
+std::string folder_of_path(const std::string& path);
+
+}  // namespace daybook

@@ -1,0 +1,130 @@
+// Cash book's run: start, the bank or cash account, the loop of entries,
+// the end of the run.
+#include "posting/cash_book.h"
+
+#include "framework/chain_names.h"
+#include "framework/console.h"
+#include "posting/cash_book_allocation.h"
+#include "posting/cash_book_allocation_screen.h"
+#include "posting/cash_book_end.h"
+#include "posting/cash_book_list.h"
+#include "posting/cash_book_screen.h"
+#include "posting/cash_book_write_back.h"
+#include "posting/posting_books.h"
+#include "store/nominal_posting.h"
+
+namespace daybook {
+
+namespace {
+
+// REMINFO beside the posting program's own files.
+constexpr int kRemittanceFile = 8;
+
+class CashBookRun {
+public:
+    CashBookRun(Console& console, PostingBooks& books)
+        : console_(console),
+          books_(books),
+          names_(books.nominal_account_count()),
+          screen_(console, books, names_),
+          list_(console.common(), console.station().printer) {
+        settings_.sales = books.sales();
+        settings_.ageing_in_weeks = console.config(22) == 'W';
+        settings_.run_date = console.common().run_date;
+        settings_.remittance_file = kRemittanceFile;
+        if (!books.sales()) {
+            books.files().open(kRemittanceFile, books.ledger_file("REMINFO"), kTransactionRecordLength);
+        }
+        accounts_.discount = books.find_category(books.sales() ? "BC" : "AC").lowest;
+        accounts_.debtors_control = books.find_category("FA").lowest;
+        accounts_.creditors_control = books.find_category("GA").lowest;
+    }
+
+    std::string run() {
+        const std::optional<SummaryAccount> account = screen_.choose_posting_account();
+        if (!account) {
+            books_.close_all();
+            return std::string(chain::kLedgerMenu);
+        }
+        accounts_.bank_or_cash = *account;
+        list_.set_title(account->name);
+        CashEntry entry;
+        while (screen_.ask(entry) == CashBookScreen::Outcome::kEntry) {
+            if (entry.nominal) {
+                post_nominal_entry(entry);
+            } else if (!post_ledger_entry(entry)) {
+                continue;   // cancelled in the allocation: nothing written
+            }
+            totals_.last_date = entry.date_number;
+            if (entry.printed()) {
+                list_.print_entry(entry);
+                totals_.printed = true;
+            }
+        }
+        return end_cash_book_run(console_, books_, accounts_, totals_, list_);
+    }
+
+private:
+    // Posted to its nominal account at once, with the stored sign of a
+    // receipt or payment: a receipt credits the account, a payment debits it.
+    void post_nominal_entry(const CashEntry& entry) {
+        const double stored = stored_sign_amount(entry.amount, books_.sales());
+        add_nominal_entry(totals_, stored);
+        if (stored != 0) {
+            post_nominal_cash(books_.files(), books_.nominal_files(), entry.account, entry.date_number, kCashBookReference, -stored);
+        }
+    }
+
+    bool post_ledger_entry(const CashEntry& entry) {
+        const AccountBalance balance = books_.ledger().read_account_balance(entry.account);
+        Allocation allocation = start_allocation(list_lines(entry, balance), entry.amount, entry.discount);
+        AllocationScreen screen(console_, allocation, balance.account_balance, books_.ptran2_in_use());
+        if (screen.run() == AllocationScreen::Outcome::kCancelled) return false;
+        const std::vector<WrittenRemittance> written =
+            write_back_allocation(books_.ledger(), entry, allocation, settings_);
+        if (console_.debug()) {
+            for (const WrittenRemittance& record : written) {
+                console_.station().printer.write(remittance_debug_line(record) + std::string(kPrinterLineEnd));
+            }
+        }
+        add_ledger_entry(totals_, books_.sales(), stored_sign_amount(entry.amount, books_.sales()),
+                         stored_sign_amount(entry.discount, books_.sales()));
+        return true;
+    }
+
+    // Line 0 and the account's items after the first `skip`, at most 80.
+    std::vector<AllocationLine> list_lines(const CashEntry& entry, const AccountBalance& balance) {
+        std::vector<AllocationLine> lines{unallocated_line(balance, books_.sales())};
+        const std::vector<long> chain = books_.ledger().chain_of(balance.first_transaction);
+        const std::size_t first = std::min(chain.size(), static_cast<std::size_t>(std::max(entry.skip, 0)));
+        for (std::size_t i = first; i < chain.size() && lines.size() <= kMostAllocationItems; ++i) {
+            AllocationLine line = item_line(chain[i], books_.ledger().read_transaction_record(chain[i]), books_.sales());
+            if (books_.ptran2_in_use()) line.invoice_number = books_.ledger().read_ptran2(chain[i]).invoice_number_text();
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+    Console& console_;
+    PostingBooks& books_;
+    NominalRunTotals names_;
+    CashBookScreen screen_;
+    CashBookList list_;
+    WriteBackSettings settings_;
+    CashBookAccounts accounts_;
+    CashBookTotals totals_;
+};
+
+}  // namespace
+
+std::string cash_book(Station& station) {
+    std::optional<Console> started = start_program(station);
+    if (!started) return "";
+    Console& console = *started;
+    printer_warning(console);
+    PostingBooks books(station.common, station.drives);
+    CashBookRun run(console, books);
+    return run.run();
+}
+
+}  // namespace daybook

@@ -1,0 +1,86 @@
+// Posting a cash book run and printing its summary.
+#include "posting/cash_book_end.h"
+
+#include "framework/chain_names.h"
+#include "framework/prompt.h"
+#include "store/nominal_posting.h"
+#include "store/update.h"
+
+namespace daybook {
+
+namespace {
+
+// The summary goes straight to the printer, except that a summary which
+// needs a new page starts it (with the list's headings) through the line
+// service with its first, empty line.
+void print_summary(CashBookList& list, const std::vector<std::string>& lines) {
+    ReportPage& page = list.page();
+    page.keep_together(kCashBookSummaryLines);
+    std::size_t first = 0;
+    if (page.lines_left() <= 0) {
+        report_print_line(page, list.printer(), list.settings());
+        first = 1;
+    }
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        list.printer().write(lines[i] + std::string(kPrinterLineEnd));
+    }
+}
+
+std::string ask_remittance(Console& console) {
+    console.print(console.clear_line_at(12, 1) + console.cursor(13, 16));
+    const std::string question = "Do you want to print remittance advices (Y/N) ? ";
+    console.print(question);
+    console.bell();
+    const Answer<bool> answer = ask<bool>(console, {13, 16 + static_cast<int>(question.size()), 1},
+                                          [](const std::string& typed) {
+                                              if (typed == "Y") return Answer<bool>::accept(true);
+                                              if (typed == "N") return Answer<bool>::accept(false);
+                                              return Answer<bool>::refuse();
+                                          });
+    return std::string(answer.value ? chain::kRemittanceAdvices : chain::kLedgerMenu);
+}
+
+}  // namespace
+
+int post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals) {
+    const std::pair<int, double> postings[] = {
+        {accounts.bank_or_cash.number, totals.cash},
+        {accounts.discount, totals.discount},
+        {accounts.debtors_control, totals.debtors_control},
+        {accounts.creditors_control, totals.creditors_control},
+    };
+    // The run's postings are one update, on disk before the summary prints.
+    Update update(books.files());
+    int made = 0;
+    for (const auto& [account, amount] : postings) {
+        if (amount == 0) continue;
+        post_nominal_cash(books.files(), books.nominal_files(), account, totals.last_date, kCashBookReference, amount);
+        ++made;
+    }
+    update.commit();
+    return made;
+}
+
+std::string end_cash_book_run(Console& console, PostingBooks& books, const CashBookAccounts& accounts,
+                              const CashBookTotals& totals, CashBookList& list) {
+    if (!totals.printed) {
+        books.close_all();
+        return std::string(chain::kLedgerMenu);
+    }
+    console.print(console.clear_below(4, 1) + console.cursor(11, 26) + "NOMINAL ACCOUNTS ARE BEING UPDATED");
+    console.bell();
+    books.lock_nominal_accounts();
+    post_cash_book_totals(books, accounts, totals);
+    books.unlock_nominal_accounts();
+
+    const CashBookSummaryInput input{accounts.bank_or_cash, accounts.discount,
+                                     books.sales() ? accounts.debtors_control : accounts.creditors_control,
+                                     books.sales()};
+    print_summary(list, cash_book_summary_lines(input, totals));
+
+    const std::string next = books.sales() ? std::string(chain::kLedgerMenu) : ask_remittance(console);
+    books.close_all();
+    return next;
+}
+
+}  // namespace daybook

@@ -1,0 +1,26 @@
+// Room left in the ledger's transaction file. Its 2-byte record pointers
+// stop it at record 32,767: a posting run says at its start when fewer than
+// 500 records are left (the month-end compacts the file), and an entry that
+// would not fit is refused before anything of it is written.
+#pragma once
+#include <string>
+
+#include "framework/console.h"
+#include "posting/posting_books.h"
+
+namespace daybook {
+
+inline constexpr long kFewRecordsLeft = 500;
+
+// The bottom-row notice of a run that starts with fewer than 500 records
+// left; it waits for no key.
+std::string nearly_full_notice(long records_left);
+inline constexpr std::string_view kTransactionFileFull =
+    "TRANSACTION FILE FULL - ENTRY NOT POSTED - RUN THE MONTH-END TO COMPACT IT";
+
+void warn_when_transaction_file_nearly_full(Console& console, const PostingBooks& books);
+// False, with the message on the bottom row and the bell, when the file has
+// no record left for the entry.
+bool room_for_entry(Console& console, const PostingBooks& books);
+
+}  // namespace daybook

@@ -1,0 +1,147 @@
+// Committing an update: journal, in place, synced, journal emptied; and
+// putting the files back when a write in place fails.
+#include "store/update.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "store/update_state.h"
+
+namespace daybook {
+
+namespace {
+
+// What a changed file held before the update, to put back after a failed
+// write in place.
+struct Before {
+    std::shared_ptr<HostFile> file;
+    off_t size = 0;
+    std::vector<std::pair<off_t, std::string>> images;   // within the old size
+    std::string whole;                                   // for a file replaced
+    bool keep_whole = false;
+};
+
+std::vector<Before> read_before(const std::vector<StagedChange>& changes) {
+    std::vector<Before> before;
+    std::map<const HostFile*, std::size_t> index;
+    for (const StagedChange& change : changes) {
+        auto [it, fresh] = index.try_emplace(change.file.get(), before.size());
+        if (fresh) before.push_back({change.file, change.file->size(), {}, {}, false});
+        Before& b = before[it->second];
+        if (change.kind == StagedChange::Kind::kImage && change.offset < b.size) {
+            std::string bytes(static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(change.bytes.size()),
+                                                                         b.size - change.offset)),
+                              '\0');
+            change.file->read_at(change.offset, bytes.data(), bytes.size());
+            b.images.emplace_back(change.offset, std::move(bytes));
+        } else if (change.kind != StagedChange::Kind::kImage && !b.keep_whole) {
+            b.whole.assign(static_cast<std::size_t>(b.size), '\0');
+            change.file->read_at(0, b.whole.data(), b.whole.size());
+            b.keep_whole = true;
+        }
+    }
+    return before;
+}
+
+void put_back(const std::vector<Before>& before) {
+    for (const Before& b : before) {
+        if (b.keep_whole) b.file->write_at(0, b.whole);
+        for (auto it = b.images.rbegin(); it != b.images.rend(); ++it) b.file->write_at(it->first, it->second);
+        b.file->set_size(b.size);
+        b.file->sync();
+    }
+}
+
+void let_go(std::vector<HeldBackUnlock>& unlocks) {
+    for (HeldBackUnlock& u : unlocks) u.file->unlock(u.start, u.length);
+    unlocks.clear();
+}
+
+void write_changes(UpdateState& state) {
+    if (state.changes.empty()) return;
+    const std::vector<Before> before = read_before(state.changes);
+    ProcessJournal& journal = ProcessJournal::in_folder(folder_of_path(state.changes.front().file->resolved_path()));
+    journal.begin(encode_journal(state.changes));   // a failure here changed nothing
+    try {
+        apply_changes(state.changes);
+    } catch (...) {
+        try {
+            put_back(before);
+            journal.end();
+        } catch (...) {
+            // The files can be neither finished nor put back now: the
+            // journal stays, complete, and whichever program next takes
+            // one of these records (this one's locks are kept until it
+            // ends) finishes the update.
+            journal.abandon();
+            state.unlocks.clear();
+            throw;
+        }
+        throw;
+    }
+    try {
+        journal.end();
+    } catch (...) {
+        // In place, but the journal could not be marked spent: the files are
+        // put back and the mark tried again. Should that fail too, the
+        // records stay locked, so that replaying the journal later
+        // overwrites nothing newer.
+        try {
+            put_back(before);
+            journal.end();
+        } catch (...) {
+            journal.abandon();
+            state.unlocks.clear();
+        }
+        throw;
+    }
+    // Work files copied in are spent only now: until the journal is marked
+    // spent, a replay may need them again.
+    for (const StagedChange& change : state.changes) {
+        if (change.kind == StagedChange::Kind::kCopy) ::unlink(change.bytes.c_str());
+    }
+}
+
+}  // namespace
+
+Update::Update(FileAccess& files) : files_(files) {
+    if (!files_.update_) files_.update_ = std::make_unique<UpdateState>();
+    ++files_.update_->depth;
+}
+
+Update::~Update() {
+    if (committed_) return;
+    UpdateState& state = *files_.update_;
+    if (--state.depth > 0) {
+        state.broken = true;   // the enclosing update must not write half of it
+        return;
+    }
+    std::unique_ptr<UpdateState> dropped = std::move(files_.update_);
+    let_go(dropped->unlocks);
+}
+
+void Update::commit() {
+    UpdateState& state = *files_.update_;
+    committed_ = true;
+    if (state.depth > 1) {
+        --state.depth;
+        return;
+    }
+    std::unique_ptr<UpdateState> open = std::move(files_.update_);
+    if (open->broken) {
+        let_go(open->unlocks);
+        throw std::logic_error("an update was committed after a part of it was dropped");
+    }
+    try {
+        write_changes(*open);
+    } catch (...) {
+        let_go(open->unlocks);   // none are left when the files could not be put back
+        throw;
+    }
+    let_go(open->unlocks);
+}
+
+}  // namespace daybook

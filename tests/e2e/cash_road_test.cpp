@@ -1,0 +1,165 @@
+// The typical cash road on the real programs in a real terminal: start-up,
+// the sales ledger, cash book from the ledger menu, one receipt allocated
+// with "*" against the customer's invoice, "E", back at the menu; then the
+// records checked with daybook-dump and the printed list and summary read
+// from the printer file.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "setup/company_files.h"
+#include "store/account_records.h"
+#include "store/file_access.h"
+#include "store/status_file.h"
+#include "store/transaction_chain.h"
+#include "store/transaction_records.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/shell_command.h"
+#include "tests/support/tmux_session.h"
+
+namespace daybook {
+namespace {
+
+using testing::TempFolder;
+using testing::TmuxSession;
+
+const std::string kInstall = std::string(DAYBOOK_SOURCE_DIR) + "/install/";
+const std::string kBin = std::string(DAYBOOK_BIN_DIR) + "/";
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string run(const std::string& command) { return testing::run_command(command).out; }
+
+// One record of a data file as daybook-dump shows it.
+std::string dump(const TempFolder& folder, const std::string& file, long record) {
+    return run(kBin + "daybook-dump " + folder.file(file) + " --record " + std::to_string(record));
+}
+
+bool has(const std::string& json, const std::string& field) { return json.find(field) != std::string::npos; }
+
+// A company as data set-up makes it, installed in the folder, with one
+// live customer, account 1, owing an invoice of 115.00 dated 02.03.87.
+void install_company(const TempFolder& folder) {
+    Drives drives(folder.path());
+    for (const char* file : {"PRINTERS.DRV", "SDBSUMM.TAB", "PDBSUMM.TAB"}) {
+        folder.write(file, read_file(kInstall + file));
+    }
+    NewCompany company;
+    company.name = "ROAD TEST LTD";
+    company.sales_accounts = 20;
+    company.purchase_accounts = 20;
+    create_company_files(drives, read_status_line(kInstall + "STATUS"), company);
+
+    FileAccess files(drives);
+    files.open(1, "C:CUSTNA", kAccountRecordLength);
+    files.open(2, "C:STRAN", kTransactionRecordLength);
+    AccountName name = AccountName::free();
+    name.account_name = "ABLE ENGINEERING LTD          ";
+    files.write(1, 1, name.encode());
+    LedgerControl control = LedgerControl::decode(files.read(2, kLedgerControlRecord));
+    control.highest_account = 1;
+    files.write(2, kLedgerControlRecord, control.encode());
+    files.open(3, "C:CUSTCTRL", kAccountRecordLength);
+    LedgerTransaction invoice;
+    invoice.date = 870302;
+    invoice.type = kInvoiceType;
+    invoice.reference = "INV001";
+    invoice.amount = 115.00;
+    AppendOptions options;
+    options.update_control = [](AccountBalance& balance) {
+        balance.current_month += 115.00;
+        balance.account_balance += 115.00;
+    };
+    append_transaction(files, 2, 3, 1, invoice, true, options);
+}
+
+TEST(CashRoad, AReceiptAllocatedWithStarFromStartUpToTheNominalLedger) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempFolder folder;
+    install_company(folder);
+
+    TmuxSession session(folder.path(), kBin + "startup_config", "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
+    ASSERT_TRUE(session.wait_for("PRESS ANY KEY TO CONTINUE")) << session.capture();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Run Date")) << session.capture();
+    session.type("150387");
+    session.key("Enter");
+    session.type("S");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for(" 2  CASH BOOK")) << session.capture();
+    session.type("2");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("POSTING TO BANK OR CASH ACCOUNT (B/C)")) << session.capture();
+    session.type("B");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("WHICH BANK ACCOUNT ?")) << session.capture();
+    session.type("1");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("O.K. TO CONTINUE")) << session.capture();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Reference")) << session.capture();
+    session.key("Enter");                      // the run date
+    session.type("CHQ1");
+    session.key("Enter");
+    session.type("1");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("ABLE ENGINEERING LTD")) << session.capture();
+    session.type("115.00");
+    session.key("Enter");
+    session.key("Enter");                      // no discount
+    session.key("Enter");                      // nothing skipped
+    ASSERT_TRUE(session.wait_for("Unallocated cash")) << session.capture();
+    ASSERT_TRUE(session.wait_for("INV001")) << session.capture();
+    session.type("*");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Remaining         0.00")) << session.capture();
+    session.type("E");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Skip ?")) << session.capture();
+    session.type("E");                         // at the date: the end of the run
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("SALES LEDGER MENU")) << session.capture();
+    session.type("E");
+    session.key("Enter");
+    EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();
+
+    const std::string invoice = dump(folder, "STRAN", 2);
+    EXPECT_TRUE(has(invoice, "\"paid_or_balance\":115,")) << invoice;
+    const std::string account = dump(folder, "CUSTCTRL", 1);
+    EXPECT_TRUE(has(account, "\"current_month\":0,")) << account;
+    EXPECT_TRUE(has(account, "\"unallocated_cash\":0,\"account_balance\":0,")) << account;
+    EXPECT_TRUE(has(dump(folder, "STRAN", 1), "\"last_record_used\":2")) << dump(folder, "STRAN", 1);
+
+    // One "CASH" posting each to the bank (26) and debtors control (24).
+    const struct {
+        long record;
+        int account;
+        const char* amount;
+    } postings[] = {{2, 26, "\"amount\":115,"}, {3, 24, "\"amount\":-115,"}};
+    for (const auto& p : postings) {
+        const std::string posting = dump(folder, "SDBTRANS", p.record);
+        EXPECT_TRUE(has(posting, "\"reference\":\"CASH  \"")) << posting;
+        EXPECT_TRUE(has(posting, p.amount)) << posting;
+        const std::string nominal = dump(folder, "SDBSUMM", p.account);
+        EXPECT_TRUE(has(nominal, "\"first_transaction\":" + std::to_string(p.record))) << nominal;
+    }
+
+    const std::string printed = folder.read("printer.txt");
+    EXPECT_TRUE(has(printed, "15.03.87 CHQ1      1 ABLE ENGINEERING LTD               115.00           0.00"))
+        << printed;
+    EXPECT_TRUE(has(printed, "P O S T I N G   S U M M A R Y")) << printed;
+    EXPECT_TRUE(has(printed, "***** NOMINAL UPDATED *****")) << printed;
+}
+
+}  // namespace
+}  // namespace daybook

@@ -1,0 +1,67 @@
+// The process's one descriptor per file and its record locks, seen from
+// another process: closing one of two opens of a file keeps the locks, and
+// a record unlocked inside a whole-file lock stays locked.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/random_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace daybook {
+namespace {
+
+// Whether another process could lock bytes [start, start + length) now.
+bool another_process_can_lock(const std::string& path, off_t start, off_t length) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(path.c_str(), O_RDWR);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = start;
+        fl.l_len = length;
+        ::_exit(fd >= 0 && ::fcntl(fd, F_SETLK, &fl) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(HostFile, TwoOpensOfOneFileShareTheDescriptorAndClosingOneKeepsTheLocks) {
+    testing::TempFolder folder;
+    RandomFile first(folder.file("STRAN"), 32, RandomFile::Mode::kCreate);
+    first.write(3, std::string(32, ' '));
+    {
+        RandomFile second(folder.file("STRAN"), 32);
+        EXPECT_EQ(second.host(), first.host()) << "one descriptor for the process";
+        first.host()->lock(32, 32);   // record 2
+        EXPECT_FALSE(another_process_can_lock(folder.file("STRAN"), 32, 32));
+    }
+    EXPECT_FALSE(another_process_can_lock(folder.file("STRAN"), 32, 32)) << "closing the second open kept the lock";
+    EXPECT_TRUE(another_process_can_lock(folder.file("STRAN"), 64, 32)) << "record 3 was never locked";
+    first.host()->unlock(32, 32);
+    EXPECT_TRUE(another_process_can_lock(folder.file("STRAN"), 32, 32));
+}
+
+TEST(HostFile, ARecordUnlockedInsideAWholeFileLockStaysLocked) {
+    testing::TempFolder folder;
+    RandomFile file(folder.file("SDBTRANS"), 32, RandomFile::Mode::kCreate);
+    file.write(4, std::string(32, ' '));
+    const std::shared_ptr<HostFile>& host = file.host();
+    EXPECT_TRUE(host->lock(0, 0)) << "newly taken";
+    EXPECT_FALSE(host->lock(0, 32)) << "already held inside the whole-file lock";
+    host->unlock(0, 32);
+    EXPECT_FALSE(another_process_can_lock(folder.file("SDBTRANS"), 0, 32));
+    host->lock(64, 32);
+    host->unlock(0, 0);
+    EXPECT_TRUE(another_process_can_lock(folder.file("SDBTRANS"), 0, 32));
+    EXPECT_FALSE(another_process_can_lock(folder.file("SDBTRANS"), 64, 32)) << "record 3's own lock is still held";
+    host->unlock(64, 32);
+    EXPECT_TRUE(another_process_can_lock(folder.file("SDBTRANS"), 0, 0));
+}
+
+}  // namespace
+}  // namespace daybook

@@ -1,0 +1,131 @@
+// REMINFO across two purchase runs, the second numbering on from the
+// first's count, and LDG46LU printing one advice per payment after "Y" and
+// setting the count back once they are printed.
+#include <gtest/gtest.h>
+
+#include "platform/run_time_error.h"
+#include "posting/cash_book_remittance.h"
+#include "store/file_access.h"
+#include "store/record_bytes.h"
+#include "tests/posting/cash_book_fixture.h"
+
+namespace daybook::testing {
+namespace {
+
+class RemittanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        make_company(ws, {}, {{1, "NORTHERN SUPPLIES"}, {2, "WESTERN TIMBER"}});
+        items = add_items(ws, 'P', {{1, "02.03.87", kInvoiceType, "NS100", -60.00},
+                                    {1, "05.02.87", kInvoiceType, "NS101", -40.00},
+                                    {2, "01.03.87", kInvoiceType, "WT7", -20.00}});
+    }
+    Workstation ws;
+    std::vector<long> items;
+};
+
+TEST_F(RemittanceTest, TwoRunsAccumulateAndTheAdviceProgramPrintsEveryPaymentThenResetsTheCount) {
+    start_ledger(ws, 'P', "23=Y");   // debug: every record written is printed too
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}000101{Enter}1{Enter}100.00{Enter}{Enter}{Enter}*{Enter}E{Enter}"
+            "E{Enter}N{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    EXPECT_EQ(remittance_header(ws).last_record_written, 4);
+    EXPECT_EQ(trimmed(printed_lines_with(ws, "Rec%-")),
+              (std::vector<std::string>{"Rec%- 2 Type - H Tran No%- 1 Amount- 0",
+                                        "Rec%- 3 Type - D Tran No%- " + std::to_string(items[0]) + " Amount--60",
+                                        "Rec%- 4 Type - D Tran No%- " + std::to_string(items[1]) + " Amount--40"}));
+
+    // The second run: 30.00 to a supplier owed 20.00, 10.00 left on account.
+    start_ledger(ws, 'P');
+    ws.type(std::string(kStartOnFirstBank) +
+            "{Enter}000102{Enter}2{Enter}30.00{Enter}{Enter}{Enter}*{Enter}E{Enter}Y{Enter}E{Enter}Y{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDG46LU");
+    EXPECT_EQ(remittance_header(ws).last_record_written, 7);
+    const RemittanceRecord h = remittance_record(ws, 5), d = remittance_record(ws, 6), u = remittance_record(ws, 7);
+    EXPECT_EQ(h.record_kind, 'H');
+    EXPECT_EQ(h.number, 2);
+    EXPECT_EQ(d.record_kind, 'D');
+    EXPECT_EQ(d.number, items[2]);
+    EXPECT_EQ(d.amount, -20.00);
+    EXPECT_EQ(u.record_kind, 'U');
+    EXPECT_EQ(u.number, 0);
+    EXPECT_EQ(u.amount, -10.00);   // paid on account reads like a payment against an invoice
+    EXPECT_EQ(u.reference, "000102");
+    EXPECT_EQ(balance(ws, "SUPPCTRL", 2).unallocated_cash, 10.00);
+    expect_account_agrees(ws, 'P', 2);
+
+    // The advice program, as the chain hands over to it.
+    const std::size_t printed_before = ws.printer.lines().size();
+    ws.type("{Enter}");   // its printer warning
+    ASSERT_EQ(ws.run("LDG46LU"), "LDGMAIN");
+    const std::vector<std::string> all = trimmed(ws.printer.lines());
+    const std::vector<std::string> advices(all.begin() + static_cast<long>(printed_before), all.end());
+    const auto has = [&](const std::string& line) {
+        return std::find(advices.begin(), advices.end(), line) != advices.end();
+    };
+    EXPECT_EQ(std::count(advices.begin(), advices.end(), at({{32, "REMITTANCE ADVICE"}})), 2);
+    EXPECT_TRUE(has(at({{3, "TO:"}, {8, "NORTHERN SUPPLIES"}})));
+    EXPECT_TRUE(has(at({{3, "TO:"}, {8, "WESTERN TIMBER"}})));
+    EXPECT_TRUE(has(at({{3, "02.03.87"}, {13, "NS100"}, {60, "     60.00"}})));
+    EXPECT_TRUE(has(at({{3, "05.02.87"}, {13, "NS101"}, {60, "     40.00"}})));
+    EXPECT_TRUE(has(at({{3, "01.03.87"}, {13, "WT7"}, {60, "     20.00"}})));
+    EXPECT_TRUE(has(at({{36, "PAID ON ACCOUNT"}, {60, "     10.00"}})));
+    EXPECT_TRUE(has(at({{36, "TOTAL OF THIS PAYMENT"}, {60, "    100.00"}})));
+    EXPECT_TRUE(has(at({{36, "TOTAL OF THIS PAYMENT"}, {60, "     30.00"}})));
+    EXPECT_TRUE(has(at({{3, "DATE OF PAYMENT: 15.03.87"}, {36, "OUR REFERENCE: 000102"}, {62, "YOUR A/C: 2"}})));
+
+    // Printed: the count goes back to 1, so nothing is advised twice.
+    EXPECT_EQ(remittance_header(ws).last_record_written, 1);
+    const std::size_t printed_after = ws.printer.lines().size();
+    ws.type("{Enter}");
+    ASSERT_EQ(ws.run("LDG46LU"), "LDGMAIN");
+    EXPECT_EQ(ws.printer.lines().size(), printed_after);
+}
+
+TEST_F(RemittanceTest, ADiscountIsShownTakenOffThePayment) {
+    start_ledger(ws, 'P', "46=Y");
+    ws.type(std::string(kStartOnFirstBank) +
+            "{Enter}000103{Enter}1{Enter}95.00{Enter}5.00{Enter}{Enter}*{Enter}E{Enter}E{Enter}Y{Enter}{Enter}");
+    ASSERT_TRUE(ws.run_until("cash_book", "LDGMAIN"));
+    const std::vector<std::string> lines = trimmed(ws.printer.lines());
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has(at({{36, "LESS DISCOUNT TAKEN"}, {60, "      5.00"}})));
+    EXPECT_TRUE(has(at({{36, "TOTAL OF THIS PAYMENT"}, {60, "     95.00"}})));
+    EXPECT_TRUE(has(at({{3, "DATE"}, {13, "REFERENCE"}, {24, "INVOICE NO."}, {61, "AMOUNT PAID"}})));
+}
+
+TEST_F(RemittanceTest, ASalesRunWritesNothingToTheRemittanceFileAndAsksNothing) {
+    make_company(ws, {{1, "ABLE ENGINEERING LTD"}}, {});
+    add_items(ws, 'S', {{1, "02.03.87", kInvoiceType, "INV1", 60.00}});
+    start_ledger(ws, 'S');
+    const std::string reminfo = ws.folder.read("REMINFO");
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}CHQ{Enter}1{Enter}60.00{Enter}{Enter}{Enter}*{Enter}E{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    EXPECT_EQ(ws.folder.read("REMINFO"), reminfo);
+}
+
+}  // namespace
+}  // namespace daybook::testing
+
+namespace daybook::testing {
+namespace {
+
+TEST_F(RemittanceTest, APaymentThatWouldRunPastTheLargestRecordNumberWritesNothing) {
+    FileAccess files(ws.drives);
+    files.open(1, "REMINFO", kTransactionRecordLength);
+    RemittanceHeader header = RemittanceHeader::decode(files.read(1, kRemittanceHeaderRecord));
+    header.last_record_written = 32765;
+    files.write(1, kRemittanceHeaderRecord, header.encode());
+    const std::string before = ws.folder.read("REMINFO");
+    RemittancePayment payment;
+    payment.reference = "000104";
+    payment.supplier = 1;
+    payment.details = {{2, -60.00}, {3, -40.00}};
+    EXPECT_THROW(write_remittance(files, 1, payment, "15.03.87"), RunTimeError);
+    EXPECT_TRUE(ws.folder.read("REMINFO") == before);
+    payment.details.pop_back();
+    EXPECT_EQ(write_remittance(files, 1, payment, "15.03.87").size(), 2u);   // 32766 and 32767 still fit
+}
+
+}  // namespace
+}  // namespace daybook::testing
