@@ -11,6 +11,7 @@
 #include "store/fixed_text.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -76,10 +77,17 @@ private:
 
 // The new accounts' records, numbered from `first`, and the ledger's
 // highest account raised to the last: the one place where an import
-// writes, under the header's lock and each account's record locks, as
-// account create writes them.
-void write_new_accounts(LedgerBooks& books, const std::vector<NewAccount>& accounts, int first, float run_date) {
+// writes, all of it one update, under the header's lock and each account's
+// record locks, as account create writes them.
+// False, with nothing written, when another program has created an
+// account since the numbers were given out.
+bool write_new_accounts(LedgerBooks& books, const std::vector<NewAccount>& accounts, int first, float run_date) {
+    Update update(books.files());
     LedgerControl header = books.hold_header();
+    if (header.highest_account != first - 1) {
+        books.release_header(header);
+        return false;   // the update is dropped
+    }
     int number = first;
     for (const NewAccount& account : accounts) {
         books.lock_name(number);
@@ -96,6 +104,8 @@ void write_new_accounts(LedgerBooks& books, const std::vector<NewAccount>& accou
         ++number;
     }
     books.release_header(header);
+    update.commit();
+    return true;
 }
 
 }  // namespace
@@ -146,7 +156,12 @@ ImportReport import_accounts(const Drives& drives, std::string_view csv_text, co
         files.close_all();
         return report;
     }
-    if (!accounts.empty()) write_new_accounts(books, accounts, first, options.run_date_number);
+    if (!accounts.empty() && !write_new_accounts(books, accounts, first, options.run_date_number)) {
+        report.problems.push_back({0, "another program created an account while the file was checked; nothing "
+                                      "imported, import it again"});
+        files.close_all();
+        return report;
+    }
     for (std::size_t i = 0; i < accounts.size(); ++i) {
         report.notes.push_back("line " + std::to_string(accounts[i].line) + ": account " +
                                std::to_string(first + static_cast<int>(i)) + " " +

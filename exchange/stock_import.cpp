@@ -7,9 +7,12 @@
 
 #include "exchange/exchange_text.h"
 #include "framework/money.h"
+#include "invoicing/entry_rules.h"
+#include "invoicing/stock_file.h"
 #include "setup/common_area_fill.h"
 #include "store/fixed_text.h"
 #include "store/file_access.h"
+#include "store/update.h"
 #include "store/stock_records.h"
 
 namespace daybook {
@@ -18,8 +21,6 @@ namespace {
 
 constexpr std::string_view kRequired[] = {"code", "description"};
 constexpr int kStockFile = 1;
-constexpr double kLargestPrice = 99999.99;
-constexpr double kLargestQuantity = 999999.99;
 
 struct NewItem {
     int line = 0;
@@ -74,7 +75,7 @@ public:
         const std::string price = trimmed(row["price"]);
         if (!price.empty()) {
             const AmountCheck amount = check_amount(price);
-            if (!amount.valid || amount.value < 0 || amount.value > kLargestPrice)
+            if (!amount.valid || amount.value < 0 || amount.value > kLargestStockPrice)
                 check.refuse("price: \"" + price + "\" is not an amount from 0 to 99999.99");
             else
                 item.fields.selling_price = amount.value;
@@ -85,11 +86,11 @@ public:
         else check.refuse("vat_code: \"" + vat + "\" is not a VAT code 1 to 6");
         const std::string quantity = trimmed(row["quantity"]);
         if (!quantity.empty()) {
-            const AmountCheck amount = check_amount(quantity);
-            if (!amount.valid || amount.value < -kLargestQuantity || amount.value > kLargestQuantity)
+            const std::optional<double> n = typed_number(quantity);
+            if (!n || *n < -kLargestStockQuantity || *n > kLargestStockQuantity)
                 check.refuse("quantity: \"" + quantity + "\" is not a quantity from -999999.99 to 999999.99");
             else
-                item.fields.qty_in_stock = round_money(amount.value);
+                item.fields.qty_in_stock = round_money(*n);
         }
         if (!check.sound()) return std::nullopt;
         return item;
@@ -101,10 +102,7 @@ private:
     int unit_of(const std::string& unit, RowCheck& check) {
         if (unit.empty()) return 1;
         const auto in_use = [&](int n) { return !units_[static_cast<std::size_t>(n - 1)].starts_with("UNUSED"); };
-        if (check_digits(unit) && unit.size() <= 2) {
-            const int n = std::stoi(unit);
-            if (n >= 1 && n <= kUnitCount && in_use(n)) return n;
-        }
+        if (const std::optional<int> n = typed_whole_number(unit, 1, kUnitCount); n && in_use(*n)) return *n;
         for (int n = 1; n <= kUnitCount; ++n) {
             if (in_use(n) && upper(trimmed(units_[static_cast<std::size_t>(n - 1)])) == upper(unit)) return n;
         }
@@ -118,22 +116,24 @@ private:
 
 // The items' records, each over the record as read so that the fields
 // stock maintenance carries stay byte for byte: the one place where a
-// stock import writes, each item under its record lock.
-void write_items(FileAccess& files, const std::vector<NewItem>& items) {
+// stock import writes, every item of the file one update, each under its
+// record lock.
+void write_items(StockFile& stock, const std::vector<NewItem>& items) {
+    Update update(stock.files());
     for (const NewItem& item : items) {
-        files.lock_record(kStockFile, item.record);
-        Record record = files.read(kStockFile, item.record);
-        StockItem stored = StockItem::decode(record);
+        stock.lock_item(item.record);
+        const Record as_read = stock.read_record(item.record);
+        StockItem stored = StockItem::decode(as_read);
         const auto changes = [&](const char* column) { return !item.replaces || item.given.count(column) != 0; };
         stored.description = item.fields.description;
         if (changes("unit")) stored.unit_index = item.fields.unit_index;
         if (changes("price")) stored.selling_price = item.fields.selling_price;
         if (changes("vat_code")) stored.item_vat_code = item.fields.item_vat_code;
         if (changes("quantity")) stored.qty_in_stock = item.fields.qty_in_stock;
-        stored.encode(record);
-        files.write(kStockFile, item.record, record);
-        files.unlock_record(kStockFile, item.record);
+        stock.write_item(item.record, stored, as_read);
     }
+    update.commit();
+    for (const NewItem& item : items) stock.unlock_item(item.record);
 }
 
 }  // namespace
@@ -144,8 +144,9 @@ ImportReport import_stock(const Drives& drives, std::string_view csv_text, const
     take_status_line(common, read_installation_status(drives));
     select_ledger_files(common, drives, 'S');
     FileAccess files(drives);
-    files.open(kStockFile, common.stock_path + "STOCK", kStockRecordLength);
-    const StockHeader header = read_stock_header(files, kStockFile);
+    StockFile stock(files, kStockFile, common);
+    stock.open();
+    const StockHeader& header = stock.header();
     const UnitNames units = read_units(drives.host_path(units_file_name(common)));
 
     const std::vector<ImportRow> rows = import_rows(csv_text, kRequired, report);
@@ -165,7 +166,7 @@ ImportReport import_stock(const Drives& drives, std::string_view csv_text, const
             report.problems.push_back({row.line, "code: " + item->code + " is past the end of the stock file"});
             continue;
         }
-        const StockItem existing = StockItem::decode(files.read(kStockFile, item->record));
+        const StockItem existing = stock.read_item(item->record);
         if (!existing.unused() && !options.replace) {
             report.notes.push_back("line " + std::to_string(row.line) + ": " + item->code + " is in use (" +
                                    exported_text(existing.description) + "); skipped");
@@ -176,7 +177,7 @@ ImportReport import_stock(const Drives& drives, std::string_view csv_text, const
     }
     sort_problems(report);
     if (report.ok()) {
-        write_items(files, items);
+        write_items(stock, items);
         for (const NewItem& item : items)
             report.notes.push_back("line " + std::to_string(item.line) + ": " + item.code + " " +
                                    exported_text(item.fields.description));
