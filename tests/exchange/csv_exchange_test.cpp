@@ -151,6 +151,55 @@ TEST_F(CsvExchange, ExportedAccountsImportIntoAFreshCompanyAsTheSameRecords) {
     EXPECT_EQ(LedgerControl::decode(testing::file_records(fresh + "/STRAN", kTransactionRecordLength)[0]).highest_account, 8);
 }
 
+// Configuration character `position` of the company's STATUS set to `value`.
+void set_configuration(const std::string& folder, std::size_t position, char value) {
+    const std::string status = folder + "/STATUS";
+    std::string line = testing::run_command("cat " + testing::shell_quote(status)).out;
+    ASSERT_GE(line.size(), position);
+    line[position - 1] = value;
+    testing::run_command("printf '%s' " + testing::shell_quote(line) + " > " + testing::shell_quote(status));
+}
+
+TEST_F(CsvExchange, WithExtensionFilesTheLongPostCodeTelexAndContactRoundTrip) {
+    const std::string first = work.file("first"), second = work.file("second"), plain = work.file("plain");
+    for (const std::string& folder : {first, second}) {
+        testing::make_fresh_company(folder);
+        set_configuration(folder, 30, 'Y');
+    }
+    work.write("in.csv",
+               "name,address_1,post_code,telephone,credit_limit,terms,category,telex,contact\r\n"
+               "HARBOUR STORES,QUAY SIDE,PH12 3ABCD,01239 111222,750.00,B,R,TLX 4455,MRS J PENROSE\r\n"
+               "\"MILLER, SON & CO\",\"THE \"\"OLD\"\" MILL\",EB1 1AA,,,,,,\r\n");
+    std::string err;
+    ASSERT_EQ(run_tool("daybook-import", {"suppliers", work.file("in.csv"), first}, &err).status, 0) << err;
+    const testing::CommandResult out = run_tool("daybook-export", {"csv", "suppliers", first});
+    EXPECT_NE(out.out.find("1,HARBOUR STORES,QUAY SIDE,,,PH12 3ABCD,01239 111222,750.00,B,R,TLX 4455,MRS J PENROSE,"),
+              std::string::npos)
+        << out.out;
+    work.write("out.csv", out.out);
+    ASSERT_EQ(run_tool("daybook-import", {"suppliers", work.file("out.csv"), second}, &err).status, 0) << err;
+    EXPECT_EQ(owned_bytes(second, "SUPPNA", "SUPPCTRL"), owned_bytes(first, "SUPPNA", "SUPPCTRL"));
+    const auto extension_fields = [](const std::string& folder) {
+        std::vector<std::string> fields;
+        for (const Record& r : testing::file_records(folder + "/SUPPEXT", kAccountRecordLength)) fields.push_back(r.substr(0, 48));
+        return fields;
+    };
+    EXPECT_EQ(extension_fields(second), extension_fields(first));
+    EXPECT_EQ(AccountExtension::decode(testing::file_records(second + "/SUPPEXT", kAccountRecordLength)[0]).post_code_tail,
+              "BCD");
+    // A supplier's credit limit is held negated, as account create holds it.
+    EXPECT_EQ(AccountBalance::decode(testing::file_records(second + "/SUPPCTRL", kAccountRecordLength)[0]).credit_limit,
+              -750);
+
+    // Without extension files there is nowhere to keep a telex or a 10-character post code.
+    testing::make_fresh_company(plain);
+    EXPECT_EQ(run_tool("daybook-import", {"suppliers", work.file("in.csv"), plain}, &err).status, 1);
+    const std::string file = work.file("in.csv");
+    EXPECT_EQ(err, file + ":2: post_code: 10 characters, at most 7\n" + file +
+                       ":2: telex and contact are kept only with extension files in use (configuration character 30)\n"
+                       "daybook-import: nothing imported (2 problems)\n");
+}
+
 TEST_F(CsvExchange, AFileWithBadRowsImportsNothingAndNamesEveryOne) {
     const std::string fresh = work.file("fresh");
     testing::make_fresh_company(fresh);
