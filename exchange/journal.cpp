@@ -287,7 +287,7 @@ private:
         out += "; Customers are under " + std::string(kDebtorsParent) + ", suppliers under " +
                std::string(kCreditorsParent) + ", the nominal summaries under " + std::string(kSalesNominalParent) +
                " and " + std::string(kPurchaseNominalParent) + ".\n\n";
-        out += "commodity \u00A31000.00\n\n";
+        out += "commodity \u00A3\n    format \u00A31000.00\n\n";
         for (const std::string& account : accounts_) out += "account " + account + "\n";
         for (const Entry& e : entries_) {
             out += "\n" + e.date + (e.code.empty() ? "" : " (" + e.code + ")") + " " + e.description;
