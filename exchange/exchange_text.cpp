@@ -91,8 +91,6 @@ std::optional<std::string> cp437_from_utf8(std::string_view utf8) {
     return out;
 }
 
-long long pence_of(double amount) { return std::llround(round_money(amount) * 100.0); }
-
 std::string decimal_text(long long pence) {
     const long long whole = std::llabs(pence);
     std::string cents = std::to_string(whole % 100);

@@ -1,9 +1,12 @@
 // Texts and amounts as they leave and enter the suite: stored CP437 texts
-// as UTF-8 and back, blanks trimmed, amounts as whole pence.
+// as UTF-8 and back, blanks trimmed, whole pence (pence_of, the suite's
+// rounding) as text.
 #pragma once
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "framework/money.h"
 
 namespace daybook {
 
@@ -17,10 +20,6 @@ std::string exported_text(std::string_view stored);
 // UTF-8 text in the suite's character set, or nothing when it is not valid
 // UTF-8, holds a character CP437 has no place for, or a control character.
 std::optional<std::string> cp437_from_utf8(std::string_view utf8);
-
-// A stored amount rounded to pence as the suite rounds money (round_money),
-// in whole pence.
-long long pence_of(double amount);
 
 // Whole pence with two decimals: "1234.56", "-12.00".
 std::string decimal_text(long long pence);

@@ -71,6 +71,9 @@ public:
     std::string money(double amount, MoneyStyle style = MoneyStyle::kStandard, double limit = kMoneyLimit);
     std::string money_signed(double amount, const SignSuffix& suffix = kDefaultSignSuffix,
                              MoneyStyle style = MoneyStyle::kStandard, double limit = kMoneyLimit);
+    // What money() does besides formatting, for an amount's text formatted
+    // by a pure line builder: the bell for "SIZE ERROR", the debug line.
+    void money_shown(std::string_view text);
 
     int title_factor() const { return title_factor_; }
     bool debug() const { return debug_; }

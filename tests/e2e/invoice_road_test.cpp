@@ -16,6 +16,7 @@
 #include "store/transaction_records.h"
 #include "tests/support/shell_command.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/road_company.h"
 #include "tests/support/tmux_session.h"
 
 namespace daybook {
@@ -23,49 +24,17 @@ namespace {
 
 using testing::TempFolder;
 using testing::TmuxSession;
+using namespace testing;
 
-const std::string kInstall = std::string(DAYBOOK_SOURCE_DIR) + "/install/";
-const std::string kBin = std::string(DAYBOOK_BIN_DIR) + "/";
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::string dump(const TempFolder& folder, const std::string& file, long record) {
-    return testing::run_command(kBin + "daybook-dump " + folder.file(file) + " --record " + std::to_string(record))
-        .out;
-}
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// A company as data set-up makes it, stock adjustment on, customer 1 and
-// one stock item, S2 at 4.50 with 100 in stock.
+// The road company with stock adjustment on and one stock item, S2 at
+// 4.50 with 100 in stock.
 void install_company(const TempFolder& folder) {
-    Drives drives(folder.path());
-    for (const char* file : {"PRINTERS.DRV", "SDBSUMM.TAB", "PDBSUMM.TAB", "INVOICE.LU"}) {
-        folder.write(file, read_file(kInstall + file));
-    }
-    std::string status = read_status_line(kInstall + "STATUS");
-    status[4] = 'Y';
-    NewCompany company;
-    company.name = "ROAD TEST LTD";
-    company.sales_accounts = 20;
-    company.purchase_accounts = 20;
-    create_company_files(drives, status, company);
-
+    RoadCompany company;
+    company.settings = {{5, 'Y'}};
+    install_road_company(folder, company);
+    const Drives drives(folder.path());
     FileAccess files(drives);
-    files.open(1, "C:CUSTNA", kAccountRecordLength);
-    files.open(2, "C:STRAN", kTransactionRecordLength);
     files.open(3, "C:STOCK", kStockRecordLength);
-    AccountName name = AccountName::free();
-    name.account_name = "ABLE ENGINEERING LTD          ";
-    files.write(1, 1, name.encode());
-    LedgerControl control = LedgerControl::decode(files.read(2, kLedgerControlRecord));
-    control.highest_account = 1;
-    files.write(2, kLedgerControlRecord, control.encode());
     Record r = files.read(3, 5);
     StockItem item = StockItem::decode(r);
     item.description = "HEXAGON BOLTS M8              ";
@@ -91,7 +60,7 @@ TEST(InvoiceRoad, InvoiceFromTheLedgerMenuIsPostedPrintedAndTakenFromStock) {
     TempFolder folder;
     install_company(folder);
 
-    TmuxSession session(folder.path(), kBin + "startup_config", "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
+    TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
     ASSERT_TRUE(session.wait_for("PRESS ANY KEY TO CONTINUE")) << session.capture();
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("Run Date")) << session.capture();
@@ -150,21 +119,21 @@ TEST(InvoiceRoad, InvoiceFromTheLedgerMenuIsPostedPrintedAndTakenFromStock) {
     session.key("Enter");
     EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();
 
-    const std::string invoice = dump(folder, "STRAN", 2);
-    EXPECT_TRUE(has(invoice, "\"reference\":\"1     \"")) << invoice;
-    EXPECT_TRUE(has(invoice, "\"amount\":57.5,")) << invoice;
-    const std::string stock = dump(folder, "STOCK", 5);
-    EXPECT_TRUE(has(stock, "\"qty_in_stock\":90,")) << stock;
-    EXPECT_TRUE(has(stock, "\"last_invoice_ref\":\" 1    \"")) << stock;
-    EXPECT_TRUE(has(dump(folder, "STOCK", 1), "\"document_counter\":1,")) << dump(folder, "STOCK", 1);
-    EXPECT_TRUE(has(dump(folder, "VAT", 1), "\"total_output_vat\":-7.5")) << dump(folder, "VAT", 1);
+    const std::string invoice = dump_record(folder, "STRAN", 2);
+    EXPECT_TRUE(contains(invoice, "\"reference\":\"1     \"")) << invoice;
+    EXPECT_TRUE(contains(invoice, "\"amount\":57.5,")) << invoice;
+    const std::string stock = dump_record(folder, "STOCK", 5);
+    EXPECT_TRUE(contains(stock, "\"qty_in_stock\":90,")) << stock;
+    EXPECT_TRUE(contains(stock, "\"last_invoice_ref\":\" 1    \"")) << stock;
+    EXPECT_TRUE(contains(dump_record(folder, "STOCK", 1), "\"document_counter\":1,")) << dump_record(folder, "STOCK", 1);
+    EXPECT_TRUE(contains(dump_record(folder, "VAT", 1), "\"total_output_vat\":-7.5")) << dump_record(folder, "VAT", 1);
 
     const std::string printed = folder.read("printer.txt");
-    EXPECT_TRUE(has(printed, " S2   -001 HEXAGON BOLTS M8                 10    DOZ        4.50   1      45.00"))
+    EXPECT_TRUE(contains(printed, " S2   -001 HEXAGON BOLTS M8                 10    DOZ        4.50   1      45.00"))
         << printed;
-    EXPECT_TRUE(has(printed, " 1    -001 CARRIAGE                          1               5.00   1       5.00"))
+    EXPECT_TRUE(contains(printed, " 1    -001 CARRIAGE                          1               5.00   1       5.00"))
         << printed;
-    EXPECT_TRUE(has(printed, " 24  DEBTORS CONTROL             DR.      57.50")) << printed;
+    EXPECT_TRUE(contains(printed, " 24  DEBTORS CONTROL             DR.      57.50")) << printed;
 }
 
 }  // namespace

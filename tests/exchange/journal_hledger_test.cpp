@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <sstream>
 
 #include "exchange/csv.h"
@@ -64,6 +66,7 @@ long long total_under(const std::map<std::string, long long>& balances, const st
 // cash; balance = the rounded sum of current and the three older amounts.
 struct AgedFigures {
     std::map<std::string, long long> by_name;
+    std::map<int, std::string> name_of;
     long long total = 0;
 };
 
@@ -84,6 +87,7 @@ AgedFigures aged_report_figures(const std::string& folder, const char* names_fil
         std::string trimmed = name.account_name;
         while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
         figures.by_name[trimmed] = balance;
+        figures.name_of[n] = trimmed;
         figures.total += balance;
     }
     return figures;
@@ -108,6 +112,44 @@ TrialBalance trial_balance(const std::string& folder, const char* file) {
         if (!name.starts_with("UNUSED") || pence(b) != 0) trial.by_name[name] = pence(b);
     }
     return trial;
+}
+
+// The aged report itself, printed by the real program for every category
+// with no minimum: each account line's balance and the totals line's, in
+// pence, signed as stored (the sales ledger marks a credit "-", the
+// purchase ledger a debit).
+struct PrintedAgedReport {
+    std::map<int, long long> by_account;
+    std::optional<long long> total;
+};
+
+long long printed_amount(const std::string& line, std::size_t column, bool sales) {
+    const std::string field = line.substr(column - 1, 11);
+    const long long pence = hledger_pence(field.substr(0, 10));
+    const bool marked = field[10] == '-';
+    return sales ? (marked ? -pence : pence) : (marked ? pence : -pence);
+}
+
+PrintedAgedReport real_aged_report(const std::string& folder, char ledger) {
+    testing::TempFolder out;
+    testing::run_command("cd " + testing::shell_quote(folder) + " && printf '\\r\\r\\r\\r E\\r' | DAYBOOK_PRINTER=" +
+                         testing::shell_quote(out.file("aged.txt")) + " " +
+                         testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
+                         " --date 221226 --ledger " + std::string(1, ledger) + " aged_report >/dev/null 2>&1");
+    PrintedAgedReport report;
+    std::istringstream lines(out.read("aged.txt"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() < 36) continue;
+        if (line.substr(13, 11) == "T O T A L S") {
+            report.total = printed_amount(line, 26, ledger == 'S');
+        } else if (line.substr(0, 4).find_first_not_of(' ') != std::string::npos &&
+                   line.substr(0, 4).find_first_not_of(" 0123456789") == std::string::npos) {
+            report.by_account[std::stoi(line.substr(0, 4))] = printed_amount(line, 26, ledger == 'S');
+        }
+    }
+    return report;
 }
 
 long long control_balance(const std::string& folder, const char* summary, const char* table, std::string_view code) {
@@ -142,6 +184,22 @@ TEST(JournalHledgerTest, TheDemonstrationCompanyAddsUpInHledger) {
     ASSERT_EQ(creditors.by_name.size(), 3u);
     EXPECT_GT(debtors.total, 0);
     EXPECT_LT(creditors.total, 0);
+
+    // The real aged report prints the same figures, account by account and in total.
+    for (const auto& [ledger, figures, parent] :
+         {std::tuple{'S', &debtors, "assets:debtors:"}, std::tuple{'P', &creditors, "liabilities:creditors:"}}) {
+        const PrintedAgedReport printed = real_aged_report(demo, ledger);
+        ASSERT_TRUE(printed.total.has_value()) << ledger;
+        EXPECT_EQ(*printed.total, figures->total) << ledger;
+        EXPECT_EQ(*printed.total, total_under(balances, std::string(parent).substr(0, std::string(parent).size() - 1)));
+        for (const auto& [number, balance] : printed.by_account) {
+            const std::string name = figures->name_of.at(number);
+            EXPECT_EQ(balances.count(parent + name) ? balances.at(parent + name) : 0, balance) << name;
+        }
+        long long nonzero = 0;
+        for (const auto& [name, balance] : figures->by_name) nonzero += balance != 0;
+        EXPECT_EQ(static_cast<long long>(printed.by_account.size()), nonzero) << "the report leaves out only zero balances";
+    }
 
     // Each customer's and supplier's balance is the aged report's.
     for (const auto& [name, balance] : debtors.by_name)

@@ -3,6 +3,7 @@
 // pdftotext, is the plain printer's page for page.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -40,19 +41,69 @@ std::vector<std::vector<std::string>> text_pages(const std::string& text) {
     return kept;
 }
 
-// The document's text as pdftotext reads fixed-pitch text (6 points a
-// character: Courier at 10), the printer's nine columns of margin taken off.
+std::string html_text(std::string text) {
+    const std::pair<std::string, std::string> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
+                                                            {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : entities) {
+        for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += character.size())
+            text.replace(at, entity.size(), character);
+    }
+    return text;
+}
+
+double attribute(const std::string& tag, const std::string& name) {
+    const std::size_t at = tag.find(name + "=\"");
+    return std::stod(tag.substr(at + name.size() + 2));
+}
+
+// The document's pages as pdftotext finds its words (-bbox: each word with
+// its box), every word put back at the line and column its box stands at:
+// Courier at 10 points is 6 points a column from the margin of 54 points,
+// and a line is 12 points from the baseline of the first, 34 points below
+// the top. Then as text_pages has them.
 std::vector<std::vector<std::string>> pdf_pages(const std::string& path) {
-    const testing::CommandResult text = testing::run_command("pdftotext -fixed 6 " + testing::shell_quote(path) + " -");
-    EXPECT_EQ(text.status, 0);
-    std::vector<std::vector<std::string>> pages = text_pages(text.out);
-    for (auto& page : pages) {
-        for (std::string& line : page) {
-            EXPECT_TRUE(line.size() < 9 || line.find_first_not_of(' ') >= 9) << line;
-            line = line.size() > 9 ? line.substr(9) : "";
+    const testing::CommandResult boxes = testing::run_command("pdftotext -bbox " + testing::shell_quote(path) + " -");
+    EXPECT_EQ(boxes.status, 0);
+    std::string text;
+    std::vector<std::vector<std::string>> lines;
+    bool first = true;
+    const auto end_page = [&] {
+        if (!first) text += "\f";
+        first = false;
+        for (const std::vector<std::string>& cells : lines) {
+            for (const std::string& cell : cells) text += cell;
+            text += "\n";
+        }
+        lines.clear();
+    };
+    std::istringstream in(boxes.out);
+    std::string row;
+    while (std::getline(in, row)) {
+        if (row.find("<page ") != std::string::npos) {
+            end_page();
+        } else if (const std::size_t at = row.find("<word "); at != std::string::npos) {
+            const std::size_t close = row.find('>', at);
+            const std::string tag = row.substr(at, close - at);
+            const std::string word = html_text(row.substr(close + 1, row.find("</word>") - close - 1));
+            const long column = std::lround((attribute(tag, "xMin") - 54.0) / 6.0);
+            const long line = std::lround((attribute(tag, "yMax") - 34.0) / 12.0);
+            EXPECT_GE(column, 0) << row;
+            if (static_cast<long>(lines.size()) <= line) lines.resize(static_cast<std::size_t>(line) + 1);
+            // Columns count characters, one cell each however many bytes its UTF-8 takes.
+            std::vector<std::string>& cells = lines[static_cast<std::size_t>(line)];
+            std::size_t cell = static_cast<std::size_t>(column);
+            for (std::size_t byte = 0; byte < word.size(); ++cell) {
+                std::size_t length = 1;
+                while (byte + length < word.size() && (static_cast<unsigned char>(word[byte + length]) & 0xC0) == 0x80)
+                    ++length;
+                if (cells.size() <= cell) cells.resize(cell + 1, " ");
+                cells[cell] = word.substr(byte, length);
+                byte += length;
+            }
         }
     }
-    return pages;
+    end_page();
+    return text_pages(text);
 }
 
 TEST(PdfPrinterTest, FormFeedsAndThePageLengthBreakPagesAndControlBytesAreDropped) {
@@ -131,6 +182,34 @@ TEST(PdfPrinterTest, APrintedAccountListReadsBackPageForPageAsThePlainPrinterOut
     ASSERT_EQ(pages.size(), expected.size());
     for (std::size_t p = 0; p < pages.size(); ++p) EXPECT_EQ(pages[p], expected[p]) << "page " << p + 1;
     EXPECT_TRUE(pages[1].back().starts_with(" 134 CUSTOMER 130 \u00A3")) << pages[1].back();
+}
+
+// A statement run of the demonstration company (every customer in debit,
+// with narratives) on the page printer: printed to printer.txt, and to a
+// PDF, whose text is the plain output's, statement for statement.
+TEST(PdfPrinterTest, AStatementRunReadsBackPageForPageAsThePlainPrinterOutput) {
+    testing::TempFolder folder;
+    const std::string demo = folder.file("demo");
+    testing::make_demo_company(demo);
+    folder.write("demo/PRINTERS.DRV", "1\r\n\"PAGE PRINTER\",\"12\",\"0\",\"0\",\"0\",\"0\",\"P\"\r\n");
+    std::filesystem::remove(demo + "/printer.txt");
+
+    const std::string run = "cd " + testing::shell_quote(demo) + " && printf '\\rN\\r\\r\\r2\\r\\r\\rE\\rE\\r' | ";
+    const std::string statements = " " + testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
+                                   " --date 221226 --ledger S statements >/dev/null 2>&1";
+    testing::run_command(run + "DAYBOOK_PRINTER=" + testing::shell_quote("pdf:" + demo + "/statements.pdf") + statements);
+    testing::run_command(run + statements);
+    ASSERT_TRUE(std::filesystem::exists(demo + "/statements.pdf"));
+
+    std::string plain;
+    for (unsigned char c : folder.read("demo/printer.txt")) plain += c == 0x9c ? std::string("\u00A3") : std::string(1, static_cast<char>(c));
+    const std::vector<std::vector<std::string>> expected = text_pages(plain);
+    ASSERT_GE(expected.size(), 2u) << "a statement for each customer in debit";
+    const std::vector<std::vector<std::string>> pages = pdf_pages(demo + "/statements.pdf");
+    ASSERT_EQ(pages.size(), expected.size());
+    for (std::size_t p = 0; p < pages.size(); ++p) EXPECT_EQ(pages[p], expected[p]) << "statement " << p + 1;
+    ASSERT_GT(pages[0].size(), 6u);
+    EXPECT_NE(pages[0][6].find("ACME BUILDERS LTD"), std::string::npos) << pages[0][6];
 }
 
 }  // namespace
