@@ -159,11 +159,9 @@ long long control_balance(const std::string& folder, const char* summary, const 
     return pence(NominalAccount::decode(accounts.at(static_cast<std::size_t>(control - 1))).current_balance);
 }
 
-TEST(JournalHledgerTest, TheDemonstrationCompanyAddsUpInHledger) {
-    testing::TempFolder folder;
-    const std::string demo = folder.file("demo");
-    testing::make_demo_company(demo);
-
+// The company's journal passes hledger's checks, and its debtors,
+// creditors and nominal accounts come to the suite's own figures.
+void expect_journal_adds_up(const std::string& demo, testing::TempFolder& folder) {
     std::string err;
     const testing::CommandResult exported = testing::run_tool("daybook-export", {"journal", demo}, &err);
     ASSERT_EQ(exported.status, 0) << err;
@@ -243,6 +241,33 @@ TEST(JournalHledgerTest, TheDemonstrationCompanyAddsUpInHledger) {
     // The contra accounts hold the ledgers' other side, and nothing is left over.
     EXPECT_EQ(balances.count("equity:nominal difference"), 0u);
     EXPECT_EQ(balances.at("equity:ledger contra:sales ledger"), -debtors.total);
+}
+
+// After its ledger entry, stock, invoicing, cash book, statements and
+// validation runs.
+TEST(JournalHledgerTest, TheDemonstrationCompanyAddsUpInHledger) {
+    testing::TempFolder folder;
+    const std::string demo = folder.file("demo");
+    testing::make_demo_company(demo);
+    expect_journal_adds_up(demo, folder);
+}
+
+// Month-end on both ledgers: settled items gone, part-paid ones brought
+// forward with what is left of them.
+TEST(JournalHledgerTest, TheDemonstrationCompanyAfterMonthEndAddsUpInHledger) {
+    testing::TempFolder folder;
+    const std::string demo = folder.file("demo");
+    testing::make_demo_company(demo);
+    const auto items = [&](const char* file) { return testing::file_records(demo + "/" + file, kTransactionRecordLength); };
+    const LedgerControl before = LedgerControl::decode(items("STRAN").at(0));
+    for (const char* ledger : {"S", "P"}) {
+        testing::run_command("cd " + testing::shell_quote(demo) + " && printf 'Y\\r\\rY\\r\\rE\\r' | " +
+                             testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
+                             " --date 221226 --ledger " + ledger + " month_end >/dev/null 2>&1");
+    }
+    const LedgerControl after = LedgerControl::decode(items("STRAN").at(0));
+    ASSERT_LT(after.last_record_used, before.last_record_used) << "month-end dropped the settled items";
+    expect_journal_adds_up(demo, folder);
 }
 
 }  // namespace
