@@ -13,11 +13,19 @@ namespace daybook {
 
 namespace {
 
+constexpr std::size_t kAmountEnd = 60;
+
 struct Leg {
     std::string account;
     long long pence = 0;
-    std::string comment;
 };
+
+// The characters of UTF-8 text: its bytes that start one.
+std::size_t characters(const std::string& utf8) {
+    std::size_t count = 0;
+    for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
+    return count;
+}
 
 struct Entry {
     std::string date;
@@ -113,7 +121,7 @@ private:
             const auto posted = [&](std::string date, int rank, std::string code, std::string description,
                                     long long pence, std::string comment) {
                 add({std::move(date), rank, code_text(std::move(code)), description_text(std::move(description)),
-                     {{name, pence, ""}, {std::string(contra), -pence, ""}}, std::move(comment), ""});
+                     {{name, pence}, {std::string(contra), -pence}}, std::move(comment), ""});
             };
             long long carried = 0;
             std::string first_date;
@@ -185,11 +193,11 @@ private:
         for (const NominalLedgerAccount* n : kept) {
             const long long bf = pence_of(n->account.balance_brought_forward);
             if (bf == 0) continue;
-            opening.legs.push_back({names.at(n->number), bf, ""});
+            opening.legs.push_back({names.at(n->number), bf});
             opened += bf;
         }
         if (!opening.legs.empty()) {
-            if (opened != 0) opening.legs.push_back({std::string(kOpeningBalances), -opened, ""});
+            if (opened != 0) opening.legs.push_back({std::string(kOpeningBalances), -opened});
             add(std::move(opening));
         }
 
@@ -226,7 +234,7 @@ private:
                                     decimal_text(carried) + "; the difference is put to " +
                                     std::string(kNominalDifference));
                 add({last_date, 1, "", description_text("Balance not carried by postings " + file),
-                     {{names.at(n->number), current - carried, ""}, {std::string(kNominalDifference), carried - current, ""}},
+                     {{names.at(n->number), current - carried}, {std::string(kNominalDifference), carried - current}},
                      "", ""});
             }
         }
@@ -247,7 +255,7 @@ private:
                                 p.record, p.record, {}});
             }
             runs.back().accounts.insert(p.account);
-            runs.back().entry.legs.push_back({names.at(p.account), p.pence, ""});
+            runs.back().entry.legs.push_back({names.at(p.account), p.pence});
             runs.back().last = p.record;
         }
         for (Run& run : runs) {
@@ -261,7 +269,7 @@ private:
                 warnings_.push_back(file + " postings of " + run.entry.date + " " + run.entry.code_reference + " (" +
                                     records + ") add to " + decimal_text(sum) + ", not 0.00; balanced to " +
                                     std::string(kNominalDifference));
-                run.entry.legs.push_back({std::string(kNominalDifference), -sum, ""});
+                run.entry.legs.push_back({std::string(kNominalDifference), -sum});
             }
             add(std::move(run.entry));
         }
@@ -294,11 +302,12 @@ private:
             if (!e.comment.empty()) out += "  ; " + e.comment;
             out += "\n";
             for (const Leg& leg : e.legs) {
-                std::string line = "    " + leg.account;
+                // Two blanks at least end the account name; amounts end in
+                // one column when the names leave room.
+                const std::string line = "    " + leg.account;
                 const std::string amount = pounds_text(leg.pence);
-                const std::size_t width = 60;
-                line += std::string(line.size() + 2 < width - amount.size() ? width - amount.size() - line.size() : 2, ' ');
-                out += line + amount + "\n";
+                const std::size_t used = characters(line) + characters(amount);
+                out += line + std::string(used + 2 <= kAmountEnd ? kAmountEnd - used : 2, ' ') + amount + "\n";
             }
         }
         return out;
