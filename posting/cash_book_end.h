@@ -26,8 +26,4 @@ struct CashBookAccounts {
 std::string end_cash_book_run(Console& console, PostingBooks& books, const CashBookAccounts& accounts,
                               const CashBookTotals& totals, CashBookList& list);
 
-// Posts each non-zero total, in the order bank or cash, discount, debtors
-// control, creditors control. Returns the postings made.
-int post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals);
-
 }  // namespace daybook

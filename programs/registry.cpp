@@ -27,7 +27,11 @@
 #include "period_end/validation.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
+#include "reports/account_enquiry.h"
 #include "reports/aged_report.h"
+#include "reports/nominal_display.h"
+#include "reports/nominal_print.h"
+#include "reports/nominal_rename.h"
 #include "setup/data_setup.h"
 #include "setup/startup_config.h"
 
@@ -52,6 +56,10 @@ const Registry& suite_programs() {
         {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
         {"", "statements", "STATEMENTS AND LEDGER COPIES", statements},
         {"", "aged_report", "AGED DEBTORS/CREDITORS REPORT", aged_report},
+        {"", "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry},
+        {"", "nominal_print", "PRINT NOMINAL DETAILS", nominal_print},
+        {"", "nominal_display", "NOMINAL ACCOUNT DISPLAY", nominal_display},
+        {"", "nominal_rename", "NOMINAL ACCOUNT NAME AMEND", nominal_rename},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
         {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},
