@@ -4,7 +4,9 @@
 // accounts to the trial balance, to the penny.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -152,6 +154,43 @@ PrintedAgedReport real_aged_report(const std::string& folder, char ledger) {
     return report;
 }
 
+// The trial balance printed by the real nominal print, on a copy of the
+// company whose system kind (configuration character 3) is not stand-alone,
+// so that the report menu offers it: each account's balance by name
+// (debits positive) and the grand totals, in pence.
+struct PrintedTrialBalance {
+    std::map<std::string, long long> by_name;
+    std::optional<long long> debit, credit;
+};
+
+PrintedTrialBalance real_trial_balance(const std::string& folder, char ledger) {
+    testing::TempFolder copy;
+    const std::string books = copy.file("books");
+    std::filesystem::copy(folder, books);
+    testing::run_command("cd " + testing::shell_quote(books) + " && sed -i 's/^\\(..\\)./\\1I/' STATUS");
+    testing::run_command("cd " + testing::shell_quote(books) + " && printf '2\\rE\\rE\\r' | DAYBOOK_PRINTER=" +
+                         testing::shell_quote(copy.file("trial.txt")) + " " +
+                         testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
+                         " --date 221226 --ledger " + std::string(1, ledger) + " nominal_print >/dev/null 2>&1");
+    PrintedTrialBalance trial;
+    std::istringstream lines(copy.read("trial.txt"));
+    std::string line;
+    const auto amount = [&](std::size_t column) { return line.size() >= column ? hledger_pence(line.substr(column - 1, 10)) : 0; };
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        line.resize(std::max<std::size_t>(line.size(), 80), ' ');
+        if (line.starts_with("GRAND TOTAL")) {
+            trial.debit = amount(41);
+            trial.credit = amount(61);
+        } else if (line.starts_with(" [")) {
+            std::string name = line.substr(7, 30);
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            trial.by_name[name] = amount(41) - amount(61);
+        }
+    }
+    return trial;
+}
+
 long long control_balance(const std::string& folder, const char* summary, const char* table, std::string_view code) {
     const std::vector<Record> accounts = testing::file_records(folder + "/" + summary, kNominalAccountRecordLength);
     const PostingTable posting = PostingTable::load(folder + "/" + table, static_cast<int>(accounts.size()));
@@ -237,6 +276,20 @@ void expect_journal_adds_up(const std::string& demo, testing::TempFolder& folder
         EXPECT_EQ(debit, pence(trial.debit)) << summary;
         EXPECT_EQ(-credit, pence(trial.credit)) << summary;
         EXPECT_GT(debit, 0) << summary;
+
+        // The real trial balance prints the same, line for line and in total.
+        const PrintedTrialBalance printed = real_trial_balance(demo, summary == std::string("SDBSUMM") ? 'S' : 'P');
+        ASSERT_TRUE(printed.debit.has_value()) << summary;
+        EXPECT_EQ(*printed.debit, debit) << summary;
+        EXPECT_EQ(*printed.credit, -credit) << summary;
+        long long nonzero = 0;
+        for (const auto& [account, amount] : balances) {
+            if (!account.starts_with(std::string(parent) + ":") || amount == 0) continue;
+            ++nonzero;
+            const std::string name = account.substr(std::string(parent).size() + 1);
+            EXPECT_EQ(printed.by_name.count(name) ? printed.by_name.at(name) : 0, amount) << account;
+        }
+        EXPECT_EQ(static_cast<long long>(printed.by_name.size()), nonzero) << summary;
     }
     // The contra accounts hold the ledgers' other side, and nothing is left over.
     EXPECT_EQ(balances.count("equity:nominal difference"), 0u);
