@@ -147,6 +147,24 @@ TEST_F(Enquiry, ThePurchaseLedgerMarksOnlyDebitsAndShowsItsInvoiceNumbersWithPtr
                                     {67, "   2277.00"}}));
 }
 
+// The reference with its invoice number field ends at column 38, where a
+// 10-character amount begins: the amount keeps its first character.
+TEST_F(Enquiry, TheInvoiceNumberNeverCutsTheFirstCharacterOfALargeAmount) {
+    accounts('P');
+    Account seventh = company.account('P', 7);
+    seventh.transaction(item("BIG001", -1234567.89));
+    seventh.transaction(item("HUGE01", -12000000));
+    Ptran2Record numbered;
+    numbered.set_ledger_invoice(41);
+    write_raw_record(ws, "PTRAN2", 2, numbered.encode());
+    numbered.set_ledger_invoice(42);
+    write_raw_record(ws, "PTRAN2", 3, numbered.encode());
+    start('P', "46=Y");
+    run_to("7{Enter}");
+    EXPECT_EQ(ws.screen.text(11, 20, 31), "BIG001/    41     1234567.89   ");
+    EXPECT_EQ(ws.screen.text(12, 20, 31), "HUGE01/    42     SIZE ERROR   ");
+}
+
 TEST_F(Enquiry, AmountsFromTenMillionShowSizeErrorWithTheBellAndTheBalanceRunsOn) {
     accounts('S');
     Account seventh = company.account('S', 7);
