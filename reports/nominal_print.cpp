@@ -116,6 +116,7 @@ private:
             const Answer<SheetChoice> choice = ask_sheet();
             if (choice.ended()) return;
             if (choice.value.kind == SheetChoice::Kind::kOne) {
+                last_printed_ = choice.value.account;
                 print_sheet(choice.value.account);
                 continue;
             }
@@ -155,7 +156,6 @@ private:
     void print_sheet(int number) {
         console_.print(console_.clear_line_at(kProgressRow, 20) + "PRINTING LEDGER SHEET FOR ACCOUNT" +
                        number_text_single(static_cast<float>(number)));
-        last_printed_ = number;
         const NominalAccount account = books_.read_account(number);
         const PostingWalk walk = books_.postings_of(account);
         CountedMoney money;
@@ -188,7 +188,7 @@ private:
     FileAccess files_;
     NominalBooks books_;
     NominalReportHeading heading_;
-    int last_printed_ = 0;   // 0 until a sheet has been printed
+    int last_printed_ = 0;   // the last sheet asked for by number or Enter; 0 until then
 };
 
 }  // namespace
