@@ -154,12 +154,20 @@ private:
 
     void show_item(long record, const LedgerTransaction& item) {
         std::string invoice_number;
-        if (style_.purchase_numbers) invoice_number = books_.read_ptran2(record).invoice_number;
+        if (style_.purchase_numbers) invoice_number = invoice_number_of(record);
         running_ = enquiry_running_balance(running_, item, books_.open_item());
         CountedMoney money = enquiry_money();
         print_list_row(enquiry_transaction_line(item, invoice_number, running_, style_, money));
         ring_for(money);
         ++line_count_;
+    }
+
+    // The PTRAN2 number beside transaction `record`; empty for a record
+    // PTRAN2 does not reach (its bytes past the end would be NULs, which a
+    // terminal drops, closing up the columns after them).
+    std::string invoice_number_of(long record) const {
+        if (record > files_.record_count(kEnquiryFiles.ptran2)) return Ptran2Record{}.invoice_number;
+        return books_.read_ptran2(record).invoice_number;
     }
 
     void print_list_row(const std::string& text) { console_.print_at(kListRow + line_count_, 1, text); }

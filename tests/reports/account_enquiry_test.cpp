@@ -165,6 +165,25 @@ TEST_F(Enquiry, TheInvoiceNumberNeverCutsTheFirstCharacterOfALargeAmount) {
     EXPECT_EQ(ws.screen.text(12, 20, 31), "HUGE01/    42     SIZE ERROR   ");
 }
 
+// PTRAN2 may stop short of PTRAN (extra references switched on after the
+// ledger grew): an item beyond its end has an empty number, and nothing but
+// text reaches the terminal, whose columns would otherwise close up.
+TEST_F(Enquiry, AnItemBeyondTheEndOfPtran2ShowsAnEmptyNumber) {
+    accounts('P');
+    Account seventh = company.account('P', 7);
+    seventh.transaction(item("NT4471", -2300));
+    seventh.transaction(item("OE0990", -23));
+    Ptran2Record numbered;
+    numbered.set_ledger_invoice(41);
+    write_raw_record(ws, "PTRAN2", 2, numbered.encode());
+    ws.folder.write("PTRAN2", ws.folder.read("PTRAN2").substr(0, 2 * kTransactionRecordLength));
+    start('P', "46=Y");
+    run_to("7{Enter}");
+    EXPECT_EQ(list_row(ws, 12), at({{1, "01.03.87"}, {11, "INVOICE"}, {20, "OE0990/"}, {38, "     23.00"},
+                                    {67, "   2323.00"}}));
+    EXPECT_EQ(ws.terminal.output().find('\0'), std::string::npos) << "a NUL byte was sent to the terminal";
+}
+
 TEST_F(Enquiry, AmountsFromTenMillionShowSizeErrorWithTheBellAndTheBalanceRunsOn) {
     accounts('S');
     Account seventh = company.account('S', 7);
