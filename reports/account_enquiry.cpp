@@ -3,6 +3,8 @@
 // and the text entry on row 24.
 #include "reports/account_enquiry.h"
 
+#include <algorithm>
+
 #include "framework/chain_names.h"
 #include "framework/console.h"
 #include "framework/number_text.h"
@@ -162,12 +164,13 @@ private:
         ++line_count_;
     }
 
-    // The PTRAN2 number beside transaction `record`; empty for a record
-    // PTRAN2 does not reach (its bytes past the end would be NULs, which a
-    // terminal drops, closing up the columns after them).
+    // The PTRAN2 number beside transaction `record`. A number never written
+    // (past the file's end, or in a gap a later record left) reads as NULs,
+    // which a terminal drops, closing up the columns after them: blanks.
     std::string invoice_number_of(long record) const {
-        if (record > files_.record_count(kEnquiryFiles.ptran2)) return Ptran2Record{}.invoice_number;
-        return books_.read_ptran2(record).invoice_number;
+        std::string number = books_.read_ptran2(record).invoice_number;
+        std::replace(number.begin(), number.end(), '\0', ' ');
+        return number;
     }
 
     void print_list_row(const std::string& text) { console_.print_at(kListRow + line_count_, 1, text); }
