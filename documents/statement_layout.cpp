@@ -43,6 +43,16 @@ long long shown_pence(std::string_view text, double amount) {
     return amount < 0 ? -pence : pence;
 }
 
+// The 12 characters of a PTRAN2 reference as printed. A record never
+// written (past the file's end, or in the gap a later record left) reads as
+// NULs, which the printer would drop, pulling the amounts to the left: they
+// print as blanks.
+std::string printable_extra_reference(std::string_view reference) {
+    std::string text = fixed_text(reference, 12);
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
+}
+
 // A whole line of one colour digit.
 std::string mask_of(char colour) { return std::string(kPrintWidth, colour); }
 
@@ -205,7 +215,7 @@ void StatementDocument::add(const StatementItem& item) {
     put_at(text, kTypeColumn, t.type == kInvoiceType ? "Invoice" : "Cr/Note");
     if (t.type != kInvoiceType) mask = mask_of('1');
     if (options_.extra_references) {
-        put_at(text, kExtraReferenceColumn, " " + t.reference + "/" + fixed_text(item.extra_reference, 12));
+        put_at(text, kExtraReferenceColumn, " " + t.reference + "/" + printable_extra_reference(item.extra_reference));
     } else {
         put_at(text, kReferenceColumn, t.reference);
     }
@@ -242,9 +252,10 @@ void StatementDocument::body_line(std::string text, std::string mask) {
     body_lines_ += 1;
 }
 
-// A full page: "Continued..." where the totals go, the rest of the form left
-// empty so that the next page's heading starts at the top of the next form,
-// and the heading again with the next page number.
+// A full page: two empty lines, then footer lines 1 and 2 with "Continued..."
+// on the second (page line 50, a line below the last page's totals), the
+// rest of the form left empty so that the next page's heading starts at the
+// top of the next form, and the heading again with the next page number.
 void StatementDocument::continuation() {
     empty_lines(2);
     emit(blank_line(), blank_mask());   // footer line 1

@@ -190,14 +190,6 @@ private:
         }
     }
 
-    // What formatting the line's amounts does on the screen: the bell for
-    // each one too large to show, and the debug line when it is on.
-    void show_amounts_of(std::string_view text) {
-        for (std::size_t at = text.find(kSizeError); at != std::string_view::npos; at = text.find(kSizeError, at + 1))
-            console_.money_shown(kSizeError);
-        if (console_.debug()) console_.money_shown("");
-    }
-
     // The balance the selection goes by: the account balance an open item
     // ledger keeps; a balance forward ledger keeps none, so there the total
     // outstanding stands in for it.
@@ -234,7 +226,7 @@ private:
         document.finish();
         Printer& printer = console_.station().printer;
         for (const StatementLine& line : lines_) {
-            show_amounts_of(line.text);
+            console_.amounts_shown(line.text);
             if (line.page_start) printer.write(settings_.page_start_string);
             print_masked_line(printer, line.text, line.mask, settings_.colour_printing);
         }

@@ -63,6 +63,12 @@ void Console::money_shown(std::string_view text) {
     if (debug_) print_at(3, 1, free_memory_text(free_memory_for_display()));
 }
 
+void Console::amounts_shown(std::string_view line) {
+    for (std::size_t at = line.find(kSizeError); at != std::string_view::npos; at = line.find(kSizeError, at + 1))
+        money_shown(kSizeError);
+    if (debug_) money_shown("");
+}
+
 std::string Console::money_signed(double amount, const SignSuffix& suffix, MoneyStyle style, double limit) {
     return money(amount, style, limit) + sign_suffix_of(amount, suffix);
 }

@@ -26,6 +26,10 @@ constexpr int kPageLength = 62, kHeadingCount = 6;
 constexpr LedgerFileNumbers kValidationFiles{.name = 3, .balance = 1, .transactions = 2};
 constexpr int kNominalAccountFile = 4, kNominalTransactionFile = 5;
 
+// A number as the run time prints one: a blank where a sign would go, the
+// digits and a blank after.
+std::string printed_number(int number) { return " " + std::to_string(number) + " "; }
+
 class Validation {
 public:
     explicit Validation(Console& console)
@@ -84,7 +88,7 @@ private:
         console_.print_at(10, 30, "Checking Account No. ");
         long long ledger_total = 0;
         for (int account = 1; account <= highest; ++account) {
-            console_.print_at(10, 50, std::to_string(account) + " ");
+            console_.print_at(10, 50, printed_number(account));
             const AccountBalance balance = books.read_account_balance(account);
             ledger_total += ledger_total_part(balance, report_.open_item);
             if (balance.last_transaction == 0) continue;

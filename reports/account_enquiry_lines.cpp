@@ -85,7 +85,12 @@ std::string enquiry_transaction_line(const LedgerTransaction& item, std::string_
     write(kColumn.second_amount, enquiry_list_amount(item.paid_or_balance, style.suffix, money));
     write(kColumn.status, status);
     if (style.purchase_numbers) {
-        write(kColumn.reference_and_number, item.reference + "/" + std::string(invoice_number));
+        // Up to the column before the amount: the number field's last
+        // character would fall on the first of a 10-character amount (a
+        // million or more, or SIZE ERROR) and cut it.
+        const std::string numbered = item.reference + "/" + std::string(invoice_number);
+        const auto up_to_amount = static_cast<std::size_t>(kColumn.amount - kColumn.reference_and_number);
+        write(kColumn.reference_and_number, std::string_view(numbered).substr(0, up_to_amount));
         write(kColumn.short_status, status);
     }
     write(kColumn.running_balance, enquiry_list_amount(running, style.suffix, money));

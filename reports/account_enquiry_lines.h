@@ -53,7 +53,8 @@ std::string_view enquiry_status_name(char status, bool short_names);
 
 // One item: date, type, reference, amount, second amount, status, then on
 // the purchase ledger with PTRAN2 the reference with "/" and the invoice
-// number field and the status again, and the running balance; 79 characters.
+// number field (columns 20 to 37, short of the amount) and the status again,
+// and the running balance; 79 characters.
 std::string enquiry_transaction_line(const LedgerTransaction& item, std::string_view invoice_number,
                                      double running, const EnquiryStyle& style, CountedMoney& money);
 

@@ -155,16 +155,8 @@ private:
 
     // --- printing -----------------------------------------------------------
 
-    // What formatting the line's amounts does on the screen: the bell for
-    // each one too large to show, and the debug line when it is on.
-    void show_amounts_of(std::string_view text) {
-        for (std::size_t at = text.find(kSizeError); at != std::string_view::npos; at = text.find(kSizeError, at + 1))
-            console_.money_shown(kSizeError);
-        if (console_.debug()) console_.money_shown("");
-    }
-
     void print_line(const AgedLine& line) {
-        show_amounts_of(line.text);
+        console_.amounts_shown(line.text);
         page_.line() = line.text;
         page_.line_mask() = line.mask;
         report_print_line(page_, console_.station().printer, settings_);
@@ -187,10 +179,16 @@ private:
             print_line(aged_account_line(account, name.account_name, amounts, over_limit, debtors_));
             if (selection_.telephones) print_line(telephone_line(name.telephone));
         }
-        const std::vector<AgedLine> block = aged_totals_block(totals, any_over_limit, debtors_);
-        // Never split by a page heading, and never run past the page's end.
-        page_.keep_together(static_cast<int>(block.size()));
-        console_.station().printer.write(kPrinterLineEnd);
+        print_totals_block(aged_totals_block(totals, any_over_limit, debtors_));
+    }
+
+    // The closing block, never split by a page heading, after an empty line
+    // sent straight to the printer. That line is counted in keeping the block
+    // together, so that it never runs past the page's end, and it is left
+    // out when the block starts a page, whose heading already ends in one.
+    void print_totals_block(const std::vector<AgedLine>& block) {
+        page_.keep_together(static_cast<int>(block.size()) + 1);
+        if (page_.lines_left() > 0) console_.station().printer.write(kPrinterLineEnd);
         for (const AgedLine& line : block) print_line(line);
     }
 

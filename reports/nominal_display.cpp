@@ -4,9 +4,9 @@
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
-#include "framework/number_text.h"
 #include "framework/prompt.h"
 #include "reports/chain_damage.h"
+#include "reports/nominal_account_prompt.h"
 #include "reports/nominal_books.h"
 #include "reports/nominal_posting_lines.h"
 
@@ -48,15 +48,7 @@ private:
         return ask<int>(
             console_, Spot{8, 51, 4},
             [this](const std::string& typed) {
-                if (typed.empty()) {
-                    const int next = books_.account_after(last_shown_);
-                    console_.print_at(8, 50, number_text_single(static_cast<float>(next)));
-                    return Answer<int>::accept(next);
-                }
-                if (!check_digits(typed)) return Answer<int>::refuse();
-                const int account = std::stoi(typed);
-                if (account < 1 || account > books_.account_count()) return Answer<int>::refuse();
-                return Answer<int>::accept(account);
+                return nominal_account_answer(console_, books_, typed, last_shown_, {8, 50, ""});
             },
             options);
     }

@@ -6,6 +6,7 @@
 #include "framework/number_text.h"
 #include "framework/prompt.h"
 #include "reports/chain_damage.h"
+#include "reports/nominal_account_prompt.h"
 #include "reports/nominal_books.h"
 #include "reports/nominal_print_lines.h"
 
@@ -116,6 +117,7 @@ private:
             const Answer<SheetChoice> choice = ask_sheet();
             if (choice.ended()) return;
             if (choice.value.kind == SheetChoice::Kind::kOne) {
+                last_printed_ = choice.value.account;
                 print_sheet(choice.value.account);
                 continue;
             }
@@ -139,15 +141,10 @@ private:
             [this](const std::string& typed) {
                 if (typed == "A") return Answer<SheetChoice>::accept({SheetChoice::Kind::kAll, 0});
                 if (typed == "U") return Answer<SheetChoice>::accept({SheetChoice::Kind::kUpdated, 0});
-                if (typed.empty()) {
-                    const int next = books_.account_after(last_printed_);
-                    console_.print_at(12, 40, number_text_single(static_cast<float>(next)));
-                    return Answer<SheetChoice>::accept({SheetChoice::Kind::kOne, next});
-                }
-                if (!check_digits(typed)) return Answer<SheetChoice>::refuse();
-                const int account = std::stoi(typed);
-                if (account < 1 || account > books_.account_count()) return Answer<SheetChoice>::refuse();
-                return Answer<SheetChoice>::accept({SheetChoice::Kind::kOne, account});
+                const Answer<int> account =
+                    nominal_account_answer(console_, books_, typed, last_printed_, {12, 40, ""});
+                if (!account.has_value()) return Answer<SheetChoice>::refuse();
+                return Answer<SheetChoice>::accept({SheetChoice::Kind::kOne, account.value});
             },
             options);
     }
@@ -155,7 +152,6 @@ private:
     void print_sheet(int number) {
         console_.print(console_.clear_line_at(kProgressRow, 20) + "PRINTING LEDGER SHEET FOR ACCOUNT" +
                        number_text_single(static_cast<float>(number)));
-        last_printed_ = number;
         const NominalAccount account = books_.read_account(number);
         const PostingWalk walk = books_.postings_of(account);
         CountedMoney money;
@@ -188,7 +184,7 @@ private:
     FileAccess files_;
     NominalBooks books_;
     NominalReportHeading heading_;
-    int last_printed_ = 0;   // 0 until a sheet has been printed
+    int last_printed_ = 0;   // the last sheet asked for by number or Enter; 0 until then
 };
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
-#include "framework/number_text.h"
 #include "framework/prompt.h"
 #include "framework/report_page.h"
+#include "reports/nominal_account_prompt.h"
 #include "reports/nominal_books.h"
 #include "store/fixed_text.h"
 #include "store/update.h"
@@ -49,15 +49,7 @@ private:
         return ask<int>(
             console_, Spot{10, 49, 4},
             [this](const std::string& typed) {
-                if (typed.empty()) {
-                    const int next = books_.account_after(last_chosen_);
-                    console_.print_at(10, 48, number_text_single(static_cast<float>(next)) + "   ");
-                    return Answer<int>::accept(next);
-                }
-                if (!check_digits(typed)) return Answer<int>::refuse();
-                const int account = std::stoi(typed);
-                if (account < 1 || account > books_.account_count()) return Answer<int>::refuse();
-                return Answer<int>::accept(account);
+                return nominal_account_answer(console_, books_, typed, last_chosen_, {10, 48, "   "});
             },
             options);
     }

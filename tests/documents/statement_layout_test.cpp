@@ -141,6 +141,21 @@ TEST_F(StatementPage, ALedgerCopyCarriesThePurchaseInvoiceNumberAfterTheReferenc
     EXPECT_EQ(page_line(lines, 1, 63), "") << "no remittance sentence on a ledger copy";
 }
 
+TEST_F(StatementPage, APurchaseInvoiceNumberNeverWrittenPrintsAsBlanks) {
+    // A PTRAN2 record past the file's end, or in the gap a later record
+    // left, reads as NULs; the printer would drop them and pull the amounts
+    // 12 columns to the left.
+    options.sales = false;
+    options.extra_references = true;
+    std::vector<StatementLine> out;
+    StatementDocument doc(options, settings, company, account, out);
+    doc.begin();
+    doc.add({item(870301, '1', "NT4471", -2300), std::string(12, '\0')});
+    doc.finish();
+    EXPECT_EQ(out[22].text.find('\0'), std::string::npos);
+    EXPECT_EQ(trim_right(out[22].text), at({{1, "01.03.87"}, {11, "Inv NT4471/"}, {36, "2300.00"}, {57, "   2300.00"}}));
+}
+
 TEST_F(StatementPage, UnallocatedCashComesFirstAndStartsTheTotals) {
     account.balance.unallocated_brought_forward = -100;
     account.balance.unallocated_cash = -30;

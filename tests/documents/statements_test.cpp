@@ -4,10 +4,6 @@
 // a supplier with its purchase invoice numbers, and that no file changes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include "documents/statement_layout.h"
 #include "platform/run_time_error.h"
@@ -18,17 +14,6 @@
 
 namespace daybook::testing {
 namespace {
-
-std::map<std::string, std::string> folder_files(const Workstation& ws) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(ws.folder.path())) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        files[entry.path().filename().string()] = bytes.str();
-    }
-    return files;
-}
 
 // Changes an account's balance record in place, links and all kept.
 void change_balance(Workstation& ws, char ledger, int account, const std::function<void(AccountBalance&)>& change) {
@@ -43,11 +28,11 @@ constexpr std::string_view kNoSample = "{Enter}N{Enter}";
 class StatementsRun : public ::testing::Test {
 protected:
     std::vector<std::string> print(std::string_view keys) {
-        const auto before = folder_files(ws);
+        const auto before = folder_bytes(ws);
         ws.type(keys);
         EXPECT_EQ(ws.run("statements"), "LDGMAIN");
         EXPECT_EQ(ws.terminal.keys_left(), 0u);
-        EXPECT_EQ(folder_files(ws), before) << "statements changed a file";
+        EXPECT_EQ(folder_bytes(ws), before) << "statements changed a file";
         return ws.printer.lines();
     }
     // The account numbers and page numbers of the printed pages, in order.
@@ -249,14 +234,14 @@ TEST_P(StatementRefusals, RingTheBellAndAskAgainInPlace) {
     Company company(ws);
     for (int n = 1; n <= 4; ++n) company.customer(n, "CUSTOMER " + std::to_string(n)).invoice("I", 10);
     company.start('S');
-    const auto before = folder_files(ws);
+    const auto before = folder_bytes(ws);
     ws.type(r.keys);
     EXPECT_THROW(ws.run("statements"), InputEnded);
     EXPECT_EQ(ws.screen.bells(), 1) << ws.screen_dump();
     EXPECT_EQ(ws.screen.cursor_row(), r.row) << ws.screen_dump();
     EXPECT_EQ(ws.screen.cursor_column(), r.column);
     EXPECT_TRUE(ws.printer.bytes().empty());
-    EXPECT_EQ(folder_files(ws), before);
+    EXPECT_EQ(folder_bytes(ws), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

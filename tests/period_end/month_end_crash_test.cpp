@@ -90,15 +90,23 @@ protected:
         bool found = false;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
-            if (name.rfind("JNL.", 0) == 0 && !ws.folder.read("JOURNALS/" + name).empty()) found = true;
+            // Complete (its start mark stands; an empty or cut-short one is
+            // dropped, not finished); never this process's own, which
+            // reading would unlock, for closing any descriptor of a file
+            // drops the process's locks on it.
+            if (name.rfind("JNL.", 0) == 0 && !name.ends_with("." + std::to_string(::getpid())) &&
+                ws.folder.read("JOURNALS/" + name).rfind("DBJNL001", 0) == 0) {
+                found = true;
+            }
         }
         ::closedir(dir);
         return found;
     }
 
-    // The next program's recovery stopped at its operation `stop_at`: true
-    // when it was stopped, false when it finished before reaching it.
-    bool recovery_killed_at(int stop_at) {
+    // Runs `work` in a child process that is killed just before its file
+    // operation `stop_at`; the child's wait status (exit 4: `work` finished
+    // without reaching it, exit 3: it threw).
+    static int status_of_child_killed_at(int stop_at, const std::function<void()>& work) {
         const pid_t child = ::fork();
         if (child == 0) {
             int count = 0;
@@ -107,8 +115,7 @@ protected:
                 return 0;
             });
             try {
-                FileAccess files(ws.drives);
-                files.open(1, GetParam().ledger == 'S' ? "CUSTCTRL" : "SUPPCTRL", kAccountRecordLength);
+                work();
             } catch (...) {
                 ::_exit(3);
             }
@@ -116,32 +123,30 @@ protected:
         }
         int status = 0;
         ::waitpid(child, &status, 0);
+        return status;
+    }
+    static bool killed(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
+
+    // The next program's recovery stopped at its operation `stop_at`: true
+    // when it was stopped, false when it finished before reaching it.
+    bool recovery_killed_at(int stop_at) {
+        const int status = status_of_child_killed_at(stop_at, [this] {
+            FileAccess files(ws.drives);
+            files.open(1, GetParam().ledger == 'S' ? "CUSTCTRL" : "SUPPCTRL", kAccountRecordLength);
+        });
         if (WIFEXITED(status) && WEXITSTATUS(status) == 4) return false;
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "recovery, status " << status;
+        EXPECT_TRUE(killed(status)) << "recovery, status " << status;
         return true;
     }
 
     // Runs the month-end in a child process killed just before operation `stop_at`.
     void run_killed_at(int stop_at) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            int count = 0;
-            set_file_fault([&](FileOperation, const std::string&) {
-                if (++count == stop_at) ::raise(SIGKILL);
-                return 0;
-            });
+        const int status = status_of_child_killed_at(stop_at, [this] {
             ws.type(keys);
-            try {
-                ws.run("month_end");
-            } catch (...) {
-                ::_exit(3);
-            }
-            ::_exit(4);   // ran to the end without reaching the operation
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-                << "operation " << stop_at << ": the child was not stopped there (status " << status << ")";
+            ws.run("month_end");
+        });
+        ASSERT_TRUE(killed(status)) << "operation " << stop_at << ": the child was not stopped there (status "
+                                    << status << ")";
     }
 
     // Validation as the next program: it opens the ledger (finishing or

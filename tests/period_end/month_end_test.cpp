@@ -211,10 +211,12 @@ TEST_F(MonthEndTest, YearEndOnABalanceForwardLedger) {
 }
 
 TEST_F(MonthEndTest, IntegratedYearEndRemindsOfTheNominalYearEnd) {
-    company.settings("3=I").start('S');
+    company.settings("3=I 33=N").start('S');
     ws.type("Y{Enter}YEAREND{Enter}N{Enter}{Enter}");
     ASSERT_EQ(ws.run("month_end"), "LDGMAIN");
     EXPECT_EQ(ws.screen.text(11, 10, 51), "DON'T FORGET TO PERFORM NOMINAL YEAR-END PROCESSING");
+    EXPECT_FALSE(output_contains(ws, "Nominal ledger print-outs")) << "recommended on a stand-alone system only";
+    EXPECT_FALSE(output_contains(ws, "SHUT-DOWN")) << "single user: no warning to other users";
 }
 
 TEST_F(MonthEndTest, FirstScreenAndTheMultiUserWarning) {

@@ -62,7 +62,9 @@ TEST_F(ValidationTest, CleanOpenItemBooksBalance) {
     EXPECT_EQ(ws.screen.text(12, 22, 31), "TOTALS BALANCE  - SEE PRINT-OUT");
     EXPECT_TRUE(ws.screen.reverse(12, 22));
     EXPECT_FALSE(ws.screen.reverse(12, 38));
-    EXPECT_EQ(ws.screen.text(10, 30, 22), "Checking Account No.5 ") << "the last account shown";
+    // The account number as the run time prints a number, its leading blank
+    // on the label's closing space.
+    EXPECT_EQ(ws.screen.text(10, 30, 23), "Checking Account No. 5 ") << "the last account shown";
     EXPECT_EQ(ws.screen.cursor_row(), 22);
     EXPECT_EQ(ws.screen.cursor_column(), 1);
     EXPECT_EQ(ws.screen.bells(), 4);

@@ -147,6 +147,48 @@ TEST_F(Enquiry, ThePurchaseLedgerMarksOnlyDebitsAndShowsItsInvoiceNumbersWithPtr
                                     {67, "   2277.00"}}));
 }
 
+// The reference with its invoice number field ends at column 38, where a
+// 10-character amount begins: the amount keeps its first character.
+TEST_F(Enquiry, TheInvoiceNumberNeverCutsTheFirstCharacterOfALargeAmount) {
+    accounts('P');
+    Account seventh = company.account('P', 7);
+    seventh.transaction(item("BIG001", -1234567.89));
+    seventh.transaction(item("HUGE01", -12000000));
+    Ptran2Record numbered;
+    numbered.set_ledger_invoice(41);
+    write_raw_record(ws, "PTRAN2", 2, numbered.encode());
+    numbered.set_ledger_invoice(42);
+    write_raw_record(ws, "PTRAN2", 3, numbered.encode());
+    start('P', "46=Y");
+    run_to("7{Enter}");
+    EXPECT_EQ(ws.screen.text(11, 20, 31), "BIG001/    41     1234567.89   ");
+    EXPECT_EQ(ws.screen.text(12, 20, 31), "HUGE01/    42     SIZE ERROR   ");
+}
+
+// PTRAN2 may stop short of PTRAN, or have gaps (extra references switched
+// on after the ledger grew): a number never written reads as NULs, which a
+// terminal drops, closing up the columns after them. It shows as blanks.
+TEST_F(Enquiry, AnInvoiceNumberNeverWrittenShowsAsBlanks) {
+    accounts('P');
+    Account seventh = company.account('P', 7);
+    seventh.transaction(item("NT4471", -2300));
+    seventh.transaction(item("OE0990", -23));
+    seventh.transaction(item("OE0991", -10));
+    seventh.transaction(item("OE0992", -1));
+    ws.folder.write("PTRAN2", ws.folder.read("PTRAN2").substr(0, 2 * kTransactionRecordLength));
+    Ptran2Record numbered;
+    numbered.set_ledger_invoice(43);
+    write_raw_record(ws, "PTRAN2", 4, numbered.encode());   // record 3 a gap, record 5 past the end
+    start('P', "46=Y");
+    run_to("7{Enter}");
+    EXPECT_EQ(list_row(ws, 12), at({{1, "01.03.87"}, {11, "INVOICE"}, {20, "OE0990/"}, {38, "     23.00"},
+                                    {67, "   2323.00"}}));
+    EXPECT_EQ(ws.screen.text(13, 20, 13), "OE0991/    43");
+    EXPECT_EQ(list_row(ws, 14), at({{1, "01.03.87"}, {11, "INVOICE"}, {20, "OE0992/"}, {38, "      1.00"},
+                                    {67, "   2334.00"}}));
+    EXPECT_EQ(ws.terminal.output().find('\0'), std::string::npos) << "a NUL byte was sent to the terminal";
+}
+
 TEST_F(Enquiry, AmountsFromTenMillionShowSizeErrorWithTheBellAndTheBalanceRunsOn) {
     accounts('S');
     Account seventh = company.account('S', 7);

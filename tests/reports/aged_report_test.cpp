@@ -4,10 +4,6 @@
 // that the report leaves every file as it was.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include "platform/run_time_error.h"
 #include "reports/aged_report_lines.h"
@@ -29,18 +25,6 @@ AccountBalance aged_balance(double current, double one, double two, double three
     b.credit_limit = limit;
     b.category = std::string(1, category);
     return b;
-}
-
-// Every file of the company folder, by name, as bytes.
-std::map<std::string, std::string> folder_files(const Workstation& ws) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(ws.folder.path())) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        files[entry.path().filename().string()] = bytes.str();
-    }
-    return files;
 }
 
 // --- amounts, marks and selection ------------------------------------------
@@ -139,11 +123,11 @@ protected:
     // The report printed on the keys; the program must chain back to the menu
     // with every key used.
     std::vector<std::string> print(std::string_view keys) {
-        const auto before = folder_files(ws);
+        const auto before = folder_bytes(ws);
         ws.type(keys);
         EXPECT_EQ(ws.run("aged_report"), "LDGMAIN");
         EXPECT_EQ(ws.terminal.keys_left(), 0u);
-        EXPECT_EQ(folder_files(ws), before) << "the report changed a file";
+        EXPECT_EQ(folder_bytes(ws), before) << "the report changed a file";
         return ws.printer.lines();
     }
     // The printed line of an account, found by its number and name.
@@ -270,12 +254,61 @@ TEST_F(AgedReportRun, WithTelephonesAPageHoldsTwentySevenAccountsAndTheTotalsAre
     ASSERT_GT(lines.size(), 62u);
     EXPECT_EQ(columns(lines[8 + 52], 1, 14), "  27 CUSTOMER ");
     EXPECT_EQ(trim_right(lines[8 + 53]), "     [ Tel. 0123 456789 ]");
-    EXPECT_EQ(lines[62], "") << "the empty line sent before the totals block";
-    EXPECT_EQ(trim_right(lines[64]).substr(70), "PAGE 2");
-    EXPECT_EQ(lines[71], std::string(80, '-'));
-    EXPECT_EQ(columns(lines[72], 14, 11), "T O T A L S");
-    EXPECT_EQ(columns(lines[72], 26, 11), "     27.00 ");
+    // Page 1 is full: page 2 starts at once, without the empty line that
+    // would have been a 63rd line of page 1.
+    EXPECT_EQ(lines[62], std::string(33, ' ') + "TEST TRADING CO");
+    EXPECT_EQ(trim_right(lines[63]).substr(70), "PAGE 2");
+    EXPECT_EQ(lines[70], std::string(80, '-'));
+    EXPECT_EQ(columns(lines[71], 14, 11), "T O T A L S");
+    EXPECT_EQ(columns(lines[71], 26, 11), "     27.00 ");
 }
+
+// The empty line before the totals block belongs to the block: it is printed
+// only where the block follows on the same page, so that no page carries more
+// than its 62 lines and the report never starts with it.
+struct TotalsPlace {
+    const char* what;
+    int accounts;              // of 1.00 each, within their limits, no telephones
+    std::size_t totals_line;   // index of the printed totals line
+    std::size_t line_count;    // every line printed
+};
+
+class AgedTotalsPlace : public ::testing::TestWithParam<TotalsPlace> {};
+
+TEST_P(AgedTotalsPlace, TheBlockAndItsEmptyLineStayWithinThePage) {
+    const TotalsPlace& c = GetParam();
+    Workstation ws;
+    Company company(ws, 60, 60);
+    for (int n = 1; n <= c.accounts; ++n)
+        company.customer(n, "CUSTOMER " + std::to_string(n)).balance(aged_balance(1, 0, 0, 0, 0, 100));
+    company.start('S');
+    ws.type("N{Enter}{Enter}{Enter}{Enter}{Key:32}");
+    ASSERT_EQ(ws.run("aged_report"), "LDGMAIN");
+    const std::vector<std::string> lines = ws.printer.lines();
+    ASSERT_EQ(lines.size(), c.line_count);
+    EXPECT_EQ(columns(lines[c.totals_line], 14, 11), "T O T A L S");
+    EXPECT_EQ(lines[c.totals_line - 2], "") << "the empty line before the block";
+    const std::string title = std::string(33, ' ') + "TEST TRADING CO";
+    EXPECT_EQ(lines[0], title) << "the report starts with its heading";
+    std::vector<std::size_t> page_starts;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == title) page_starts.push_back(i);
+    page_starts.push_back(lines.size());
+    for (std::size_t p = 1; p < page_starts.size(); ++p)
+        EXPECT_LE(page_starts[p] - page_starts[p - 1], static_cast<std::size_t>(kAgedPageLength)) << "page " << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AgedReport, AgedTotalsPlace,
+    ::testing::Values(
+        // The heading block and its empty line (8), then rule, totals, rule.
+        TotalsPlace{"no account printed", 0, 9, 11},
+        // 50 account lines leave 4 free: the empty line and the block fit.
+        TotalsPlace{"four lines left", 50, 8 + 50 + 2, 8 + 50 + 4},
+        // 51 leave 3: the block alone would fit, with its empty line it goes
+        // over, so page 2 starts after the 51st and holds the block.
+        TotalsPlace{"three lines left", 51, 8 + 51 + 9, 8 + 51 + 11}),
+    NamedByWhat{});
 
 TEST_F(AgedReportRun, ABalanceOfTenMillionPrintsSizeErrorWithTheBell) {
     company.customer(1, "BIG CUSTOMER").balance(aged_balance(12000000, 0, 0, 0, 0, 0));
@@ -310,14 +343,14 @@ TEST_P(AgedRefusals, RingTheBellAndAskAgainInPlace) {
     Company company(ws);
     company.customer(1, "ACME").balance(aged_balance(10, 0, 0, 0));
     company.start('S');
-    const auto before = folder_files(ws);
+    const auto before = folder_bytes(ws);
     ws.type(r.keys);
     EXPECT_THROW(ws.run("aged_report"), InputEnded);
     EXPECT_EQ(ws.screen.bells(), 1) << ws.screen_dump();
     EXPECT_EQ(ws.screen.cursor_row(), r.row);
     EXPECT_EQ(ws.screen.cursor_column(), r.column);
     EXPECT_TRUE(ws.printer.bytes().empty());
-    EXPECT_EQ(folder_files(ws), before);
+    EXPECT_EQ(folder_bytes(ws), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

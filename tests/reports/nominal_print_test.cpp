@@ -291,6 +291,17 @@ TEST_F(NominalPrint, EnterPrintsTheNextSheetAndWrapsAfterTheLastAccount) {
     EXPECT_TRUE(output_contains(ws, "\x1b[12;40H 1"));
 }
 
+// Enter follows the sheets asked for by number (or by Enter), not the last
+// sheet of an "A" run.
+TEST_F(NominalPrint, EnterAfterAnAllRunFollowsTheLastSheetAskedForByNumber) {
+    integrated();
+    ws.type("3{Enter}5{Enter}A{Enter}3{Enter}{Enter}");
+    EXPECT_THROW(ws.run("nominal_print"), InputEnded);
+    const std::vector<std::string> titles = printed_lines_with(ws, "[ACCOUNT NUMBER");
+    ASSERT_EQ(titles.size(), 1u + 29u + 1u);
+    EXPECT_NE(titles.back().find("[ACCOUNT NUMBER 6]"), std::string::npos) << titles.back();
+}
+
 TEST_F(NominalPrint, RefusedChoicesRingTheBellAndPrintNothing) {
     const struct Case {
         std::string_view story, keys;
