@@ -21,6 +21,8 @@ public:
     // none is. A code is only ever matched at the start of its own slot, so
     // a text that straddles two codes never finds a group.
     int group_of(std::string_view code) const;
+    // Group g's 5-character code.
+    std::string code_of(int group) const { return codes_.substr(static_cast<std::size_t>(group - 1) * 5, 5); }
     float discount_percent(int group) const { return percent_[static_cast<std::size_t>(group - 1)]; }
     int settlement_days(int group) const { return days_[static_cast<std::size_t>(group - 1)]; }
 

@@ -21,12 +21,15 @@ inline constexpr std::string_view kAccountDelete = "LDG15";
 inline constexpr std::string_view kActivityReport = "LDG17";
 inline constexpr std::string_view kInternalDirectory = "LDG18";
 inline constexpr std::string_view kRemittanceAdvices = "LDG46LU";  // remittance advices after a payments run
+// Programs known by their deliverable names.
+inline constexpr std::string_view kInvoiceProduction = "invoice_production";
+inline constexpr std::string_view kStockMaintenance = "stock_maintenance";
 
 // Every name above, for the test that each one resolves.
 inline constexpr std::array kAllChainNames = {
     kStartup,       kLedgerMenu,    kNominalMenu,     kIntegratedMenu,    kMaintenanceMenu,
     kAccountCreate, kAccountAmend,  kAccountDisplay,  kAccountList,       kAccountDelete,
-    kActivityReport, kInternalDirectory, kRemittanceAdvices,
+    kActivityReport, kInternalDirectory, kRemittanceAdvices, kInvoiceProduction, kStockMaintenance,
 };
 
 }  // namespace daybook::chain

@@ -43,6 +43,11 @@ void print_report_line(std::string_view text, std::string_view mask, bool colour
 
 }  // namespace
 
+void print_masked_line(Printer& printer, std::string_view text, std::string_view mask, bool colour_printing) {
+    print_report_line(text, mask, colour_printing, printer);
+}
+
+
 std::string blank_line() { return std::string(kPrintWidth, ' '); }
 std::string blank_mask() { return std::string(kPrintWidth, '0'); }
 

@@ -71,6 +71,10 @@ std::string title_line(std::string_view text, const PrintSettings& settings);
 // to its offset (column 1 when the offset is 0).
 void put_centred(std::string& line, std::string_view text);
 
+// One line outside the paged service (documents on stationery): empty when
+// all blank, otherwise through the colour rule with `mask`; then the line end.
+void print_masked_line(Printer& printer, std::string_view text, std::string_view mask, bool colour_printing);
+
 // One report in progress: the page geometry, the heading block, the line
 // being filled and how far down the page the report has got. Counts are
 // whole numbers (singles in the original). heading(n) and heading_mask(n)

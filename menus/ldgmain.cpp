@@ -20,7 +20,7 @@ struct LedgerProgram {
 // The ledger menu's programs in the order listed. A program appears once it
 // is in the registry; the account programs are on the file maintenance
 // menu, and in an integrated system the nominal ones on the nominal menu.
-constexpr std::array<LedgerProgram, 16> kLedgerPrograms = {{
+constexpr std::array<LedgerProgram, 17> kLedgerPrograms = {{
     {"ledger_entry", Shown::kAlways},
     {"cash_book", Shown::kAlways},
     {"invoice_production", Shown::kSalesOnly},
@@ -32,6 +32,7 @@ constexpr std::array<LedgerProgram, 16> kLedgerPrograms = {{
     {"vat_memo", Shown::kAlways},
     {"discount_table", Shown::kAlways},
     {"invoice_layout", Shown::kSalesOnly},
+    {"stock_maintenance", Shown::kSalesOnly},
     {"month_end", Shown::kAlways},
     {"validation", Shown::kAlways},
     {"nominal_print", Shown::kStandAloneOnly},

@@ -184,8 +184,13 @@ CashBookScreen::Step CashBookScreen::ask_ledger_account(CashEntry& entry) {
     rules.highest = books_.highest_account();
     rules.over_capacity = [](int capacity) { return "MAXIMUM NO. OF ACCOUNTS = " + std::to_string(capacity); };
     rules.over_highest = [](int highest) { return "LAST ACCOUNT IN CURRENT USE IS " + std::to_string(highest); };
-    rules.free_account = [&](int account, const std::string&) { return books_.read_account_name(account).account_name; };
-    rules.is_free = [&](int account) { return is_free_account(books_.read_account_name(account)); };
+    // The cash book allocates to open items: on a balance-forward ledger the
+    // second amount of an item is the running balance, which an allocation
+    // would overwrite, so no ledger account is taken there.
+    rules.free_account = [&](int account, const std::string&) {
+        return books_.open_item() ? books_.read_account_name(account).account_name : std::string(kOpenItemOnly);
+    };
+    rules.is_free = [&](int account) { return !books_.open_item() || is_free_account(books_.read_account_name(account)); };
     rules.show = show;
     rules.on_enter = [&] { return last_account_; };
     const Answer<int> account = ask_account_number(console_, {kAccountRow, kFieldColumn, 4}, rules,

@@ -17,6 +17,9 @@
 
 namespace daybook {
 
+// Refused at the account of a ledger entry on a balance-forward ledger.
+inline constexpr std::string_view kOpenItemOnly = "ALLOCATION NEEDS AN OPEN-ITEM LEDGER";
+
 class CashBookScreen {
 public:
     CashBookScreen(Console& console, PostingBooks& books, NominalRunTotals& names);

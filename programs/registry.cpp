@@ -15,6 +15,10 @@
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
 #include "menus/remittance_advices.h"
+#include "invoicing/discount_table.h"
+#include "invoicing/invoice_layout.h"
+#include "invoicing/invoice_production.h"
+#include "invoicing/stock_maintenance.h"
 #include "period_end/daybook_totals.h"
 #include "period_end/vat_memo.h"
 #include "posting/cash_book.h"
@@ -36,6 +40,10 @@ const Registry& suite_programs() {
         {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
         {"", "cash_book", "CASH BOOK RECEIPTS AND PAYMENTS", cash_book},
         {"LDG46LU", "remittance_advices", "REMITTANCE ADVICES", remittance_advices},
+        {"", "invoice_production", "PRINT INVOICES / CREDIT NOTES", invoice_production},
+        {"", "invoice_layout", "INVOICE LAYOUT SAMPLE", invoice_layout},
+        {"", "discount_table", "DISCOUNT TABLE", discount_table},
+        {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
         {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
         {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},

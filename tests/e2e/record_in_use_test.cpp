@@ -16,6 +16,7 @@
 #include "store/status_file.h"
 #include "store/transaction_records.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/road_company.h"
 #include "tests/support/tmux_session.h"
 
 namespace daybook {
@@ -23,40 +24,14 @@ namespace {
 
 using testing::TempFolder;
 using testing::TmuxSession;
-
-const std::string kInstall = std::string(DAYBOOK_SOURCE_DIR) + "/install/";
-const std::string kBin = std::string(DAYBOOK_BIN_DIR) + "/";
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void install_company(const TempFolder& folder) {
-    Drives drives(folder.path());
-    for (const char* file : {"PRINTERS.DRV", "SDBSUMM.TAB", "PDBSUMM.TAB"}) folder.write(file, read_file(kInstall + file));
-    NewCompany company;
-    company.name = "TWO TERMINALS LTD";
-    company.sales_accounts = 20;
-    company.purchase_accounts = 20;
-    create_company_files(drives, read_status_line(kInstall + "STATUS"), company);
-    FileAccess files(drives);
-    files.open(1, "C:CUSTNA", kAccountRecordLength);
-    files.open(2, "C:STRAN", kTransactionRecordLength);
-    AccountName name = AccountName::free();
-    name.account_name = "ABLE ENGINEERING LTD          ";
-    files.write(1, 1, name.encode());
-    LedgerControl control = LedgerControl::decode(files.read(2, kLedgerControlRecord));
-    control.highest_account = 1;
-    files.write(2, kLedgerControlRecord, control.encode());
-}
+using namespace testing;
 
 TEST(RecordInUse, AnInvoiceWaitsForTheOtherTerminalAndIsPostedWhenItLetsGo) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     TempFolder folder;
-    install_company(folder);
+    RoadCompany company;
+    company.name = "TWO TERMINALS LTD";
+    install_road_company(folder, company);
 
     // The other terminal holds account 1's balance record until told to stop.
     int held[2], release[2];
@@ -80,7 +55,7 @@ TEST(RecordInUse, AnInvoiceWaitsForTheOtherTerminalAndIsPostedWhenItLetsGo) {
     char got = 0;
     ASSERT_EQ(::read(held[0], &got, 1), 1);
 
-    TmuxSession session(folder.path(), kBin + "startup_config", "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
+    TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
     ASSERT_TRUE(session.wait_for("PRESS ANY KEY TO CONTINUE")) << session.capture();
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("Run Date")) << session.capture();

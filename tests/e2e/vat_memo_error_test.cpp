@@ -11,6 +11,7 @@
 #include "setup/company_files.h"
 #include "store/status_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/road_company.h"
 #include "tests/support/tmux_session.h"
 
 namespace daybook {
@@ -18,31 +19,20 @@ namespace {
 
 using testing::TempFolder;
 using testing::TmuxSession;
-
-const std::string kInstall = std::string(DAYBOOK_SOURCE_DIR) + "/install/";
-const std::string kBin = std::string(DAYBOOK_BIN_DIR) + "/";
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using namespace testing;
 
 TEST(VatMemoErrorReport, AMissingVatFileIsReportedAndTheKeyboardGivenBack) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     TempFolder folder;
-    for (const char* file : {"STATUS", "PRINTERS.DRV", "SDBSUMM.TAB", "PDBSUMM.TAB"})
-        folder.write(file, read_file(kInstall + file));
-    NewCompany company;
+    RoadCompany company;
     company.name = "ERROR TEST LTD";
-    company.sales_accounts = 10;
-    company.purchase_accounts = 10;
-    create_company_files(Drives(folder.path()), read_status_line(kInstall + "STATUS"), company);
+    company.accounts = 10;
+    company.customers.clear();
+    install_road_company(folder, company);
     std::filesystem::remove(folder.file("VAT"));
 
     TmuxSession session(folder.path(),
-                        kBin + "daybook-run --date 150387 --ledger S vat_memo; echo \"ended $?\"; "
+                        built("daybook-run") + " --date 150387 --ledger S vat_memo; echo \"ended $?\"; "
                                "read line; echo \"read [$line]\"");
     ASSERT_TRUE(session.wait_for("ended 2")) << session.capture();
     const std::string screen = session.capture();

@@ -128,8 +128,10 @@ TEST_F(CheckToolTest, AWrongCommandLineOrAFolderWithoutStatusExitsTwo) {
 }
 
 // The demonstration company of ./daybook, made by data set-up, account
-// create, ledger entry and cash book runs on both ledgers, through the real
-// programs; the cash book adds its "CASH" postings (2 sales, 3 purchase).
+// create, ledger entry and cash book runs on both ledgers, stock maintenance
+// and invoice production (two invoices and a credit note) on the sales
+// ledger, through the real programs; the cash book adds its "CASH" postings
+// (2 sales, 3 purchase), the invoicing run its "S.D.B." postings (4).
 TEST(CheckToolDemoTest, TheDemonstrationCompanyIsClean) {
     testing::TempFolder folder;
     const std::string demo = folder.file("demo");
@@ -143,7 +145,7 @@ TEST(CheckToolDemoTest, TheDemonstrationCompanyIsClean) {
         testing::run_command(std::string(DAYBOOK_BIN_DIR) + "/daybook-check --vat " + testing::shell_quote(demo));
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out,
-              "daybook-check: clean: sales ledger 4 accounts in use, 4 transactions, 5 nominal postings; "
+              "daybook-check: clean: sales ledger 4 accounts in use, 7 transactions, 9 nominal postings; "
               "purchase ledger 3 accounts in use, 4 transactions, 6 nominal postings\n");
 }
 

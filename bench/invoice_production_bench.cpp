@@ -1,0 +1,93 @@
+// Invoice production at the keyboard against a full stock file (32,767
+// records: category S of 50 items and category B filling the rest) and
+// 2,000 customers: runs of 100 and 1,000 documents of 20 stock lines each,
+// every document posted, printed and its stock adjusted. The time per
+// document should be the same for both runs: a document reads and writes a
+// fixed handful of records wherever its account and items lie.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "invoicing/stock_relay.h"
+#include "store/file_access.h"
+#include "store/stock_records.h"
+#include "store/transaction_records.h"
+#include "tests/support/company.h"
+
+namespace daybook {
+namespace {
+
+constexpr int kAccounts = 2000;
+constexpr int kLinesPerDocument = 20;
+constexpr int kFillingItems = 32767 - 3 - 50;   // category B
+
+void generate_company(testing::Workstation& ws) {
+    testing::Company company(ws, kAccounts, 10);
+    for (int account = 1; account <= kAccounts; ++account) {
+        company.customer(account, "CUSTOMER " + std::to_string(account));
+    }
+    FileAccess files(ws.drives);
+    files.open(1, "STOCK", kStockRecordLength);
+    relay_stock_file(files, ws.drives, 1, "STOCK", {{"S", 50}, {"B", kFillingItems}});
+    for (long record = 54; record < 54 + kFillingItems; ++record) {
+        Record r = StockItem::created("ITEM " + std::to_string(record));
+        StockItem item = StockItem::decode(r);
+        item.unit_index = 1;
+        item.selling_price = 1.25 + static_cast<double>(record % 400) / 100;
+        item.item_vat_code = '1';
+        item.qty_in_stock = 9999;
+        item.encode(r);
+        files.write(1, record, r);
+    }
+    files.close_all();
+    company.settings("5=Y").start('S');
+}
+
+// The printer warning, `documents` invoices of 20 stock lines spread over
+// the whole of category B and every account in turn (each line taking the
+// item's description, price and VAT code and the default sales account,
+// quantity 2; after the 20th line the totals, no narrative), "E" and the
+// key after the stationery change.
+std::string document_keys(int documents) {
+    std::string keys = "{Enter}";
+    long spread = 0;
+    for (int n = 0; n < documents; ++n) {
+        keys += "{Enter}" + std::to_string(1 + n % kAccounts) + "{Enter}{Enter}{Enter}{Enter}{Enter}";
+        for (int line = 0; line < kLinesPerDocument; ++line) {
+            spread = (spread + 7919) % kFillingItems;
+            keys += "B" + std::to_string(1 + spread) + "{Enter}{Enter}{Enter}{Enter}{Enter}2{Enter}";
+        }
+        keys += "{Enter}";
+    }
+    return keys + "E{Enter}{Enter}";
+}
+
+void BM_InvoiceProductionPerDocument(benchmark::State& state) {
+    const int documents = static_cast<int>(state.range(0));
+    const std::string keys = document_keys(documents);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ws = std::make_unique<testing::Workstation>();
+        generate_company(*ws);
+        ws->type(keys);
+        state.ResumeTiming();
+        if (ws->run("invoice_production") != "LDGMAIN") state.SkipWithError("invoice production did not end its run");
+        state.PauseTiming();   // checked, and the workstation's folder removed, untimed
+        if (testing::ledger_header(*ws, 'S').last_record_used != 1 + documents) {
+            state.SkipWithError("the run did not post every document");
+        }
+        ws.reset();
+        state.ResumeTiming();
+    }
+    state.counters["documents"] = documents;
+    state.counters["time_per_document"] =
+        benchmark::Counter(documents, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_InvoiceProductionPerDocument)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+}  // namespace daybook
+
+BENCHMARK_MAIN();

@@ -1,0 +1,65 @@
+// Making the road tests' company and reading it back.
+#include "tests/support/road_company.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "setup/company_files.h"
+#include "store/file_access.h"
+#include "store/ledger_books.h"
+#include "store/status_file.h"
+#include "tests/support/shell_command.h"
+
+namespace daybook::testing {
+
+namespace {
+const std::string kInstall = std::string(DAYBOOK_SOURCE_DIR) + "/install/";
+}
+
+std::string built(std::string_view program) { return std::string(DAYBOOK_BIN_DIR) + "/" + std::string(program); }
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string dump_record(const TempFolder& folder, const std::string& file, long record) {
+    return run_command(built("daybook-dump") + " " + folder.file(file) + " --record " + std::to_string(record)).out;
+}
+
+void install_road_company(const TempFolder& folder, const RoadCompany& road) {
+    for (const char* file : {"STATUS", "PRINTERS.DRV", "SDBSUMM.TAB", "PDBSUMM.TAB", "INVOICE.LU", "STATMNT.LU"}) {
+        folder.write(file, read_file(kInstall + file));
+    }
+    std::string status = read_status_line(kInstall + "STATUS");
+    for (const auto& [position, value] : road.settings) status[static_cast<std::size_t>(position - 1)] = value;
+    NewCompany company;
+    company.name = road.name;
+    company.sales_accounts = road.accounts;
+    company.purchase_accounts = road.accounts;
+    const Drives drives(folder.path());
+    create_company_files(drives, status, company);
+
+    FileAccess files(drives);
+    CommonArea common;
+    common.ledger = "S";
+    common.ledger_path = "C:";
+    select_ledger(common, 'S');
+    LedgerBooks books(files, common, kAccountProgramFiles);
+    books.open_accounts();
+    LedgerControl header = books.hold_header();
+    int number = 0;
+    for (const std::string& customer : road.customers) {
+        AccountName name = AccountName::free();
+        name.account_name = customer;
+        name.account_name.resize(AccountName::kAccountNameWidth, ' ');
+        books.write_account_name(++number, name);
+    }
+    if (number > header.highest_account) header.highest_account = number;
+    books.release_header(header);
+    books.close_all();
+}
+
+}  // namespace daybook::testing

@@ -1,0 +1,33 @@
+// The company of the road tests, which run the built programs in a real
+// terminal: made in a folder by data set-up's own code beside the shipped
+// installation files, with live customers from account 1; and the readers
+// those tests check the books with afterwards (the dump tool, the printer
+// file).
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace daybook::testing {
+
+struct RoadCompany {
+    std::string name = "ROAD TEST LTD";
+    int accounts = 20;                                        // on each ledger
+    std::vector<std::pair<int, char>> settings;               // configuration characters changed
+    std::vector<std::string> customers = {"ABLE ENGINEERING LTD"};
+};
+
+// The shipped STATUS, PRINTERS.DRV, posting tables and layouts copied in,
+// the company's files created, and the customers made live as accounts 1, 2, ...
+void install_road_company(const TempFolder& folder, const RoadCompany& company = {});
+
+// A built program or tool, by name: its path in the build's bin folder.
+std::string built(std::string_view program);
+std::string read_file(const std::string& path);
+// One record of a data file as daybook-dump shows it.
+std::string dump_record(const TempFolder& folder, const std::string& file, long record);
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace daybook::testing
