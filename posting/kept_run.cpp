@@ -54,10 +54,14 @@ KeptRun::KeptRun(PostingBooks& books, const Drives& drives, RunHeader header)
         files_.close(kKeptRunFile);
     }
     live_runs().insert(host_path_);
-    Update update(files_);
-    files_.set_record_count(kKeptRunFile, 0);
-    write_header();
-    update.commit();
+    // Empty until the first entry's update writes the run into it, so a
+    // run that posts nothing writes nothing. A file of this name left with
+    // something in it (the name of a process long gone) is cut first.
+    if (files_.record_count(kKeptRunFile) > 0) {
+        Update update(files_);
+        files_.set_record_count(kKeptRunFile, 0);
+        update.commit();
+    }
 }
 
 KeptRun::~KeptRun() {
@@ -69,9 +73,10 @@ KeptRun::~KeptRun() {
     try {
         if (files_.is_open(kKeptRunFile)) files_.close(kKeptRunFile);
         if (host_file_exists(host_path_)) {
+            const RandomFile file(host_path_, kRunRecordLength);
             const std::optional<RunHeader> on_disk =
-                RunHeader::decode(RandomFile(host_path_, kRunRecordLength).read(kRunHeaderRecord));
-            if (on_disk && !on_disk->pending()) delete_host_file(host_path_);
+                file.record_count() == 0 ? std::nullopt : RunHeader::decode(file.read(kRunHeaderRecord));
+            if (file.record_count() == 0 || (on_disk && !on_disk->pending())) delete_host_file(host_path_);
         }
     } catch (...) {
         // Left behind: the next posting program looks at it again.

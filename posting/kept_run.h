@@ -29,9 +29,9 @@ bool is_live_run_here(const std::string& host_path);
 
 class KeptRun {
 public:
-    // Creates this process's run file for the ledger and the program, empty
-    // but for its record 1 (`header` with state open and no entries), and
-    // holds it locked.
+    // Creates this process's run file for the ledger and the program,
+    // empty, and holds it locked. `header` (state open, no entries) is
+    // written with the first entry.
     KeptRun(PostingBooks& books, const Drives& drives, RunHeader header);
     ~KeptRun();
     KeptRun(const KeptRun&) = delete;

@@ -72,7 +72,8 @@ void mark_ended(FileAccess& files, RunHeader header) {
     throw RunTimeError(kCorruptChain, files.file_name(kStoppedRunFile) + " record " + std::to_string(record));
 }
 
-void complete_ledger_entry_run(Console& console, PostingBooks& books, const RunHeader& header) {
+// A ledger entry or invoicing run: the same totals, posted the same way.
+void complete_daybook_run(Console& console, PostingBooks& books, const RunHeader& header) {
     FileAccess& files = books.files();
     LedgerRunTotals run(header.account_count);
     restore_run_figures(run, LedgerRunFigures::decode(files.read_existing(kStoppedRunFile, kRunFiguresRecord)));
@@ -90,7 +91,10 @@ void complete_ledger_entry_run(Console& console, PostingBooks& books, const RunH
     post_ledger_run(books, run, header.posting_date, trim_right(header.reference),
                     [&] { mark_ended(files, header); });
 
-    RecoveredPage printed(console, std::string(books.sales() ? "SALES" : "PURCHASE") + " DAYBOOK", header.run_date);
+    const std::string title = header.program == RunProgram::kInvoiceProduction
+                                  ? std::string("SALES INVOICE / CREDIT NOTE PRODUCTION")
+                                  : std::string(books.sales() ? "SALES" : "PURCHASE") + " DAYBOOK";
+    RecoveredPage printed(console, title, header.run_date);
     print_posting_summary_block(console, printed.page(), console.station().printer, printed.settings(), run.nominal,
                                 books.control_account());
 }
@@ -145,8 +149,8 @@ bool complete_one(Console& console, PostingBooks& books, const std::string& dos_
         const std::optional<RunHeader> header = RunHeader::decode(files.read_existing(kStoppedRunFile, kRunHeaderRecord));
         if (!header || header->ledger != (books.sales() ? 'S' : 'P')) damaged(files, kRunHeaderRecord);
         if (header->pending()) {
-            if (header->program == RunProgram::kLedgerEntry) complete_ledger_entry_run(console, books, *header);
-            else complete_cash_book_run(console, books, *header);
+            if (header->program == RunProgram::kCashBook) complete_cash_book_run(console, books, *header);
+            else complete_daybook_run(console, books, *header);
             ++completed.count;
             completed.run_date = header->run_date;
         }

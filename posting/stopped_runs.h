@@ -1,5 +1,5 @@
 // Completing the posting runs that stopped before their end. Every posting
-// program of a ledger (ledger entry, cash book, and invoicing) calls this at
+// program of a ledger (ledger entry, cash book, invoice production) calls this at
 // the start of its run, once its books are open: each run file of the
 // ledger whose owner is gone (store/run_file.h, posting/kept_run.h) and
 // that holds entries not yet on the nominal ledger has its nominal postings

@@ -22,7 +22,7 @@ std::optional<RunHeader> RunHeader::decode(const Record& r) {
     const char program = get_char(r, field(kLayout, "program"));
     h.ledger = get_char(r, field(kLayout, "ledger"));
     h.state = get_char(r, field(kLayout, "state"));
-    if (!one_of(program, "LC") || !one_of(h.ledger, "SP") || !one_of(h.state, "OE")) return std::nullopt;
+    if (!one_of(program, "LCI") || !one_of(h.ledger, "SP") || !one_of(h.state, "OE")) return std::nullopt;
     h.program = static_cast<RunProgram>(program);
     h.run_date = get_text(r, field(kLayout, "run_date"));
     h.posting_date = get_single(r, field(kLayout, "posting_date"));

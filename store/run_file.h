@@ -10,7 +10,7 @@
 // Record 1, the run:
 //   offset width form        field
 //        0     8 text        mark               "DBRUN001"
-//        8     1 text        program            "L" ledger entry, "C" cash book
+//        8     1 text        program            "L" ledger entry, "C" cash book, "I" invoicing
 //        9     1 text        ledger             "S" or "P"
 //       10     1 text        state              "O" open, "E" ended: posted to the nominal ledger
 //       11     1 bytes       spare_1            NUL
@@ -21,7 +21,8 @@
 //       32     4 single      entries            entries posted so far
 //       36    28 bytes       spare              NUL
 //
-// Record 2, a ledger entry run's own figures:
+// Record 2, a ledger entry or invoicing run's own figures (invoicing has
+// its control account among the account totals and 0 here):
 //   offset width form        field
 //        0     8 double      control_total      sum of the signed gross totals
 //        8    48 6 x double  goods_by_code      signed goods values by VAT code 1 to 6
@@ -41,7 +42,7 @@
 //       48     1 text        printed            "Y": a line of the cash book list was printed
 //       49    15 bytes       spare              NUL
 //
-// Records 3 on, a ledger entry run's nominal run totals, eight to a record:
+// Records 3 on, a ledger entry or invoicing run's nominal run totals, eight to a record:
 // account n's total is slot (n - 1) mod 8 of record 3 + (n - 1) div 8.
 //   offset width form        field
 //        0    64 8 x double  total              run totals, debit positive
@@ -61,7 +62,7 @@ inline constexpr long kRunFiguresRecord = 2;
 inline constexpr long kFirstRunTotalsRecord = 3;
 inline constexpr int kRunTotalsPerRecord = 8;
 
-enum class RunProgram : char { kLedgerEntry = 'L', kCashBook = 'C' };
+enum class RunProgram : char { kLedgerEntry = 'L', kCashBook = 'C', kInvoiceProduction = 'I' };
 
 struct RunHeader {
     static constexpr std::array<FieldSpan, 11> kLayout = {{
