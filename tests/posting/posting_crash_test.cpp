@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -280,6 +281,8 @@ std::size_t run_child_stopping_at(Workstation& ws, const Ledger& ledger, int sto
 TEST_P(PostingCrashTest, StoppedBeforeAnyWriteTheNextProgramFindsWholeUpdatesOnly) {
     ASSERT_EQ(states.size(), 5u) << "before, after each of three entries, after the nominal run";
     ASSERT_GT(writes, 20);
+    std::printf("%s %s: stopped before each of %d writes, by _exit and by SIGKILL\n", GetParam().transactions.c_str(),
+                GetParam().program.c_str(), writes);
     for (bool kill : {false, true}) {
         for (int n = 1; n <= writes; ++n) {
             const std::string what = std::string(kill ? "SIGKILL" : "_exit") + " before write " + std::to_string(n);
