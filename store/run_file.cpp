@@ -12,6 +12,8 @@ constexpr FieldSpan field(const std::array<FieldSpan, N>& layout, std::string_vi
 
 Record blank_record() { return Record(kRunRecordLength, '\0'); }
 
+constexpr double kMostRunEntries = 1e7;
+
 bool one_of(char c, std::string_view allowed) { return allowed.find(c) != std::string_view::npos; }
 
 }  // namespace
@@ -28,8 +30,11 @@ std::optional<RunHeader> RunHeader::decode(const Record& r) {
     h.posting_date = get_single(r, field(kLayout, "posting_date"));
     h.reference = get_text(r, field(kLayout, "reference"));
     h.account_count = get_le16(r, field(kLayout, "account_count"));
-    h.entries = static_cast<long>(get_single(r, field(kLayout, "entries")));
-    if (h.account_count < 0 || h.entries < 0) return std::nullopt;
+    // A count no run reaches (a file's records stop at 32,767) is damage,
+    // refused before it is made a whole number.
+    const double entries = get_single(r, field(kLayout, "entries"));
+    if (h.account_count < 0 || !(entries >= 0 && entries <= kMostRunEntries)) return std::nullopt;
+    h.entries = static_cast<long>(entries);
     return h;
 }
 

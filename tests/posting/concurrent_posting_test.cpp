@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,9 +40,8 @@ constexpr auto kWatchdog = std::chrono::minutes(4);
 
 // "T30999": terminal 3's entry 999.
 std::string reference(int terminal, int entry) {
-    char text[8];
-    std::snprintf(text, sizeof text, "T%d%04d", terminal, entry);
-    return text;
+    const std::string number = std::to_string(entry);
+    return "T" + std::to_string(terminal) + std::string(4 - std::min<std::size_t>(4, number.size()), '0') + number;
 }
 
 int account_of(int terminal, int entry) {

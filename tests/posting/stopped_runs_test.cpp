@@ -18,6 +18,7 @@
 #include "posting/ledger_entry_posting.h"
 #include "posting/posting_books.h"
 #include "store/company_check.h"
+#include "store/record_bytes.h"
 #include "store/run_file.h"
 #include "store/update.h"
 #include "tests/support/company.h"
@@ -271,6 +272,10 @@ TEST(RunFile, RecordsReadBackExactly) {
     for (const Record& bad : {Record(kRunRecordLength, '\0'), Record(10, ' '), [&] {
              Record r = header.encode();
              r[10] = 'Z';   // a state never written
+             return r;
+         }(), [&] {
+             Record r = header.encode();
+             put_mbf_single(r, 32, 1e30);   // a count of entries no run reaches
              return r;
          }()}) {
         EXPECT_FALSE(RunHeader::decode(bad));
