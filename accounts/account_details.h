@@ -32,6 +32,9 @@ AccountDetails details_from_records(const AccountRecords& records, bool sales);
 // with its filler blank.
 void put_details(const AccountDetails& details, bool sales, AccountRecords& records);
 
+// The highest credit limit the account screen takes (and the lowest is 0).
+inline constexpr double kHighestCreditLimit = 10000000.0;
+
 // The credit limit as stored for the ledger.
 double stored_credit_limit(double shown, bool sales);
 

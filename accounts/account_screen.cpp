@@ -62,7 +62,6 @@ constexpr std::array<Label, 3> kExtensionLabels = {{
 constexpr int kLabelColumn = 1, kExtensionLabelColumn = 40;
 constexpr int kSetUpRow = 6, kSetUpColumn = 18;
 constexpr int kPromptRow = 21, kCreatePromptColumn = 40, kAmendPromptColumn = 35;
-constexpr double kHighestCreditLimit = 10000000.0;
 
 std::string right_aligned(int value, std::size_t width) {
     std::string text = std::to_string(value);

@@ -71,6 +71,12 @@ public:
     std::string money(double amount, MoneyStyle style = MoneyStyle::kStandard, double limit = kMoneyLimit);
     std::string money_signed(double amount, const SignSuffix& suffix = kDefaultSignSuffix,
                              MoneyStyle style = MoneyStyle::kStandard, double limit = kMoneyLimit);
+    // What money() does besides formatting, for an amount's text formatted
+    // by a pure line builder: the bell for "SIZE ERROR", the debug line.
+    void money_shown(std::string_view text);
+    // The same for a printed line built by a pure line builder: the bell for
+    // each "SIZE ERROR" in it, and the debug line.
+    void amounts_shown(std::string_view line);
 
     int title_factor() const { return title_factor_; }
     bool debug() const { return debug_; }

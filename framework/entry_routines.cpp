@@ -45,12 +45,22 @@ long free_memory_for_display() {
 
 std::string Console::money(double amount, MoneyStyle style, double limit) {
     std::string text = format_money(amount, style, limit);
-    if (is_size_error(text)) {
+    money_shown(text);
+    return text;
+}
+
+void Console::money_shown(std::string_view text) {
+    if (is_size_error(text.substr(0, kSizeError.size()))) {
         bell();
-        return text;
+        return;
     }
     if (debug_) print_at(3, 1, free_memory_text(free_memory_for_display()));
-    return text;
+}
+
+void Console::amounts_shown(std::string_view line) {
+    for (std::size_t at = line.find(kSizeError); at != std::string_view::npos; at = line.find(kSizeError, at + 1))
+        money_shown(kSizeError);
+    if (debug_) money_shown("");
 }
 
 std::string Console::money_signed(double amount, const SignSuffix& suffix, MoneyStyle style, double limit) {

@@ -65,6 +65,8 @@ double round_money(double amount, MoneyStyle style, double limit) {
     return number_value(format_money(amount, style, limit)) * sign_of(amount);
 }
 
+long long pence_of(double amount) { return std::llround(round_money(amount) * 100.0); }
+
 bool check_digits(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text) {

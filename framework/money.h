@@ -60,6 +60,11 @@ std::string format_money_signed(double amount, const SignSuffix& suffix = kDefau
 double round_money(double amount, MoneyStyle style = MoneyStyle::kStandard,
                    double limit = kMoneyLimit);
 
+// The amount as round_money gives it, in whole pence, for running totals
+// that stay exact however many amounts they add up; and back to pounds.
+long long pence_of(double amount);
+inline double pounds_of(long long pence) { return static_cast<double>(pence) / 100.0; }
+
 // True when the text is not empty and every character is "0" to "9".
 bool check_digits(std::string_view text);
 

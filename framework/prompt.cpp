@@ -5,6 +5,15 @@
 
 namespace daybook {
 
+int ask_key(Console& console, int row, int column, std::string_view keys) {
+    while (true) {
+        console.print(console.cursor(row, column));
+        const int key = console.read_key();
+        if (key > 0 && key < 256 && keys.find(static_cast<char>(key)) != std::string_view::npos) return key;
+        console.bell();
+    }
+}
+
 Answer<std::string> ask_one_of(Console& console, Spot spot, std::initializer_list<std::string_view> answers,
                                const AskOptions& options) {
     const std::vector<std::string_view> listed(answers);

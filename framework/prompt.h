@@ -100,6 +100,10 @@ Answer<T> ask(Console& console, Spot spot, const std::function<Answer<T>(const s
     }
 }
 
+// One key, not echoed, with the cursor at (row, column): the bell and the
+// same place again until it is one of `keys`; the key is handed back.
+int ask_key(Console& console, int row, int column, std::string_view keys);
+
 // One of a list of answers ("Y" / "N", "1" to "3"), handed back as typed.
 Answer<std::string> ask_one_of(Console& console, Spot spot, std::initializer_list<std::string_view> answers,
                                const AskOptions& options = {});

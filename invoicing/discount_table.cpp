@@ -34,6 +34,9 @@ public:
         files_.lock_record(kDiscountFile, kDiscountRecord);
         table_ = DiscountTable::decode(files_.read(kDiscountFile, kDiscountRecord));
         for (int g = 1; g <= kDiscountGroups; ++g) rates_[index(g)] = table_.scaled_rates[index(g)] / 10000.0f;
+        // Groups 11 and 12 (cash terms) never carry a settlement period:
+        // days found there are shown and saved as none.
+        for (int g = kGroupsWithDays + 1; g <= kDiscountGroups; ++g) table_.settlement_days[index(g)] = 0;
 
         draw();
         // Shown below the table, where the drawing of the screen cannot

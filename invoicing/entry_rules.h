@@ -9,6 +9,11 @@
 
 namespace daybook {
 
+// The largest stock item price and quantity stock maintenance takes (the
+// price from 0, the quantity from minus the same).
+inline constexpr double kLargestStockPrice = 99999.99;
+inline constexpr double kLargestStockQuantity = 999999.99;
+
 // A number as typed: an optional leading "-", digits with at most one
 // point, at least one digit, nothing else ("12.5", ".5", "-3"; not "1e5",
 // "12,00", "-" or "").

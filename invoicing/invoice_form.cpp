@@ -16,15 +16,14 @@ const SignSuffix kPrintSuffix = {"-", " ", " "};
 
 std::string amount(double value) { return format_money(value); }
 std::string amount_signed(double value) { return format_money_signed(value, kPrintSuffix); }
-std::string right_part(const std::string& text, std::size_t width) {
-    return text.size() <= width ? text : text.substr(text.size() - width);
-}
 std::string mask_of(char digit) { return std::string(kPrintWidth, digit); }
 std::string& line_at(std::array<std::string, kInvoiceHeaderLines>& header, int line) {
     return header[static_cast<std::size_t>(line - 1)];
 }
 
 }  // namespace
+
+std::string printed_number_field(const std::string& number_text) { return left_aligned(" " + number_text, 6); }
 
 std::string form_quantity(double quantity) {
     std::string text = amount(quantity).substr(3, 7);
@@ -70,7 +69,9 @@ void InvoiceForm::fill_header(const InvoiceDocument& document, const std::string
     put_at(line_at(header_, 17), 15, right_aligned(document.account, 4));
     put_at(line_at(header_, 17), 69, left_aligned(document.date_text, 8));
     put_at(line_at(header_, 19), 15, left_aligned(document.order_number, 25));
-    put_at(line_at(header_, 19), 72, " " + number_text);
+    // The whole field, so a shorter number (after the wrap) leaves no
+    // digits of the one before.
+    put_at(line_at(header_, 19), 72, printed_number_field(number_text));
 }
 
 FormLine InvoiceForm::body_line(const InvoiceLine& line, char mask_digit) const {

@@ -61,6 +61,10 @@ private:
     std::array<std::string, kInvoiceHeaderLines> header_;
 };
 
+// The document number's field on the form (6 characters: a blank, the
+// digits, trailing blanks), which the stock lines also keep.
+std::string printed_number_field(const std::string& number_text);
+
 // The quantity as the form prints it (7 characters): whole quantities
 // without decimals ("  12   "), others with two ("  12.50").
 std::string form_quantity(double quantity);

@@ -55,8 +55,6 @@ void adjust_stock(StockFile& stock, const InvoiceDocument& document, const std::
 
 }  // namespace
 
-std::string printed_number_field(const std::string& number_text) { return left_aligned(" " + number_text, 6); }
-
 double stock_after(double in_stock, double quantity, bool credit_note) {
     return round_pence(credit_note ? in_stock + quantity : in_stock - quantity);
 }

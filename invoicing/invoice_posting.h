@@ -10,12 +10,9 @@
 
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_document.h"
+#include "invoicing/invoice_form.h"
 
 namespace daybook {
-
-// The document number as the stock lines keep it: the printed field of
-// six characters, a blank, the digits, trailing blanks.
-std::string printed_number_field(const std::string& number_text);
 
 // The quantity in stock after a document line: an invoice takes the
 // quantity out, a credit note puts it back.

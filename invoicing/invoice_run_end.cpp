@@ -29,6 +29,16 @@ SummaryLine at_column(int column, std::string_view text) {
 
 std::string side_of(double movement) { return movement >= 0 ? "DR." : "CR."; }
 
+// Every movement of the run is a sum of whole pence; brought back to pence,
+// a run whose documents cancel out posts nothing rather than the few
+// millionths of a penny left by adding them up.
+void settle_to_pence(InvoiceRunTotals& run) {
+    for (int account = 1; account <= run.nominal.account_count(); ++account) {
+        run.nominal.set(account, round_pence(run.nominal.total(account)));
+    }
+    for (double& goods : run.net_goods) goods = round_pence(goods);
+}
+
 }  // namespace
 
 std::vector<SummaryLine> invoice_posting_summary(const NominalRunTotals& totals, int control_account,
@@ -73,6 +83,7 @@ std::vector<SummaryLine> invoice_posting_summary(const NominalRunTotals& totals,
 void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& run, const PrintSettings& settings,
                      KeptRun* kept) {
     PostingBooks& posting = books.posting();
+    settle_to_pence(run);
     console.print(console.clear_below(5, 1) + console.cursor(10, 24) + "NOMINAL ACCOUNTS ARE BEING UPDATED");
     console.bell();
     // The nominal postings and the VAT file are one update, on disk before

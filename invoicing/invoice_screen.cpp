@@ -25,9 +25,6 @@ constexpr std::array<std::size_t, 5> kDeliveryWidths = {30, 25, 25, 25, 7};
 // The sign mark of an amount while lines are keyed.
 const SignSuffix kLineSuffix = {"-", " ", " "};
 
-std::string right_part(const std::string& text, std::size_t width) {
-    return text.size() <= width ? text : text.substr(text.size() - width);
-}
 
 template <class T>
 Answer<T> accept_if(const std::optional<T>& value) {
@@ -415,12 +412,19 @@ InvoiceScreen::LineStep InvoiceScreen::ask_priced_fields(InvoiceDocument& docume
                    console_.clear_line_at(row, kNoteColumn) + "[" +
                    posting.nominal_name(line.nominal_account, run_.nominal).substr(0, 13) + "]");
 
-    // 7. The quantity.
+    // 7. The quantity: refused when the line, or the document with it,
+    // would come to an amount too large to be shown and posted.
+    const double document_so_far = running_balance_ - document.balance_before;
     const Answer<double> quantity = daybook::ask<double>(
         console_, {row, kQuantityColumn, 7},
-        [](const std::string& typed) {
+        [&](const std::string& typed) {
             const std::optional<double> q = typed_number(typed);
             if (!q || *q <= 0 || *q > kLargestQuantity) return Answer<double>::refuse();
+            const double net = *q * line.unit_price;
+            const double with_vat = net + net * books_.vat_rates()[static_cast<std::size_t>(line.vat_code - 1)];
+            if (std::fabs(net) >= kMoneyLimit || std::fabs(document_so_far + with_vat) >= kMoneyLimit) {
+                return Answer<double>::refuse();
+            }
             return Answer<double>::accept(*q);
         },
         answer_options({kCancelWord}));

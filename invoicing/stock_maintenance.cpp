@@ -25,8 +25,6 @@ constexpr int kStockFile = 1;
 constexpr int kLabelColumn = 10, kFieldColumn = 24, kShowColumn = 36;
 constexpr int kCodeRow = 7, kDescriptionRow = 9, kUnitRow = 10, kPriceRow = 11, kVatRow = 12, kQuantityRow = 13;
 constexpr int kMessageRow = 16, kCategoriesRow = 20;
-constexpr double kLargestPrice = 99999.99;
-constexpr double kLargestStockQuantity = 999999.99;
 constexpr int kListRows = 12;
 
 // Writes UNITS whole through a synced file beside it and a rename.
@@ -226,7 +224,7 @@ private:
             console_, {kPriceRow, kFieldColumn, 10},
             [](const std::string& typed) {
                 const AmountCheck check = check_amount(typed);
-                if (!check.valid || check.value < 0 || check.value > kLargestPrice) return Answer<double>::refuse();
+                if (!check.valid || check.value < 0 || check.value > kLargestStockPrice) return Answer<double>::refuse();
                 return Answer<double>::accept(check.value);
             },
             keeping);

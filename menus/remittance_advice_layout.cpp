@@ -65,7 +65,7 @@ std::vector<std::string> remittance_advice_lines(const RemittanceAdvice& advice,
         if (!trim_right(text).empty()) lines.push_back(line_with({{8, trim_right(text)}}));
     }
     lines.emplace_back();
-    lines.push_back(line_with({{kLeft, "DATE OF PAYMENT: " + advice.payment_date},
+    lines.push_back(line_with({{kLeft, "DATE: " + advice.date},
                                {kLabelColumn, "OUR REFERENCE: " + advice.reference},
                                {62, "YOUR A/C: " + std::to_string(advice.supplier_number)}}));
     lines.emplace_back();

@@ -38,7 +38,8 @@ struct AdviceItem {
 
 struct RemittanceAdvice {
     std::string company_name;
-    std::string payment_date;     // REMINFO's run date
+    std::string date;             // the day the advice is printed (REMINFO
+                                  // holds payments of several runs)
     AccountName supplier;
     int supplier_number = 0;
     std::string reference;

@@ -6,6 +6,7 @@
 #include "framework/dates.h"
 #include "menus/remittance_advice_layout.h"
 #include "store/ledger_books.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -14,11 +15,10 @@ namespace {
 constexpr LedgerFileNumbers kRemittanceProgramFiles{.name = 1, .balance = 2, .transactions = 3, .ptran2 = 4};
 constexpr int kRemittanceFile = 5;
 
-RemittanceAdvice advice_of(const RemittanceGroup& group, const LedgerBooks& ledger, const CommonArea& common,
-                           const RemittanceHeader& header) {
+RemittanceAdvice advice_of(const RemittanceGroup& group, const LedgerBooks& ledger, const CommonArea& common) {
     RemittanceAdvice advice;
     advice.company_name = common.company_name;
-    advice.payment_date = header.run_date;
+    advice.date = common.run_date;
     advice.supplier_number = group.supplier;
     if (group.supplier >= 1) advice.supplier = ledger.read_account_name(group.supplier);
     advice.reference = group.reference;
@@ -37,6 +37,36 @@ RemittanceAdvice advice_of(const RemittanceGroup& group, const LedgerBooks& ledg
     return advice;
 }
 
+// Records 2 to the count, read under the whole-file lock, so that a payment
+// another terminal is writing is read whole or not at all. Returns the
+// count read.
+long read_payments(FileAccess& files, std::vector<RemittanceRecord>& records) {
+    files.lock_file(kRemittanceFile);
+    const RemittanceHeader header = RemittanceHeader::decode(files.read(kRemittanceFile, kRemittanceHeaderRecord));
+    for (long r = 2; r <= header.last_record_written; ++r) {
+        records.push_back(RemittanceRecord::decode(files.read(kRemittanceFile, r)));
+    }
+    files.unlock_file(kRemittanceFile);
+    return header.last_record_written;
+}
+
+// The records up to `printed` leave the file once their advices are
+// printed: the count goes back to 1, and any payment another terminal has
+// written after them since moves down to record 2 on, for the next advices.
+void remove_printed(FileAccess& files, long printed) {
+    files.lock_file(kRemittanceFile);
+    Update update(files);
+    RemittanceHeader header = RemittanceHeader::decode(files.read(kRemittanceFile, kRemittanceHeaderRecord));
+    long kept = kRemittanceHeaderRecord;
+    for (long r = printed + 1; r <= header.last_record_written; ++r) {
+        files.write(kRemittanceFile, ++kept, files.read(kRemittanceFile, r));
+    }
+    header.last_record_written = static_cast<int>(kept);
+    files.write(kRemittanceFile, kRemittanceHeaderRecord, header.encode());
+    update.commit();
+    files.unlock_file(kRemittanceFile);
+}
+
 }  // namespace
 
 std::string remittance_advices(Station& station) {
@@ -53,30 +83,21 @@ std::string remittance_advices(Station& station) {
     ledger.open_transactions();
     files.open(kRemittanceFile, ledger.ledger_file("REMINFO"), kTransactionRecordLength);
 
-    const RemittanceHeader header = RemittanceHeader::decode(files.read(kRemittanceFile, kRemittanceHeaderRecord));
     std::vector<RemittanceRecord> records;
-    for (long r = 2; r <= header.last_record_written; ++r) {
-        records.push_back(RemittanceRecord::decode(files.read(kRemittanceFile, r)));
-    }
+    const long printed = read_payments(files, records);
     const std::vector<RemittanceGroup> groups = remittance_groups(records);
     if (!groups.empty()) {
         console.print(console.clear_screen() + console.cursor(11, 22) + "REMITTANCE ADVICES ARE BEING PRINTED");
         const PrintSettings settings = print_settings(station.common);
         for (const RemittanceGroup& group : groups) {
             std::string page = settings.page_start_string;
-            for (const std::string& line : remittance_advice_lines(advice_of(group, ledger, station.common, header), settings)) {
+            for (const std::string& line : remittance_advice_lines(advice_of(group, ledger, station.common), settings)) {
                 page += line + std::string(kPrinterLineEnd);
             }
             station.printer.write(page);
         }
     }
-    if (header.last_record_written > 1) {
-        files.lock_file(kRemittanceFile);
-        RemittanceHeader reset = RemittanceHeader::decode(files.read(kRemittanceFile, kRemittanceHeaderRecord));
-        reset.last_record_written = 1;
-        files.write(kRemittanceFile, kRemittanceHeaderRecord, reset.encode());
-        files.unlock_file(kRemittanceFile);
-    }
+    if (printed > kRemittanceHeaderRecord) remove_printed(files, printed);
     files.close_all();
     return std::string(chain::kLedgerMenu);
 }

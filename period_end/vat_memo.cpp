@@ -96,6 +96,9 @@ public:
         zeroise(choice);
         change_rates();
         write_vat(files_, kVatFile, vat_);
+        // Only once the figures are cleared on file does the paper say so: a
+        // run stopped before the write has zeroised nothing and says nothing.
+        print_zeroised(choice);
     }
 
     void close() { files_.close_all(); }
@@ -147,6 +150,9 @@ private:
             vat_.outputs.fill(0);
             vat_.total_output_vat = 0;
         }
+    }
+
+    void print_zeroised(Zeroise choice) {
         for (const ZeroiseChoice& c : kZeroiseChoices) {
             if (c.zeroise != choice) continue;
             print_line(colours_.heading[2] + std::string(kOptionColumn - 1, ' ') + std::string(c.printed) +
@@ -206,7 +212,7 @@ private:
                 keeping_on_enter());
             if (typed.kept()) {
                 console_.bell();
-                console_.print_at(row, 3, vat_rate_text(rate, [this](double a) { return money(a); }) + " ");
+                console_.print_at(row, 4, vat_rate_text(rate, [this](double a) { return money(a); }));
                 return;
             }
             console_.print_at(row, kRateColumn, typed.value.display.substr(typed.value.display.size() - 5));

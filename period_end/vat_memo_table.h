@@ -2,7 +2,8 @@
 // the rates, outputs and inputs of the six VAT codes with their column
 // totals, the total output and input VAT and the net liability. The same
 // eleven lines go to the screen (rows 6 to 16) and the printer. Amounts use
-// the memorandum's own money form: cut to pence with no bias.
+// the memorandum's own money form: cut to pence with no bias, a figure in
+// whole pence held just below them in binary shown as those pence.
 #pragma once
 #include <functional>
 #include <string>
@@ -30,7 +31,7 @@ std::vector<std::string> vat_memo_table(const VatRecord& vat, const VatMoneyText
 // code i is at row kVatTableRow + 1 + i.
 inline constexpr int kVatTableRow = 6;
 
-// The rate as the table shows it in columns 3 to 10: the last 8 characters
+// The rate as the table shows it in columns 4 to 11: the last 8 characters
 // of the amount text of rate x 100.
 std::string vat_rate_text(float rate, const VatMoneyText& money = vat_memo_money);
 

@@ -264,6 +264,7 @@ void set_syncing_to_disk(bool on) { syncing() = on ? 1 : 0; }
 
 void sync_folder(const std::string& folder) {
     if (!syncing_to_disk()) return;
+    check_file_fault(FileOperation::kSync, folder);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) fail(errno, folder);
     const int rc = ::fsync(fd);

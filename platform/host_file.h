@@ -78,7 +78,7 @@ private:
 void set_lock_wait_notice(std::function<void(bool waiting)> notice);
 
 // Test hook: called with the file's path before every write, truncation
-// and sync; an errno value returned makes that operation fail as the
+// and sync (a folder's sync too, with the folder's path); an errno value returned makes that operation fail as the
 // system would (ENOSPC, EIO), 0 lets it go ahead. The hook may also end the
 // process there. None by default.
 enum class FileOperation { kWrite, kSetSize, kSync };

@@ -130,11 +130,19 @@ private:
     CashBookTotals totals_;
 };
 
+// Cash book takes the ledger method and the system kind afresh from the
+// configuration line as it starts, and hands them on in the common area.
+void refresh_from_configuration(CommonArea& common) {
+    common.ledger_method = std::string(1, common.config(2));
+    common.system_kind = std::string(1, common.config(3));
+}
+
 }  // namespace
 
 std::string cash_book(Station& station) {
     std::optional<Console> started = start_program(station);
     if (!started) return "";
+    refresh_from_configuration(station.common);
     Console& console = *started;
     printer_warning(console);
     PostingBooks books(station.common, station.drives);

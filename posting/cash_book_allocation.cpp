@@ -26,7 +26,6 @@ AllocationLine unallocated_line(const AccountBalance& balance, bool sales) {
 AllocationLine item_line(long record, const Record& as_read, bool sales) {
     AllocationLine line;
     line.record = record;
-    line.item_as_read = as_read;
     line.item = LedgerTransaction::decode(as_read);
     line.status = line.item.status;
     line.brought_forward = line.item.amount * list_sign(sales);
@@ -96,7 +95,10 @@ void finish(Allocation& allocation) {
     allocation.cash_remaining = 0;
 }
 
-char held_status(char status) { return status == kBroughtForwardStatus ? kBroughtForwardHeldStatus : kHeldStatus; }
+char held_status(char status) {
+    if (is_held_status(status)) return status;   // already held: a brought-forward mark is kept
+    return status == kBroughtForwardStatus ? kBroughtForwardHeldStatus : kHeldStatus;
+}
 
 char released_status(char status) {
     if (status == kBroughtForwardHeldStatus) return kBroughtForwardStatus;

@@ -25,7 +25,6 @@ struct AllocationLine {
     // Line 0 has no item: record 0.
     long record = 0;
     LedgerTransaction item;      // as read (stored signs)
-    Record item_as_read;         // its bytes, for a rewrite that keeps the rest
     std::string invoice_number;  // PTRAN2's number text, "" when not in use
     char status = ' ';           // as it stands now (hold, release, journal)
     double brought_forward = 0;  // the item's amount; line 0: unallocated brought forward
@@ -89,7 +88,7 @@ int allocate_automatically(Allocation& allocation, int from);
 void finish(Allocation& allocation);
 
 // Hold, release and journal marks on an item's status.
-char held_status(char status);       // "4" to "8", any other to "9"
+char held_status(char status);       // "4" to "8", a held one kept, any other to "9"
 char released_status(char status);   // "8" to "4", "9" to "0", others kept
 inline char journal_status(char) { return kJournalStatus; }
 

@@ -33,12 +33,6 @@ std::string list_headings() {
            std::string(80, '-');
 }
 
-AskOptions line_commands() {
-    AskOptions options;
-    options.commands = {kEndWord, kCancelWord};
-    return options;
-}
-
 // The amount field keeps what it shows on Enter, and Enter is decided by
 // the allocation rules.
 AskOptions amount_options() {
@@ -130,7 +124,7 @@ AllocationScreen::Outcome AllocationScreen::run() {
                 if (!check_digits(typed) || std::stoi(typed) > last) return Answer<LineCommand>::refuse();
                 return Answer<LineCommand>::accept({Command::kLine, std::stoi(typed)});
             },
-            line_commands());
+            with_commands({kEndWord, kCancelWord}));
         if (answer.cancelled()) return Outcome::kCancelled;
         if (answer.ended()) {
             if (allocation_.cash_remaining == 0 || confirm_unallocated()) break;
@@ -160,8 +154,6 @@ AllocationScreen::Outcome AllocationScreen::run() {
                 draw_page();
                 break;
             case Command::kNext:
-            case Command::kCancel:
-            case Command::kEnd:
                 break;
         }
     }

@@ -25,7 +25,7 @@ public:
     Outcome run();
 
 private:
-    enum class Command { kLine, kNext, kAutomatic, kNextPage, kPreviousPage, kCancel, kEnd };
+    enum class Command { kLine, kNext, kAutomatic, kNextPage, kPreviousPage };
     struct LineCommand {
         Command command = Command::kNext;
         int line = 0;

@@ -2,6 +2,7 @@
 #include "posting/cash_book_end.h"
 
 #include "framework/chain_names.h"
+#include "framework/money.h"
 #include "framework/prompt.h"
 #include "store/nominal_posting.h"
 #include "store/update.h"
@@ -40,9 +41,9 @@ std::string ask_remittance(Console& console) {
     return std::string(answer.value ? chain::kRemittanceAdvices : chain::kLedgerMenu);
 }
 
-}  // namespace
-
-int post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals) {
+// Posts each non-zero total, in the order bank or cash, discount, debtors
+// control, creditors control.
+void post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals) {
     const std::pair<int, double> postings[] = {
         {accounts.bank_or_cash.number, totals.cash},
         {accounts.discount, totals.discount},
@@ -51,15 +52,17 @@ int post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts,
     };
     // The run's postings are one update, on disk before the summary prints.
     Update update(books.files());
-    int made = 0;
-    for (const auto& [account, amount] : postings) {
-        if (amount == 0) continue;
-        post_nominal_cash(books.files(), books.nominal_files(), account, totals.last_date, kCashBookReference, amount);
-        ++made;
+    for (const auto& [account, total] : postings) {
+        // Totals of amounts in pence: binary noise of a total that cancels is no posting.
+        const double amount = round_money(total);
+        if (amount != 0) {
+            post_nominal_cash(books.files(), books.nominal_files(), account, totals.last_date, kCashBookReference, amount);
+        }
     }
     update.commit();
-    return made;
 }
+
+}  // namespace
 
 void post_cash_book_run(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals,
                         const std::function<void()>& in_the_same_update) {

@@ -30,12 +30,10 @@ struct CashBookAccounts {
 std::string end_cash_book_run(Console& console, PostingBooks& books, const CashBookAccounts& accounts,
                               const CashBookTotals& totals, CashBookList& list, KeptRun* kept = nullptr);
 
-// Posts each non-zero total, in the order bank or cash, discount, debtors
-// control, creditors control. Returns the postings made.
-int post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals);
-
-// The postings of the run's totals under the lock of the whole nominal
-// account file, with `in_the_same_update` (the run file marked) as one update.
+// The postings of the run's totals, each non-zero one in the order bank or
+// cash, discount, debtors control, creditors control, under the lock of the
+// whole nominal account file, with `in_the_same_update` (the run file
+// marked) as one update.
 void post_cash_book_run(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals,
                         const std::function<void()>& in_the_same_update);
 

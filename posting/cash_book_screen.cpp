@@ -28,14 +28,8 @@ constexpr int kAccountListRow = 16;
 
 std::string_view starts_unused = "UNUSED";
 
-AskOptions commands(std::vector<CommandWord> words) {
-    AskOptions options;
-    options.commands = std::move(words);
-    return options;
-}
-
 AskOptions labelled(Spot spot, std::string label, std::vector<CommandWord> words = {}) {
-    AskOptions options = commands(std::move(words));
+    AskOptions options = with_commands(std::move(words));
     options.label_spot = spot;
     options.label = std::move(label);
     return options;
@@ -158,8 +152,8 @@ CashBookScreen::Step CashBookScreen::ask_reference(CashEntry& entry) {
 }
 
 CashBookScreen::Step CashBookScreen::ask_ledger_or_nominal(CashEntry& entry) {
-    const std::string ledger_name = books_.sales() ? "SALES" : "PURCHASE";
     if (!integrated_) return Step::kNext;
+    const std::string ledger_name = books_.sales() ? "SALES" : "PURCHASE";
     const std::string ledger_letter = books_.sales() ? "S" : "P";
     const Answer<bool> nominal = daybook::ask<bool>(
         console_, {kEntryRow, kLedgerField, 1},
@@ -168,7 +162,7 @@ CashBookScreen::Step CashBookScreen::ask_ledger_or_nominal(CashEntry& entry) {
             if (typed == "N") return Answer<bool>::accept(true);
             return Answer<bool>::refuse();
         },
-        commands({kCancelWord}));
+        with_commands({kCancelWord}));
     if (nominal.cancelled()) return Step::kCancel;
     entry.nominal = nominal.value;
     console_.print(console_.clear_line_at(kEntryRow, kLedgerNameColumn) + (entry.nominal ? "NOMINAL" : ledger_name));
@@ -194,7 +188,7 @@ CashBookScreen::Step CashBookScreen::ask_ledger_account(CashEntry& entry) {
     rules.show = show;
     rules.on_enter = [&] { return last_account_; };
     const Answer<int> account = ask_account_number(console_, {kAccountRow, kFieldColumn, 4}, rules,
-                                                   commands({kCancelWord}));
+                                                   with_commands({kCancelWord}));
     if (account.cancelled()) return Step::kCancel;
     entry.account = account.value;
     entry.account_name = books_.read_account_name(account.value).account_name;
@@ -214,7 +208,7 @@ CashBookScreen::Step CashBookScreen::ask_nominal_account(CashEntry& entry) {
             if (books_.nominal_name(n, names_).starts_with(starts_unused)) return Answer<int>::refuse();
             return Answer<int>::accept(n);
         },
-        commands({kCancelWord}));
+        with_commands({kCancelWord}));
     if (account.cancelled()) return Step::kCancel;
     entry.account = account.value;
     entry.account_name = books_.nominal_name(account.value, names_);
@@ -230,7 +224,7 @@ CashBookScreen::Step CashBookScreen::ask_amount(CashEntry& entry) {
             if (!check.valid || std::fabs(check.value) > kLargestCashAmount) return Answer<double>::refuse();
             return Answer<double>::accept(round_money(check.value));
         },
-        commands({kCancelWord}));
+        with_commands({kCancelWord}));
     if (amount.cancelled()) return Step::kCancel;
     entry.amount = amount.value;
     return Step::kNext;
@@ -247,7 +241,7 @@ CashBookScreen::Step CashBookScreen::ask_discount(CashEntry& entry) {
             if ((amount > 0 && check.value < 0) || (amount < 0 && check.value > 0)) return Answer<double>::refuse();
             return Answer<double>::accept(round_money(check.value));
         },
-        commands({kCancelWord}));
+        with_commands({kCancelWord}));
     if (discount.cancelled()) return Step::kCancel;
     entry.discount = discount.value;
     return Step::kNext;

@@ -21,4 +21,9 @@ inline std::string left_aligned(std::string_view text, std::size_t width) {
     return out;
 }
 
+// The right-hand `width` characters of the text (all of it when shorter).
+inline std::string right_part(std::string_view text, std::size_t width) {
+    return std::string(text.size() <= width ? text : text.substr(text.size() - width));
+}
+
 }  // namespace daybook

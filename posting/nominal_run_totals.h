@@ -25,6 +25,9 @@ public:
     void add(int account, double amount) {
         if (holds(account)) totals_[index(account)] += amount;
     }
+    void set(int account, double amount) {
+        if (holds(account)) totals_[index(account)] = amount;
+    }
 
     // The account's name as read from the nominal account file, "" until known.
     const std::string& name(int account) const {

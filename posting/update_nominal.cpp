@@ -1,6 +1,7 @@
 // update_nominal: one nominal posting per touched account.
 #include "posting/update_nominal.h"
 
+#include "framework/money.h"
 #include "store/record_bytes.h"
 
 namespace daybook {
@@ -9,7 +10,9 @@ int update_nominal(FileAccess& files, NominalFiles nominal, NominalRunTotals& to
                    std::string_view reference) {
     int postings = 0;
     for (int account = 1; account <= totals.account_count(); ++account) {
-        const double amount = totals.total(account);
+        // The run's totals are sums of amounts in pence; what binary noise
+        // leaves of a total that cancels is no posting.
+        const double amount = round_money(totals.total(account));
         if (amount == 0) continue;
         post_nominal(files, nominal, account, date, reference, amount);
         if (!totals.knows_name(account)) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "exchange/pdf_printer.h"
 #include "platform/run_time_error.h"
 #include "programs/registry.h"
 
@@ -21,12 +22,21 @@ std::string printer_destination(const std::string& folder) {
     const char* setting = std::getenv("DAYBOOK_PRINTER");
     return setting && *setting ? std::string(setting) : folder + "/printer.txt";
 }
+
+// "pdf:FILE" (or "pdf:LINES:FILE") makes a PDF document; anything else is
+// the spooling printer's file or command.
+std::unique_ptr<Printer> make_printer(const std::string& destination) {
+    std::string path;
+    int page_lines = 0;
+    if (pdf_printer_setting(destination, path, page_lines)) return std::make_unique<PdfPrinter>(path, page_lines);
+    return std::make_unique<SpoolPrinter>(destination);
+}
 }  // namespace
 
 RealStation::RealStation()
-    : printer(printer_destination(working_folder())),
+    : printer(make_printer(printer_destination(working_folder()))),
       drives(working_folder(), drive_folders_from_environment(environ)),
-      station{common, terminal, printer, drives, clock, suite_programs()} {}
+      station{common, terminal, *printer, drives, clock, suite_programs()} {}
 
 int run_suite(RealStation& real, const std::string& first) {
     try {

@@ -17,7 +17,8 @@ struct RealStation {
     RealStation();
     CommonArea common;
     TtyTerminal terminal;
-    SpoolPrinter printer;
+    // The spooling printer, or a PDF document when DAYBOOK_PRINTER names one.
+    std::unique_ptr<Printer> printer;
     Drives drives;
     SystemClock clock;
     Station station;

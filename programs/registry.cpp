@@ -8,6 +8,7 @@
 #include "accounts/account_display.h"
 #include "accounts/maintenance_menu.h"
 #include "documents/account_list.h"
+#include "documents/statements.h"
 #include "framework/station.h"
 #include "menus/activity_report.h"
 #include "menus/internal_directory.h"
@@ -22,8 +23,15 @@
 #include "period_end/daybook_totals.h"
 #include "period_end/vat_memo.h"
 #include "posting/cash_book.h"
+#include "period_end/month_end.h"
+#include "period_end/validation.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
+#include "reports/account_enquiry.h"
+#include "reports/aged_report.h"
+#include "reports/nominal_display.h"
+#include "reports/nominal_print.h"
+#include "reports/nominal_rename.h"
 #include "setup/data_setup.h"
 #include "setup/startup_config.h"
 
@@ -46,6 +54,12 @@ const Registry& suite_programs() {
         {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
         {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
         {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
+        {"", "statements", "STATEMENTS AND LEDGER COPIES", statements},
+        {"", "aged_report", "AGED DEBTORS/CREDITORS REPORT", aged_report},
+        {"", "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry},
+        {"", "nominal_print", "PRINT NOMINAL DETAILS", nominal_print},
+        {"", "nominal_display", "NOMINAL ACCOUNT DISPLAY", nominal_display},
+        {"", "nominal_rename", "NOMINAL ACCOUNT NAME AMEND", nominal_rename},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
         {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},
@@ -54,6 +68,8 @@ const Registry& suite_programs() {
         {"LDG15", "account_delete", "DELETE ACCOUNT", account_delete},
         {"LDG17", "activity_report", "ACCOUNT ACTIVITY REPORT", activity_report},
         {"LDG18", "internal_directory", "INTERNAL DIRECTORY", internal_directory},
+        {"", "month_end", "MONTH-END PROCESSING", month_end},
+        {"", "validation", "ACCOUNTS VALIDATION", validation},
     });
     return registry;
 }

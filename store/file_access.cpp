@@ -53,9 +53,20 @@ RandomFile& FileAccess::file(int file_number) {
 Record FileAccess::read(int file_number, long record_number) const {
     const RandomFile& f = file(file_number);
     if (update_ && record_number >= 1) {
+        const HostFile* host = f.host().get();
         const off_t offset = static_cast<off_t>(record_number - 1) * static_cast<off_t>(f.record_length());
-        auto it = update_->images.find({f.host().get(), offset});
+        auto it = update_->images.find({host, offset});
         if (it != update_->images.end()) return update_->changes[it->second].bytes;
+        // As the commit will leave it: past a cut, NUL bytes; in a file
+        // replaced, the work file's record.
+        if (auto cut = update_->cut_at.find(host); cut != update_->cut_at.end() && offset >= cut->second) {
+            return Record(f.record_length(), '\0');
+        }
+        if (auto work = update_->replaced_by.find(host); work != update_->replaced_by.end()) {
+            Record bytes(f.record_length(), '\0');
+            work->second->read_at(offset, bytes.data(), bytes.size());
+            return bytes;
+        }
     }
     return f.read(record_number);
 }
@@ -105,6 +116,8 @@ void FileAccess::set_record_count(int file_number, long records) {
     const off_t size = static_cast<off_t>(records) * static_cast<off_t>(f.record_length());
     state.changes.push_back({StagedChange::Kind::kLength, f.host(), size, {}});
     state.sizes[f.host().get()] = size;
+    auto [cut, fresh] = state.cut_at.try_emplace(f.host().get(), size);
+    if (!fresh) cut->second = std::min(cut->second, size);
     // Images past the new end are cut off by it: later reads see NUL bytes.
     for (auto it = state.images.begin(); it != state.images.end();) {
         it = it->first.first == f.host().get() && it->first.second >= size ? state.images.erase(it) : std::next(it);
@@ -116,8 +129,13 @@ void FileAccess::replace_from(int file_number, const std::string& work_dos_name)
     RandomFile& f = file(file_number);
     std::shared_ptr<HostFile> work = HostFile::open(drives_.host_path(work_dos_name), false);
     work->sync();
+    // The journal will name the work file: its name must outlast a power
+    // cut as surely as the journal does.
+    sync_folder(folder_of_path(work->resolved_path()));
     state.changes.push_back({StagedChange::Kind::kCopy, f.host(), 0, work->resolved_path()});
     state.sizes[f.host().get()] = work->size();
+    state.cut_at.erase(f.host().get());
+    state.replaced_by[f.host().get()] = work;
     for (auto it = state.images.begin(); it != state.images.end();) {
         it = it->first.first == f.host().get() ? state.images.erase(it) : std::next(it);
     }

@@ -13,4 +13,11 @@ inline std::string fixed_text(std::string_view text, std::size_t width) {
     return out;
 }
 
+// A whole number's digits right-aligned in `width` blanks; a longer
+// number is kept whole.
+inline std::string right_aligned_number(int number, std::size_t width) {
+    const std::string digits = std::to_string(number);
+    return digits.size() < width ? std::string(width - digits.size(), ' ') + digits : digits;
+}
+
 }  // namespace daybook

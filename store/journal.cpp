@@ -169,28 +169,43 @@ void apply_one(const JournalChange& change) {
 // One journal found in a folder: replayed when its owner is gone and it is
 // complete, discarded when incomplete, left alone while its owner lives.
 void recover_journal(const std::string& path) {
+    // A journal that is there but cannot be opened may hold an update half
+    // in place: the files are not to be read as they stand.
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return;   // removed meanwhile by its owner or another program
+    if (fd < 0) {
+        if (errno == ENOENT) return;   // removed meanwhile by its owner or another program
+        fail(errno, path);
+    }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     // Wait out a commit in progress, then see whether the owner lives.
-    if (!set_byte_lock(fd, F_WRLCK, kCommitByte, true)) return;
-    if (!set_byte_lock(fd, F_WRLCK, kOwnerByte, false)) return;
+    if (!set_byte_lock(fd, F_WRLCK, kCommitByte, true)) fail(errno, path);
+    if (!set_byte_lock(fd, F_WRLCK, kOwnerByte, false)) {
+        if (errno == EAGAIN || errno == EACCES) return;   // its owner is running
+        fail(errno, path);
+    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_nlink == 0) return;   // already recovered by another
+    if (::fstat(fd, &st) != 0) fail(errno, path);
+    if (st.st_nlink == 0) return;   // already recovered by another
     const std::string content = read_whole(fd);
-    if (auto changes = decode_journal(content)) {
+    const auto changes = decode_journal(content);
+    if (changes) {
         for (const JournalChange& change : *changes) apply_one(change);
+    }
+    // Emptied before it is removed, so that a program that opened it before
+    // the removal finds nothing to replay; and before the work files it
+    // copied go, since a replay with one of them gone would put back the
+    // records written before the copy over the copied file.
+    check_file_fault(FileOperation::kSetSize, path);
+    if (::ftruncate(fd, 0) != 0) fail(errno, path);
+    if (syncing_to_disk() && ::fdatasync(fd) != 0) fail(errno, path);
+    if (changes) {
         for (const JournalChange& change : *changes) {
             if (change.kind == StagedChange::Kind::kCopy) ::unlink(change.bytes.c_str());
         }
     }
-    // Emptied before it is removed, so that a program that opened it before
-    // the removal finds nothing to replay.
-    if (::ftruncate(fd, 0) != 0) fail(errno, path);
-    if (syncing_to_disk() && ::fdatasync(fd) != 0) fail(errno, path);
     ::unlink(path.c_str());
     sync_folder(folder_of_path(path));
 }
@@ -256,6 +271,8 @@ ProcessJournal::~ProcessJournal() {
     if (fd_ < 0) return;
     if (!holds_update()) ::unlink(path_.c_str());   // a spent journal goes with its owner
     ::close(fd_);
+    // kept_ goes after the journal's owner byte: its files' record locks are
+    // let go only once the journal is another program's to replay.
 }
 
 bool ProcessJournal::holds_update() const {
@@ -265,33 +282,45 @@ bool ProcessJournal::holds_update() const {
 }
 
 void ProcessJournal::write_at_start(const std::string& bytes) {
-    check_file_fault(FileOperation::kWrite, path_);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            fail(errno, path_);
-        }
-        done += static_cast<std::size_t>(put);
-    }
+    write_at(0, bytes);
     if (syncing_to_disk()) {
         check_file_fault(FileOperation::kSync, path_);
         if (::fdatasync(fd_) != 0) fail(errno, path_);
     }
 }
 
+void ProcessJournal::write_at(off_t at, const std::string& bytes) {
+    check_file_fault(FileOperation::kWrite, path_);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            fail(errno, path_);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
 void ProcessJournal::begin(const std::string& content) {
     if (!set_byte_lock(fd_, F_WRLCK, kCommitByte, true)) fail(errno, path_);
-    // A journal left by an earlier commit of this process whose files could
-    // be neither finished nor put back: it is completed first.
-    if (holds_update()) {
-        if (auto changes = decode_journal(read_whole(fd_))) {
-            for (const JournalChange& change : *changes) apply_one(change);
+    try {
+        // A journal left by an earlier commit of this process whose files
+        // could be neither finished nor put back: it is completed first.
+        // Should that fail again, it stays for the next program.
+        if (holds_update()) {
+            if (auto changes = decode_journal(read_whole(fd_))) {
+                for (const JournalChange& change : *changes) apply_one(change);
+            }
         }
+    } catch (...) {
+        set_byte_lock(fd_, F_UNLCK, kCommitByte, false);
+        throw;
     }
     try {
+        length_ = 0;
         write_at_start(content);
+        length_ = static_cast<off_t>(content.size());
     } catch (...) {
         // Never complete: nothing of the update was written in place.
         (void)!::pwrite(fd_, std::string(kMarkLength, '\0').data(), kMarkLength, 0);
@@ -300,14 +329,24 @@ void ProcessJournal::begin(const std::string& content) {
     }
 }
 
-// The update is in place: its start mark is wiped (cheaper than cutting the
-// file), and with it the journal is no longer complete.
+// The update is in place: its end mark and its start mark are wiped
+// (cheaper than cutting the file), and with them the journal is no longer
+// complete. The end mark goes too because the next journal is written over
+// this one: should a power cut keep only the first sector of the next, whose
+// start may be byte for byte this one's, the start mark would stand again
+// over this journal's bytes and make it complete, to be replayed over
+// whatever other terminals have posted since.
 void ProcessJournal::end() {
-    write_at_start(std::string(kMarkLength, '\0'));
+    const std::string wiped(kMarkLength, '\0');
+    if (length_ >= static_cast<off_t>(2 * kMarkLength)) write_at(length_ - static_cast<off_t>(kMarkLength), wiped);
+    write_at_start(wiped);
     set_byte_lock(fd_, F_UNLCK, kCommitByte, false);
 }
 
-void ProcessJournal::abandon() { set_byte_lock(fd_, F_UNLCK, kCommitByte, false); }
+void ProcessJournal::abandon(std::vector<std::shared_ptr<HostFile>> locked_files) {
+    kept_.insert(kept_.end(), locked_files.begin(), locked_files.end());
+    set_byte_lock(fd_, F_UNLCK, kCommitByte, false);
+}
 
 void apply_changes(const std::vector<StagedChange>& changes) {
     std::vector<HostFile*> touched;
@@ -324,6 +363,27 @@ void apply_changes(const std::vector<StagedChange>& changes) {
     for (HostFile* file : touched) file->sync();
 }
 
+namespace {
+
+// This process's own journal, open: not one that merely bears its name,
+// left by an earlier program given the same number (after a restart).
+bool is_own_open_journal(const std::string& path) {
+    if (path.substr(path.find_last_of('/') + 1) != own_journal_name()) return false;
+    struct stat by_name {};
+    if (::stat(path.c_str(), &by_name) != 0) return false;
+    for (const auto& [folder, journal] : journals()) {
+        if (journal && journal->is_file(by_name)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ProcessJournal::is_file(const struct stat& other) const {
+    struct stat mine {};
+    return fd_ >= 0 && ::fstat(fd_, &mine) == 0 && mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
+}
+
 void recover_journals(const std::vector<std::string>& folders) {
     for (const std::string& data_folder : folders) {
         const std::string folder = data_folder + "/" + std::string(kJournalFolder);
@@ -336,7 +396,7 @@ void recover_journals(const std::vector<std::string>& folders) {
         }
         ::closedir(dir);
         for (const std::string& path : found) {
-            if (path.substr(path.find_last_of('/') + 1) != own_journal_name()) recover_journal(path);
+            if (!is_own_open_journal(path)) recover_journal(path);
         }
     }
 }

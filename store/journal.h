@@ -16,9 +16,11 @@
 //   8 bytes  "DBJEND01"
 // A journal that is empty, shorter than its counts say, or whose checksum
 // or end mark is wrong was never complete: nothing of it was written in
-// place, and it is discarded. A spent journal has its start mark wiped.
+// place, and it is discarded. A spent journal has its start and end marks
+// wiped.
 // Bytes after the end mark (left by a longer earlier journal) are ignored.
 #pragma once
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <memory>
@@ -48,16 +50,26 @@ public:
     void begin(const std::string& content);
     // Marks the journal spent, syncs it and lets the commit lock go.
     void end();
-    // Lets the commit lock go, leaving the journal as it is.
-    void abandon();
+    // Lets the commit lock go, leaving the journal as it is. The files of
+    // the update stay open, and so keep this process's record locks, for as
+    // long as the journal is this process's: were they closed, another
+    // terminal could take the records, find the journal's owner alive and
+    // leave it, and post over them, to have the journal replayed over its
+    // postings once this process ends.
+    void abandon(std::vector<std::shared_ptr<HostFile>> locked_files);
     const std::string& path() const { return path_; }
+    // Whether the journal is the file `other` describes.
+    bool is_file(const struct stat& other) const;
 
 private:
     bool holds_update() const;
-    void write_at_start(const std::string& bytes);
+    void write_at_start(const std::string& bytes);   // and synced
+    void write_at(off_t at, const std::string& bytes);
     ProcessJournal(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
     std::string path_;
     int fd_;
+    off_t length_ = 0;   // of the journal written last
+    std::vector<std::shared_ptr<HostFile>> kept_;
 };
 
 // Applies a complete journal's changes in place and syncs the files.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/number_text.h"
+#include "framework/prompt.h"
 #include "framework/report_page.h"
 #include "platform/run_time_error.h"
 #include "platform/sequential_file.h"
@@ -85,6 +86,36 @@ bool print_layout_sample(Console& console, const Layout& layout, int bells) {
         }
     }
     print_empty_lines(printer, last_printed + 1, layout.form_length);
+    return true;
+}
+
+namespace {
+
+constexpr int kSampleQuestionRow = 9;
+
+int centred_column(std::string_view text) { return static_cast<int>((80 - text.size()) / 2); }
+
+void show_centred(Console& console, int row, std::string_view text) {
+    console.print(console.clear_line_at(row, 1) + console.cursor(row, centred_column(text)) + std::string(text));
+}
+
+}  // namespace
+
+bool offer_layout_sample(Console& console, const Layout& layout, int bells) {
+    const std::string& name = layout.stationery_name;
+    show_centred(console, kSampleQuestionRow, "LOAD THE " + name + " STATIONERY THEN PRESS ANY KEY TO CONTINUE");
+    console.read_key();
+    const std::string question = "DO YOU WANT TO PRINT A SAMPLE " + name + " ? ";
+    const auto answer = [&] {
+        show_centred(console, kSampleQuestionRow, question);
+        return ask_key(console, kSampleQuestionRow, centred_column(question) + 41, "YNC");
+    };
+    int key = answer();
+    for (; key == 'Y'; key = answer()) {
+        console.print(console.cursor(13, 1));   // where a layout error is shown
+        if (!print_layout_sample(console, layout, bells)) return false;
+    }
+    if (key == 'N') console.print(console.cursor(11, 35) + "PLEASE WAIT");
     return true;
 }
 

@@ -47,4 +47,12 @@ std::optional<Layout> load_layout(Console& console, std::string_view file_name);
 // then ends. A column before 1 or a negative length is run-time error 5.
 bool print_layout_sample(Console& console, const Layout& layout, int bells);
 
+// The alignment offer before a run on the stationery: "LOAD THE ...
+// STATIONERY" and a key, then "DO YOU WANT TO PRINT A SAMPLE ... ?" centred
+// on row 9 with one key awaited 41 columns in: "Y" prints a sample and asks
+// again, "N" shows "PLEASE WAIT" and "C" goes on; any other key rings the
+// bell. Gives false when a sample stopped on a layout error (the program
+// then ends).
+bool offer_layout_sample(Console& console, const Layout& layout, int bells);
+
 }  // namespace daybook

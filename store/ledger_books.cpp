@@ -113,6 +113,11 @@ void LedgerBooks::for_each_transaction(int first_transaction,
     for_each_in_chain(files_, numbers_.transactions, transaction_file_label(), first_transaction, visit);
 }
 
+void LedgerBooks::for_each_transaction_while(int first_transaction,
+                                             const std::function<bool(long, const LedgerTransaction&)>& visit) const {
+    for_each_in_chain_while(files_, numbers_.transactions, transaction_file_label(), first_transaction, visit);
+}
+
 long LedgerBooks::append_transaction(int account, const LedgerTransaction& transaction, const AppendOptions& options) {
     AppendOptions named = options;
     named.file_name = transaction_file_label();

@@ -113,6 +113,9 @@ public:
     std::vector<long> chain_of(int first_transaction) const;
     void for_each_transaction(int first_transaction,
                               const std::function<void(long record, const LedgerTransaction&)>& visit) const;
+    // The same walk, ended early by a visit that returns false.
+    void for_each_transaction_while(int first_transaction,
+                                    const std::function<bool(long record, const LedgerTransaction&)>& visit) const;
     // The five steps of a posting program's append (see append_transaction).
     long append_transaction(int account, const LedgerTransaction& transaction, const AppendOptions& options);
     // Purchase invoice numbering: steps record 1's counter under its lock.

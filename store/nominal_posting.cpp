@@ -107,19 +107,25 @@ long post_nominal_cash(FileAccess& files, NominalFiles nominal, int account, flo
 
 std::vector<ChainedPosting> nominal_chain(const FileAccess& files, int transaction_file,
                                           const NominalAccount& account, std::string_view file_name) {
+    std::vector<ChainedPosting> chain;
+    for_each_nominal_posting(files, transaction_file, account, file_name,
+                             [&chain](const ChainedPosting& posting) { chain.push_back(posting); });
+    return chain;
+}
+
+void for_each_nominal_posting(const FileAccess& files, int transaction_file, const NominalAccount& account,
+                              std::string_view file_name, const std::function<void(const ChainedPosting&)>& visit) {
     const long records = files.record_count(transaction_file);
     std::vector<bool> seen(static_cast<std::size_t>(records > 0 ? records + 1 : 1), false);
-    std::vector<ChainedPosting> chain;
     for (long r = account.first_transaction; r != 0;) {
         if (r <= kNominalControlRecord || r > records || seen[static_cast<std::size_t>(r)]) {
             throw RunTimeError(kCorruptChain, std::string(file_name) + " record " + std::to_string(r));
         }
         seen[static_cast<std::size_t>(r)] = true;
-        NominalPosting posting = NominalPosting::decode(files.read(transaction_file, r));
-        chain.push_back({r, posting});
-        r = posting.next;
+        const ChainedPosting posting{r, NominalPosting::decode(files.read(transaction_file, r))};
+        if (visit) visit(posting);
+        r = posting.posting.next;
     }
-    return chain;
 }
 
 }  // namespace daybook

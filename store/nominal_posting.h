@@ -2,6 +2,7 @@
 // program does once per touched account at the end of its run, and walking
 // an account's chain for the nominal reports and validation.
 #pragma once
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -49,5 +50,9 @@ struct ChainedPosting {
 // record the link leads to.
 std::vector<ChainedPosting> nominal_chain(const FileAccess& files, int transaction_file,
                                           const NominalAccount& account, std::string_view file_name);
+// The same walk, handing each posting to the visitor as it is reached, so
+// a caller that meets the damage still has every posting before it.
+void for_each_nominal_posting(const FileAccess& files, int transaction_file, const NominalAccount& account,
+                              std::string_view file_name, const std::function<void(const ChainedPosting&)>& visit);
 
 }  // namespace daybook

@@ -92,6 +92,16 @@ long append_transaction(FileAccess& files, int transaction_file, int control_fil
 void for_each_in_chain(const FileAccess& files, int transaction_file, std::string_view file_name,
                        int first_transaction,
                        const std::function<void(long record_number, const LedgerTransaction&)>& visit) {
+    for_each_in_chain_while(files, transaction_file, file_name, first_transaction,
+                            [&visit](long record_number, const LedgerTransaction& transaction) {
+                                if (visit) visit(record_number, transaction);
+                                return true;
+                            });
+}
+
+void for_each_in_chain_while(const FileAccess& files, int transaction_file, std::string_view file_name,
+                             int first_transaction,
+                             const std::function<bool(long record_number, const LedgerTransaction&)>& visit) {
     const long end = files.record_count(transaction_file);
     // Links are 2-byte integers, so no chain reaches beyond record 32767.
     std::vector<bool> walked(static_cast<std::size_t>(std::clamp(end, 0L, kLargestInteger)) + 1, false);
@@ -104,7 +114,7 @@ void for_each_in_chain(const FileAccess& files, int transaction_file, std::strin
         }
         walked[static_cast<std::size_t>(link)] = true;
         LedgerTransaction transaction = LedgerTransaction::decode(files.read(transaction_file, link));
-        if (visit) visit(link, transaction);
+        if (visit && !visit(link, transaction)) return;
         holder = link;
         link = transaction.next;
     }

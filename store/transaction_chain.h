@@ -73,6 +73,11 @@ std::vector<long> walk_chain(const FileAccess& files, int transaction_file, std:
 void for_each_in_chain(const FileAccess& files, int transaction_file, std::string_view file_name,
                        int first_transaction,
                        const std::function<void(long record_number, const LedgerTransaction&)>& visit);
+// The same walk for a visitor that may end it early: after a visit that
+// returns false no further record is read (a list the user stops).
+void for_each_in_chain_while(const FileAccess& files, int transaction_file, std::string_view file_name,
+                             int first_transaction,
+                             const std::function<bool(long record_number, const LedgerTransaction&)>& visit);
 
 // Purchase invoice numbering: one update; with record 1 locked, read it,
 // step purchase_invoice_counter by next_purchase_invoice_number (32700 is

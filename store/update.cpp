@@ -60,6 +60,15 @@ void let_go(std::vector<HeldBackUnlock>& unlocks) {
     unlocks.clear();
 }
 
+// The files an update that could be neither finished nor put back leaves
+// locked: those it changed and those whose unlocks it held back.
+std::vector<std::shared_ptr<HostFile>> files_of(const UpdateState& state) {
+    std::vector<std::shared_ptr<HostFile>> files;
+    for (const StagedChange& change : state.changes) files.push_back(change.file);
+    for (const HeldBackUnlock& u : state.unlocks) files.push_back(u.file);
+    return files;
+}
+
 void write_changes(UpdateState& state) {
     if (state.changes.empty()) return;
     const std::vector<Before> before = read_before(state.changes);
@@ -76,7 +85,7 @@ void write_changes(UpdateState& state) {
             // journal stays, complete, and whichever program next takes
             // one of these records (this one's locks are kept until it
             // ends) finishes the update.
-            journal.abandon();
+            journal.abandon(files_of(state));
             state.unlocks.clear();
             throw;
         }
@@ -93,7 +102,7 @@ void write_changes(UpdateState& state) {
             put_back(before);
             journal.end();
         } catch (...) {
-            journal.abandon();
+            journal.abandon(files_of(state));
             state.unlocks.clear();
         }
         throw;

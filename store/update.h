@@ -26,8 +26,9 @@
 //      process's journal file JOURNALS/JNL.<host>.<pid> in the folder of
 //      the first file changed, ending with a checksum, and it is synced;
 //   2. each change is written in place and every changed file synced;
-//   3. the journal's start mark is wiped and synced (the file is kept for
-//      the process's next update); then the held-back unlocks are let go.
+//   3. the journal's start and end marks are wiped and synced (the file is
+//      kept for the process's next update); then the held-back unlocks are
+//      let go.
 // A failure in step 1 leaves the files as they were. A failure in step 2 (a
 // full disk, an I/O error) puts back the images read before the update and
 // empties the journal, so the files are as before and the run-time error

@@ -86,6 +86,21 @@ TEST_F(DiscountTableTest, RatesAndDaysAreEditedAndGroupsElevenAndTwelveNeverHave
     EXPECT_EQ(lines.back(), at({{35, "END OF REPORT"}}));
 }
 
+TEST_F(DiscountTableTest, DaysHeldForGroupsElevenAndTwelveAreShownAndSavedAsNone) {
+    write_raw_table(ws, [](Record& r) {
+        put_le16(r, DiscountTable::kSettlementDays.offset + 20, 7);
+        put_le16(r, DiscountTable::kSettlementDays.offset + 22, 14);
+    });
+    ws.type("E{Enter}N{Enter}");
+    ASSERT_EQ(ws.run("discount_table"), "LDGMAIN") << ws.screen_dump();
+    EXPECT_EQ(ws.screen.text(19, 56, 2), " 0");
+    EXPECT_EQ(ws.screen.text(20, 56, 2), " 0");
+    const DiscountTable table = stored_table(ws);
+    EXPECT_EQ(table.settlement_days[10], 0);
+    EXPECT_EQ(table.settlement_days[11], 0);
+    EXPECT_EQ(table.settlement_days[0], 30);   // the others as they were
+}
+
 struct Refusal {
     const char* what;
     const char* keys;

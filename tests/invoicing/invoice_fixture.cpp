@@ -1,7 +1,6 @@
 // The invoicing tests' company.
 #include "tests/invoicing/invoice_fixture.h"
 
-#include <filesystem>
 
 #include "store/account_records.h"
 #include "store/vat_record.h"
@@ -71,14 +70,5 @@ void set_document_counter(Workstation& ws, double counter) {
 Record stock_record(const Workstation& ws, long record) { return raw_record(ws, "STOCK", record); }
 StockControl stock_control(const Workstation& ws) { return StockControl::decode(stock_record(ws, 1)); }
 StockItem stock_item(const Workstation& ws, long record) { return StockItem::decode(stock_record(ws, record)); }
-
-std::map<std::string, std::string> folder_bytes(const Workstation& ws) {
-    std::map<std::string, std::string> out;
-    for (const auto& entry : std::filesystem::directory_iterator(ws.folder.path())) {
-        const std::string name = entry.path().filename().string();
-        out[name] = ws.folder.read(name);
-    }
-    return out;
-}
 
 }  // namespace daybook::testing

@@ -4,7 +4,6 @@
 // only other programs own, and stock adjustment on. Readers for the stock
 // file and every file's bytes.
 #pragma once
-#include <map>
 #include <string>
 
 #include "store/stock_records.h"
@@ -36,8 +35,5 @@ void set_document_counter(Workstation& ws, double counter);
 StockControl stock_control(const Workstation& ws);
 StockItem stock_item(const Workstation& ws, long record);
 Record stock_record(const Workstation& ws, long record);
-
-// Every file of the company folder, by name, as bytes.
-std::map<std::string, std::string> folder_bytes(const Workstation& ws);
 
 }  // namespace daybook::testing

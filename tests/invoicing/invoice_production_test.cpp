@@ -316,6 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"quantity negative", NON_STOCK "1.00{Enter}1{Enter}{Enter}-1{Enter}"},
         Refusal{"quantity above 9999.99", NON_STOCK "1.00{Enter}1{Enter}{Enter}10000{Enter}"},
         Refusal{"quantity not a number", NON_STOCK "1.00{Enter}1{Enter}{Enter}1X{Enter}"},
+        Refusal{"line net too large to show", NON_STOCK "99999.99{Enter}1{Enter}{Enter}1001{Enter}"},
+        Refusal{"document too large to show",
+                NON_STOCK "99999.99{Enter}2{Enter}{Enter}999{Enter}1{Enter}CARRIAGE{Enter}99999.99{Enter}2{Enter}"
+                          "{Enter}999{Enter}"},
         Refusal{"narrative answer X", CROWN "S2{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}E{Enter}X{Enter}"}));
 
 class AbandonedDocuments : public InvoiceProductionTest, public ::testing::WithParamInterface<Refusal> {};
@@ -426,6 +430,33 @@ TEST_F(InvoiceProductionTest, EnterAtTheDeliveryLinePromptMovesToTheNextLine) {
     EXPECT_EQ(ws.screen.text(11, 47, 16), "INPUT LINE NO. 2");
     EXPECT_EQ(ws.screen.cursor_row(), 6);   // line 2 is being edited
     EXPECT_EQ(ws.screen.cursor_column(), 50);
+}
+
+TEST_F(InvoiceProductionTest, AShorterNumberAfterTheWrapLeavesNoDigitsOfTheLastOne) {
+    trading.start();
+    set_document_counter(ws, 9997);
+    ws.type(kWarning + kCrownHeader + stock_line("S2", "1") + "E{Enter}{Enter}" + kCrownHeader + stock_line("S2", "1") +
+            "E{Enter}{Enter}" + kEndOfRun + kSummaryKey);
+    ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN") << ws.screen_dump();
+    const std::vector<std::string> lines = printed(ws);
+    ASSERT_GE(lines.size(), 124u);
+    EXPECT_EQ(lines[24], at({{72, " 9998"}}));
+    EXPECT_EQ(lines[62 + 24], at({{72, " 1"}}));
+    EXPECT_EQ(transaction(ws, 'S', 3).reference, "1     ");
+}
+
+TEST_F(InvoiceProductionTest, ACreditNoteThatReversesTheRunsInvoiceLeavesNothingToPost) {
+    trading.start();
+    const std::string two_lines = stock_line("S2", "10") + stock_line("S3", "5") + "E{Enter}{Enter}";
+    ws.type(kWarning + kCrownHeader + two_lines + "{Enter}4{Enter}2{Enter}{Enter}{Enter}{Enter}" + two_lines +
+            kEndOfRun + kSummaryKey);
+    ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN") << ws.screen_dump();
+    EXPECT_DOUBLE_EQ(transaction(ws, 'S', 3).amount, -transaction(ws, 'S', 2).amount);
+    // -45.00 - 19.95 + 45.00 + 19.95 leaves no pence: no posting, no line.
+    EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1);
+    EXPECT_TRUE(printed_lines_with(ws, "SALES 1").empty());
+    EXPECT_EQ(vat_record(ws).outputs[0], 0.0);
+    EXPECT_EQ(vat_record(ws).outputs[1], 0.0);
 }
 
 TEST_F(InvoiceProductionTest, LongPostcodesCarryTheirThreeExtraCharacters) {

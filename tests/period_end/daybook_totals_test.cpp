@@ -9,6 +9,7 @@
 #include "store/file_access.h"
 #include "store/mbf.h"
 #include "tests/period_end/period_fixture.h"
+#include "tests/period_end/stopped_run.h"
 #include "tests/support/lock_trace.h"
 
 namespace daybook::testing {
@@ -149,6 +150,29 @@ TEST_F(DaybookTotalsTest, PurchaseSummaryMarksOnlyNegativeAnalysisAmountsAndShow
     EXPECT_TRUE(printed_lines_with(ws, "CREDITORS CONTROL").empty());   // the control account is not analysis
 }
 
+TEST_F(DaybookTotalsTest, AmountsOfTenMillionAndOverShowSizeError) {
+    const struct {
+        int account;
+        double balance;
+        std::string shown;
+    } cases[] = {
+        {2, 9999999.99, "9999999.99"},
+        {4, 10000000.0, "SIZE ERROR"},
+        {5, -10000000.0, "SIZE ERROR"},
+    };
+    for (const auto& c : cases) {
+        NominalAccount account = nominal_account(ws, "SDBSUMM", c.account);
+        account.current_balance = c.balance;
+        company.nominal_account("SDBSUMM", c.account, account);
+    }
+    EXPECT_EQ(run_daybook_totals('S', "{Enter}N{Enter}"), "LDGMAIN");
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = printed_lines_with(ws, "  [" + std::to_string(c.account) + "]");
+        ASSERT_EQ(lines.size(), 1u) << c.account;
+        EXPECT_EQ(lines[0].substr(39, 10), c.shown) << c.account;
+    }
+}
+
 TEST_F(DaybookTotalsTest, ZeroiseClearsTheSummaryCarriesTheControlBalanceAndTheNextRunStartsNewChains) {
     post_sales_run();
     // A single in bytes 51-54 of two accounts, kept by the zeroise.
@@ -228,6 +252,13 @@ TEST_F(DaybookTotalsTest, PurchaseZeroiseCarriesTheCreditorsControlAndTheNextRun
     EXPECT_EQ(nominal_control(ws, "PDBTRANS").last_record_used, 4);
     const CompanyCheck check = check_company(ws.drives);
     EXPECT_TRUE(check.clean()) << check.summary();
+}
+
+TEST_F(DaybookTotalsTest, AZeroiseStoppedAtAnyWriteLeavesTheSummaryAsBeforeOrAfter) {
+    post_sales_run();
+    expect_every_stop_leaves_before_or_after(
+        ws, [this] { company.start('S'); }, "daybook_totals", "{Enter}Y{Enter} ", {"SDBSUMM", "SDBTRANS"},
+        "FIGURES ZEROISED", [this] { EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1); });
 }
 
 TEST_F(DaybookTotalsTest, TheSummaryIsHeldWholeFromTheFiguresReadToTheRelease) {

@@ -11,6 +11,7 @@
 #include "store/file_access.h"
 #include "store/mbf.h"
 #include "tests/period_end/period_fixture.h"
+#include "tests/period_end/stopped_run.h"
 
 namespace daybook::testing {
 namespace {
@@ -31,18 +32,34 @@ TEST(VatMemoTable, EveryLineAtItsColumnsWithTheMemorandumsOwnMoney) {
         at({{1, "      RATE%"}, {20, "   OUTPUTS      INPUTS"}}),
         // 1234.567 is cut to 1234.56, where format_money would show 1234.57;
         // 12.345 shows 12.34 either way.
-        at({{1, " 1   15.00"}, {20, "   1000.00      600.00"}, {52, "TOTAL OUTPUT VAT  "}, {70, "    150.00"}}),
-        at({{1, " 2    0.00"}, {20, "      0.00       12.34"}, {52, "TOTAL INPUT  VAT  "}, {70, "     90.00"}}),
-        at({{1, " 3   17.50"}, {20, "   1234.56        0.00"}}),
-        at({{1, " 4    0.00"}, {20, "      0.00        0.00"}}),
-        at({{1, " 5    0.00"}, {20, "      0.00        0.00"}}),
-        at({{1, " 6    0.00"}, {20, "      0.00        0.00"}}),
+        at({{1, " 1    15.00"}, {20, "   1000.00      600.00"}, {52, "TOTAL OUTPUT VAT  "}, {70, "    150.00"}}),
+        at({{1, " 2     0.00"}, {20, "      0.00       12.34"}, {52, "TOTAL INPUT  VAT  "}, {70, "     90.00"}}),
+        at({{1, " 3    17.50"}, {20, "   1234.56        0.00"}}),
+        at({{1, " 4     0.00"}, {20, "      0.00        0.00"}}),
+        at({{1, " 5     0.00"}, {20, "      0.00        0.00"}}),
+        at({{1, " 6     0.00"}, {20, "      0.00        0.00"}}),
         at({{20, "----------  ----------"}, {68, "------------"}}),
         at({{20, "   2234.56      612.34"}, {52, "NET LIABILITY     "}, {70, "     60.00"}}),
         at({{20, "==========  =========="}, {68, "============"}}),
     };
     EXPECT_EQ(vat_memo_table(figures(-150.0, 90.0)), expected);
     EXPECT_EQ(format_money(1234.567), "   1234.57");
+}
+
+TEST(VatMemoTable, FiguresInWholePenceShowTheirPenceThoughBinaryHoldsThemJustBelow) {
+    // 6378.65 + 29.98 + 17.45 is 6426.0799999999990 in binary, and 963.50 -
+    // 369.69 is 593.80999999999995: cut to pence as they stand, the total
+    // and the net liability would each come out a penny short of the
+    // figures above them.
+    VatRecord vat;
+    vat.outputs = {6378.65, 29.98, 17.45, 0, 0, 0};
+    vat.inputs = {2406.06, 0, 0, 0, 1234.567, 0};
+    vat.total_output_vat = -963.50;
+    vat.total_input_vat = 369.69;
+    const std::vector<std::string> lines = vat_memo_table(vat);
+    EXPECT_EQ(lines.at(9).substr(19, 22), "   6426.08     3640.62") << lines.at(9);
+    EXPECT_EQ(lines.at(9).substr(51), "NET LIABILITY         593.81");
+    EXPECT_EQ(lines.at(6).substr(19, 22), "      0.00     1234.56");   // a third decimal is still cut
 }
 
 TEST(VatMemoTable, NetLiabilityComparesMagnitudesAndMarksMoreInputVatCr) {
@@ -98,9 +115,12 @@ TEST_F(VatMemoTest, ShowsAndPrintsTheTableAndEndsWithoutWritingAtE) {
     EXPECT_EQ(ws.folder.read("VAT"), vat);
 
     EXPECT_EQ(ws.screen.row(5), at({{33, "VAT MEMORANDUM"}}));
-    EXPECT_EQ(ws.screen.row(8), at({{1, " 1   15.00"}, {20, "    100.00       50.00"}, {52, "TOTAL OUTPUT VAT  "},
+    EXPECT_EQ(ws.screen.row(8), at({{1, " 1    15.00"}, {20, "    100.00       50.00"}, {52, "TOTAL OUTPUT VAT  "},
                                     {70, "     15.00"}}));
-    EXPECT_EQ(ws.screen.row(9), at({{1, " 2   15.00"}, {20, "      0.00        0.00"}, {52, "TOTAL INPUT  VAT  "},
+    // Each rate stands under "RATE%", in the columns its field is typed in.
+    EXPECT_EQ(ws.screen.text(7, 7, 5), "RATE%");
+    EXPECT_EQ(ws.screen.text(8, 7, 5), "15.00");
+    EXPECT_EQ(ws.screen.row(9), at({{1, " 2    15.00"}, {20, "      0.00        0.00"}, {52, "TOTAL INPUT  VAT  "},
                                     {70, "      7.50"}}));
     EXPECT_EQ(ws.screen.row(15), at({{20, "    100.00       50.00"}, {52, "NET LIABILITY     "}, {70, "      7.50"}}));
     const std::pair<int, std::string> options[] = {{19, "Do you want to zeroise any figures E"},
@@ -166,10 +186,10 @@ TEST_F(VatMemoTest, ARateChangeIsStoredAsAFractionAndShownOnTheNextRun) {
     const MbfSingle rate_1 = mbf_single_from(0.15f);
     EXPECT_EQ(record.substr(0, 4), std::string(rate_1.begin(), rate_1.end()));
     EXPECT_EQ(ws.screen.text(10, 1, 11), " 3    17.50");   // the typed rate shown on its own line
-    EXPECT_EQ(ws.screen.text(8, 1, 11), " 1   15.00 ");    // the kept rate as it was
+    EXPECT_EQ(ws.screen.text(8, 1, 11), " 1    15.00");    // the kept rate as it was
 
     EXPECT_EQ(run_vat_memo("E{Enter}"), "LDGMAIN");
-    EXPECT_EQ(ws.screen.text(10, 1, 10), " 3   17.50");
+    EXPECT_EQ(ws.screen.text(10, 1, 11), " 3    17.50");
 }
 
 TEST_F(VatMemoTest, UnusualRatesAreTakenOnlyOnceTheUserIsSure) {
@@ -223,6 +243,19 @@ TEST_F(VatMemoTest, RefusedAnswersRingTheBellAndWriteNothing) {
         EXPECT_EQ(ws.screen.bells() - bells_before, c.bells) << c.keys;
         EXPECT_EQ(ws.folder.read("VAT"), vat) << c.keys;
     }
+}
+
+// A zeroise and a rate change, the run stopped at each of its writes in
+// turn: the next program finds the VAT file as it was or as the whole run
+// leaves it, and the paper says the figures are zeroised only when they are.
+TEST_F(VatMemoTest, AStopAtAnyWriteLeavesTheVatFileAsBeforeOrAfterAndThePaperNeverAheadOfIt) {
+    expect_every_stop_leaves_before_or_after(
+        ws, [this] { company.start('S'); }, "vat_memo", "I{Enter}Y{Enter}3{Enter}17.50{Enter}E{Enter}", {"VAT"},
+        "ZEROISED", [this] {
+            const VatRecord whole = vat_record(ws);
+            EXPECT_EQ(whole.total_input_vat, 0.0);
+            EXPECT_FLOAT_EQ(whole.rates[2], 0.175f);
+        });
 }
 
 TEST_F(VatMemoTest, ColourPrintersGetTheHeadingColoursAroundTheTitlesAndTheZeroiseLine) {

@@ -1,6 +1,8 @@
 // The process's one descriptor per file and its record locks, seen from
-// another process: closing one of two opens of a file keeps the locks, and
-// a record unlocked inside a whole-file lock stays locked.
+// another process: closing one of two opens of a file keeps the locks, a
+// record unlocked inside a whole-file lock stays locked, and two terminals
+// taking two records in opposite orders end in a run-time error for one of
+// them rather than in waiting for each other for ever.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/random_file.h"
+#include "platform/run_time_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace daybook {
@@ -61,6 +64,46 @@ TEST(HostFile, ARecordUnlockedInsideAWholeFileLockStaysLocked) {
     EXPECT_FALSE(another_process_can_lock(folder.file("SDBTRANS"), 64, 32)) << "record 3's own lock is still held";
     host->unlock(64, 32);
     EXPECT_TRUE(another_process_can_lock(folder.file("SDBTRANS"), 0, 0));
+}
+
+TEST(HostFile, ADeadlockBetweenTwoTerminalsIsARunTimeErrorForOneOfThemNotAHang) {
+    testing::TempFolder folder;
+    RandomFile file(folder.file("STRAN"), 32, RandomFile::Mode::kCreate);
+    file.write(2, std::string(32, ' '));
+    file.host()->lock(0, 32);   // record 1
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        ::close(ready[0]);
+        file.host()->lock(32, 32);   // record 2, then record 1 in the other order
+        (void)!::write(ready[1], "L", 1);
+        try {
+            file.host()->lock(0, 32);
+        } catch (const RunTimeError&) {
+            ::_exit(7);
+        }
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char got = 0;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);
+    ::close(ready[0]);
+    ::usleep(50 * 1000);   // the other terminal is waiting for record 1 by now, most likely
+    bool refused_here = false;
+    try {
+        file.host()->lock(32, 32);
+        file.host()->unlock(32, 32);
+    } catch (const RunTimeError& error) {
+        refused_here = true;
+        EXPECT_EQ(error.code(), kPermissionDenied);
+    }
+    file.host()->unlock(0, 32);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const bool refused_there = WEXITSTATUS(status) == 7;
+    EXPECT_NE(refused_here, refused_there) << "exactly one of the two is told, and the other carries on";
 }
 
 }  // namespace

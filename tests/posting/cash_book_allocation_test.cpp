@@ -101,6 +101,11 @@ TEST(CashBookAllocation, HoldReleaseAndJournalMarks) {
     EXPECT_EQ(released_status('9'), '0');
     EXPECT_EQ(released_status(' '), ' ');
     EXPECT_EQ(journal_status('9'), '5');
+    // Holding a held item leaves it as it is, so a balance brought forward
+    // held twice and released is still a balance brought forward.
+    EXPECT_EQ(held_status('8'), '8');
+    EXPECT_EQ(held_status('9'), '9');
+    EXPECT_EQ(released_status(held_status(held_status('4'))), '4');
     AllocationLine held = item(10.00);
     held.status = held_status(held.status);
     EXPECT_TRUE(held.changed());   // written back with nothing allocated

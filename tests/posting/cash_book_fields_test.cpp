@@ -43,7 +43,7 @@ class CashBookRefusals : public CashBookFieldsTest, public ::testing::WithParamI
 
 TEST_P(CashBookRefusals, RingTheBellAskAgainInPlaceAndWriteNothing) {
     const Refusal& r = GetParam();
-    if (r.integrated) ws.common.system_kind = "I";
+    if (r.integrated) ws.common.status_line[2] = 'I';   // configuration character 3
     ws.type(std::string("{Enter}") + r.keys);
     EXPECT_THROW(ws.run("cash_book"), InputEnded) << r.what;
     EXPECT_EQ(ws.screen.bells(), r.bells) << r.what << "\n" << ws.screen_dump();

@@ -32,8 +32,8 @@ void make_company(Workstation& ws, const std::vector<FixtureAccount>& customers,
     for (const FixtureAccount& s : suppliers) company.supplier(s.number, s.name);
 }
 
-void start_ledger(Workstation& ws, char ledger, std::string_view settings) {
-    ws.start_suite(ledger, "150387");
+void start_ledger(Workstation& ws, char ledger, std::string_view settings, std::string_view run_date) {
+    ws.start_suite(ledger, run_date);
     std::istringstream changes{std::string(settings)};
     std::string change;
     while (changes >> change) {

@@ -20,9 +20,10 @@ struct FixtureAccount {
 // The shared test company with these live customers and suppliers.
 void make_company(Workstation& ws, const std::vector<FixtureAccount>& customers,
                   const std::vector<FixtureAccount>& suppliers);
-// The common area for the ledger ('S' or 'P') on 15.03.87, with
-// configuration characters changed where `settings` says ("22=W 46=Y").
-void start_ledger(Workstation& ws, char ledger, std::string_view settings = "");
+// The common area for the ledger ('S' or 'P') on 15.03.87 (or the run date
+// given, DDMMYY), with configuration characters changed where `settings`
+// says ("22=W 46=Y").
+void start_ledger(Workstation& ws, char ledger, std::string_view settings = "", std::string_view run_date = "150387");
 
 // Records of a file named in full ("CUSTCTRL", "PTRAN"), decoded.
 AccountBalance balance(const Workstation& ws, const std::string& file, int account);

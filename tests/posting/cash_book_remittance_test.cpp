@@ -3,6 +3,7 @@
 // setting the count back once they are printed.
 #include <gtest/gtest.h>
 
+#include "menus/remittance_advices.h"
 #include "platform/run_time_error.h"
 #include "posting/cash_book_remittance.h"
 #include "store/file_access.h"
@@ -72,7 +73,7 @@ TEST_F(RemittanceTest, TwoRunsAccumulateAndTheAdviceProgramPrintsEveryPaymentThe
     EXPECT_TRUE(has(at({{36, "PAID ON ACCOUNT"}, {60, "     10.00"}})));
     EXPECT_TRUE(has(at({{36, "TOTAL OF THIS PAYMENT"}, {60, "    100.00"}})));
     EXPECT_TRUE(has(at({{36, "TOTAL OF THIS PAYMENT"}, {60, "     30.00"}})));
-    EXPECT_TRUE(has(at({{3, "DATE OF PAYMENT: 15.03.87"}, {36, "OUR REFERENCE: 000102"}, {62, "YOUR A/C: 2"}})));
+    EXPECT_TRUE(has(at({{3, "DATE: 15.03.87"}, {36, "OUR REFERENCE: 000102"}, {62, "YOUR A/C: 2"}})));
 
     // Printed: the count goes back to 1, so nothing is advised twice.
     EXPECT_EQ(remittance_header(ws).last_record_written, 1);
@@ -125,6 +126,85 @@ TEST_F(RemittanceTest, APaymentThatWouldRunPastTheLargestRecordNumberWritesNothi
     EXPECT_TRUE(ws.folder.read("REMINFO") == before);
     payment.details.pop_back();
     EXPECT_EQ(write_remittance(files, 1, payment, "15.03.87").size(), 2u);   // 32766 and 32767 still fit
+}
+
+}  // namespace
+}  // namespace daybook::testing
+
+namespace daybook::testing {
+namespace {
+
+// Payments of two runs on different days, advised on the second: REMINFO
+// keeps no date of its own for each payment, so every advice carries the
+// day it is printed, not the last run's date as if it were the payment's.
+TEST_F(RemittanceTest, EachAdviceIsDatedTheDayItIsPrinted) {
+    start_ledger(ws, 'P', "", "130387");
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}000101{Enter}1{Enter}60.00{Enter}{Enter}{Enter}*{Enter}E{Enter}"
+            "E{Enter}N{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    start_ledger(ws, 'P');   // 15.03.87
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}000102{Enter}2{Enter}20.00{Enter}{Enter}{Enter}*{Enter}E{Enter}"
+            "E{Enter}Y{Enter}{Enter}");
+    ASSERT_TRUE(ws.run_until("cash_book", "LDGMAIN"));
+    const std::vector<std::string> lines = trimmed(ws.printer.lines());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with(at({{3, "DATE: 15.03.87"}})); }),
+              2);
+}
+
+// Another terminal's payment written to REMINFO while the advices print.
+class PaymentWhilePrinting : public Printer {
+public:
+    PaymentWhilePrinting(Workstation& ws, RemittancePayment payment) : ws_(ws), payment_(std::move(payment)) {}
+    void write(std::string_view bytes) override {
+        ws_.printer.write(bytes);
+        if (written_) return;
+        written_ = true;
+        FileAccess other(ws_.drives);
+        other.open(9, "REMINFO", kTransactionRecordLength);
+        write_remittance(other, 9, payment_, "15.03.87");
+    }
+
+private:
+    Workstation& ws_;
+    RemittancePayment payment_;
+    bool written_ = false;
+};
+
+TEST_F(RemittanceTest, APaymentWrittenWhileTheAdvicesPrintIsKeptForTheNextAdvices) {
+    start_ledger(ws, 'P');
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}000101{Enter}1{Enter}100.00{Enter}{Enter}{Enter}*{Enter}E{Enter}"
+            "E{Enter}N{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    ASSERT_EQ(remittance_header(ws).last_record_written, 4);
+
+    RemittancePayment payment;
+    payment.reference = "000102";
+    payment.supplier = 2;
+    payment.details = {{items[2], -20.00}};
+    PaymentWhilePrinting printer(ws, payment);
+    Station station{ws.common, ws.terminal, printer, ws.drives, ws.clock, ws.station.programs};
+    ws.type("{Enter}");
+    ASSERT_EQ(remittance_advices(station), "LDGMAIN");
+    const auto advices_to = [&](const std::string& supplier) {
+        const std::vector<std::string> lines = trimmed(ws.printer.lines());
+        return std::count(lines.begin(), lines.end(), at({{3, "TO:"}, {8, supplier}}));
+    };
+    EXPECT_EQ(advices_to("NORTHERN SUPPLIES"), 1);
+    EXPECT_EQ(advices_to("WESTERN TIMBER"), 0);   // not there when printing began
+
+    // The later payment is all that is left, from record 2 on.
+    ASSERT_EQ(remittance_header(ws).last_record_written, 3);
+    EXPECT_EQ(remittance_record(ws, 2).record_kind, 'H');
+    EXPECT_EQ(remittance_record(ws, 2).number, 2);
+    EXPECT_EQ(remittance_record(ws, 3).record_kind, 'D');
+    EXPECT_EQ(remittance_record(ws, 3).number, items[2]);
+    EXPECT_EQ(remittance_record(ws, 3).amount, -20.00);
+    ws.type("{Enter}");
+    ASSERT_EQ(ws.run("LDG46LU"), "LDGMAIN");
+    EXPECT_EQ(advices_to("WESTERN TIMBER"), 1);
+    EXPECT_EQ(advices_to("NORTHERN SUPPLIES"), 1);   // advised once only
+    EXPECT_EQ(remittance_header(ws).last_record_written, 1);
 }
 
 }  // namespace

@@ -154,8 +154,7 @@ TEST_F(CashBookRunTest, ASupplierPaymentWithDiscountSettlesTwoInvoicesAndIsRecor
 
 TEST_F(CashBookRunTest, NominalEntriesInAnIntegratedSystemArePostedAtOnceWithTheSignOfTheCash) {
     // Receipts: sundry income credited, the bank debited.
-    start_ledger(ws, 'S');
-    ws.common.system_kind = "I";
+    start_ledger(ws, 'S', "3=I");
     ws.type(std::string(kStartOnFirstBank) + "{Enter}SUND{Enter}N{Enter}10{Enter}30.00{Enter}");
     EXPECT_THROW(ws.run("cash_book"), InputEnded);
     const NominalAccount sundry = nominal_account(ws, "SDBSUMM", 10);
@@ -164,8 +163,7 @@ TEST_F(CashBookRunTest, NominalEntriesInAnIntegratedSystemArePostedAtOnceWithThe
     EXPECT_EQ(sundry.current_balance, -30.00);
 
     // Payments: the expense debited, the bank credited, and the summary balances.
-    start_ledger(ws, 'P');
-    ws.common.system_kind = "I";
+    start_ledger(ws, 'P', "3=I");
     ws.type(std::string(kStartOnFirstBank) + "{Enter}RATES{Enter}N{Enter}40{Enter}30.00{Enter}E{Enter}N{Enter}");
     ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
     EXPECT_EQ(nominal_account(ws, "PDBSUMM", 40).current_balance, 30.00);
@@ -229,8 +227,7 @@ namespace {
 
 TEST_F(CashBookRunTest, EndOfRunPostingsFollowTheNominalEntriesInOrderDatedByTheLastEntryAndLinkBothWays) {
     add_items(ws, 'S', {{1, "01.03.87", kInvoiceType, "INV1", 100.00}});
-    start_ledger(ws, 'S');
-    ws.common.system_kind = "I";
+    start_ledger(ws, 'S', "3=I");
     ws.type(std::string(kStartOnFirstBank) + "120387{Enter}SUND{Enter}N{Enter}10{Enter}30.00{Enter}" +
             "140387{Enter}CHQ1{Enter}{Enter}1{Enter}95.00{Enter}5.00{Enter}{Enter}*{Enter}E{Enter}E{Enter}");
     ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
@@ -270,8 +267,7 @@ TEST_F(CashBookRunTest, EndOfRunPostingsFollowTheNominalEntriesInOrderDatedByThe
 }
 
 TEST_F(CashBookRunTest, AnUnusedNominalAccountIsRefused) {
-    start_ledger(ws, 'S');
-    ws.common.system_kind = "I";
+    start_ledger(ws, 'S', "3=I");
     ws.type(std::string(kStartOnFirstBank) + "{Enter}SUND{Enter}N{Enter}14{Enter}");
     EXPECT_THROW(ws.run("cash_book"), InputEnded);
     EXPECT_EQ(ws.screen.bells(), 1);

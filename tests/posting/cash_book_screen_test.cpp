@@ -132,3 +132,50 @@ TEST_F(CashBookScreenTest, ReleaseAndJournalMarksAreWrittenBack) {
 
 }  // namespace
 }  // namespace daybook::testing
+
+namespace daybook::testing {
+namespace {
+
+// Cash book reads the ledger method and the system kind from the
+// configuration line itself, whatever the common area it was handed says,
+// and hands them on.
+TEST_F(CashBookScreenTest, TheLedgerMethodAndSystemKindComeFromTheConfigurationLine) {
+    invoices(1);
+    start_ledger(ws, 'S', "3=I");
+    ws.common.system_kind = "S";
+    ws.common.ledger_method = "B";
+    ws.type("{Enter}B{Enter}1{Enter}{Enter}{Enter}R1{Enter}{Enter}1{Enter}");
+    run_until_keys_run_out();
+    EXPECT_EQ(ws.screen.text(4, 66, 3), "s/n");
+    EXPECT_EQ(ws.screen.text(4, 71, 5), "SALES");
+    EXPECT_EQ(trim_right(ws.screen.text(5, 41, 30)), "ABLE ENGINEERING LTD");   // open item: taken
+    EXPECT_EQ(ws.common.system_kind, "I");
+    EXPECT_EQ(ws.common.ledger_method, "O");
+
+    start_ledger(ws, 'S');
+    ws.common.system_kind = "I";
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    EXPECT_EQ(ws.common.system_kind, "S");
+}
+
+}  // namespace
+}  // namespace daybook::testing
+
+namespace daybook::testing {
+namespace {
+
+// Analysis tables hold no codes here, so a table question could only be
+// refused: with configuration character 21 "Y" the receipt goes from
+// "Skip ? " straight to its allocation as it does without them.
+TEST_F(CashBookScreenTest, AnalysisTablesAskNothingThatCouldOnlyBeRefused) {
+    const std::vector<long> r = invoices(1);
+    start_ledger(ws, 'S', "21=Y");
+    ws.type(RECEIPT("10.00", "") "*{Enter}E{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    EXPECT_EQ(ws.screen.bells(), 1);   // the end of the run's own, no refusal
+    EXPECT_EQ(transaction(ws, "STRAN", r[0]).paid_or_balance, 10.00);
+}
+
+}  // namespace
+}  // namespace daybook::testing

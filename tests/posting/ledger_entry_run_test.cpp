@@ -88,6 +88,21 @@ TEST_F(LedgerEntryRunTest, ARunWithNoEntriesPrintsAnEmptyDaybookAndTheControlAcc
     EXPECT_EQ(ws.screen.bells(), 2);   // nominal update, then summary
 }
 
+// 0.10 + 0.20 - 0.30 is not exactly 0 in binary: a run whose entries cancel
+// to the penny posts nothing to the nominal ledger, not a 0.00 posting.
+TEST_F(LedgerEntryRunTest, EntriesThatCancelToThePennyPostNothing) {
+    company.start('S');
+    const std::string sdbsumm = ws.folder.read("SDBSUMM");
+    ws.type("{Enter}");
+    ws.type("{Enter}1{Enter}{Enter}A1{Enter}0.10{Enter}{Enter}{Enter}{Enter}{Enter}");
+    ws.type("{Enter}1{Enter}{Enter}A2{Enter}0.20{Enter}{Enter}{Enter}{Enter}{Enter}");
+    ws.type("{Enter}1{Enter}2{Enter}A3{Enter}0.30{Enter}{Enter}{Enter}{Enter}{Enter}");
+    ws.type("E{Enter}");
+    ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
+    EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1);
+    EXPECT_EQ(ws.folder.read("SDBSUMM"), sdbsumm);
+}
+
 TEST_F(LedgerEntryRunTest, SalesRunsBalanceAndPostOneLinkedPostingPerAccountPerRun) {
     company.start('S');
     ws.type("{Enter}");

@@ -145,8 +145,8 @@ TEST(CheckToolDemoTest, TheDemonstrationCompanyIsClean) {
         testing::run_command(std::string(DAYBOOK_BIN_DIR) + "/daybook-check --vat " + testing::shell_quote(demo));
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out,
-              "daybook-check: clean: sales ledger 4 accounts in use, 7 transactions, 9 nominal postings; "
-              "purchase ledger 3 accounts in use, 4 transactions, 6 nominal postings\n");
+              "daybook-check: clean: sales ledger 4 accounts in use, 10 transactions, 12 nominal postings; "
+              "purchase ledger 3 accounts in use, 6 transactions, 9 nominal postings\n");
 }
 
 }  // namespace

@@ -267,6 +267,20 @@ TEST_F(NominalPostingTest, DamagedChainIsARunTimeErrorNotAHang) {
     EXPECT_EQ(nominal_chain(files, kTransactions, account(1), "SDBTRANS").size(), 3u);
 }
 
+TEST_F(NominalPostingTest, TheVisitorSeesEveryPostingBeforeTheDamage) {
+    post_nominal(files, kNominal, 1, kRunDate, "S.D.B.", -100);
+    post_nominal(files, kNominal, 1, kRunDate, "S.D.B.", -50);
+    post_nominal(files, kNominal, 1, kRunDate, "S.D.B.", -25);
+    Record spoilt = files.read(kTransactions, 3);
+    NominalPosting::set_next(spoilt, 2);
+    files.write(kTransactions, 3, spoilt);
+    std::vector<long> seen;
+    EXPECT_THROW(for_each_nominal_posting(files, kTransactions, account(1), "SDBTRANS",
+                                          [&](const ChainedPosting& p) { seen.push_back(p.record_number); }),
+                 RunTimeError);
+    EXPECT_EQ(seen, (std::vector<long>{2, 3}));
+}
+
 TEST_F(NominalPostingTest, FirstPointerPastTheEndIsDamageToo) {
     NominalAccount a = account(1);
     a.first_transaction = 202;

@@ -315,6 +315,29 @@ TEST_F(Ledger, WalkFollowsTheNextPointersToZero) {
     EXPECT_EQ(references, (std::vector<std::string>{"10:INV010", "57:INV057", "61:INV001"}));
 }
 
+TEST_F(Ledger, AVisitorThatReturnsFalseEndsTheWalkBeforeTheNextRead) {
+    account_3_ending_at_57();
+    append_transaction(files_, kTran, kControl, 3, item(5), true);
+    // Record 57's next link spoilt: a walk stopped at 57 never reaches it.
+    LedgerTransaction spoilt = LedgerTransaction::decode(files_.read(kTran, 57));
+    spoilt.next = 999;
+    put(57, spoilt);
+    std::vector<long> seen;
+    for_each_in_chain_while(files_, kTran, "STRAN", 10, [&](long n, const LedgerTransaction&) {
+        seen.push_back(n);
+        return n != 57;
+    });
+    EXPECT_EQ(seen, (std::vector<long>{10, 57}));
+    seen.clear();
+    EXPECT_THROW(for_each_in_chain_while(files_, kTran, "STRAN", 10,
+                                         [&](long n, const LedgerTransaction&) {
+                                             seen.push_back(n);
+                                             return true;
+                                         }),
+                 RunTimeError);
+    EXPECT_EQ(seen, (std::vector<long>{10, 57}));
+}
+
 TEST_F(Ledger, WalkAcceptsAFirstItemWhosePreviousIsTheAccountNumber) {
     // After month-end the first item's previous link holds the account number.
     use_records_to(4);

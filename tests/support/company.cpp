@@ -2,6 +2,7 @@
 #include "tests/support/company.h"
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -254,6 +255,15 @@ Record raw_record(const Workstation& ws, std::string_view file, long record) {
     FileAccess files(ws.drives);
     files.open(kFile, std::string(file), record_length(file));
     return files.read(kFile, record);
+}
+
+std::map<std::string, std::string> folder_bytes(const Workstation& ws) {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(ws.folder.path())) {
+        const std::string name = entry.path().filename().string();
+        out[name] = ws.folder.read(name);
+    }
+    return out;
 }
 
 long record_count(const Workstation& ws, std::string_view file) {

@@ -13,6 +13,7 @@
 //     EXPECT_EQ(account_balance(ws, 'S', 1).current_month, 115);
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -115,6 +116,9 @@ private:
 // Record `record` of a company file as stored, at the file's record length.
 Record raw_record(const Workstation& ws, std::string_view file, long record);
 long record_count(const Workstation& ws, std::string_view file);
+// Every file of the company folder, by name, as bytes: compared before and
+// after a run to show that it changed nothing.
+std::map<std::string, std::string> folder_bytes(const Workstation& ws);
 void write_raw_record(Workstation& ws, std::string_view file, long record, const Record& bytes);
 template <typename Layout>
 Layout read_record(const Workstation& ws, std::string_view file, long record) {

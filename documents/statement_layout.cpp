@@ -1,0 +1,313 @@
+// The statement page: heading block, item lines with their period
+// sub-totals, continuation pages and the aged footer.
+#include "documents/statement_layout.h"
+
+#include <algorithm>
+
+#include "framework/dates.h"
+#include "framework/money.h"
+#include "framework/number_text.h"
+#include "store/fixed_text.h"
+#include "store/record_bytes.h"
+
+namespace daybook {
+
+namespace {
+
+// Columns of the body and footer.
+constexpr int kDateColumn = 1, kTypeColumn = 11, kReferenceColumn = 20, kExtraReferenceColumn = 14;
+constexpr int kCodeColumn = 28;
+constexpr int kAmountColumn = 33, kPaidColumn = 45, kOutstandingColumn = 57;
+constexpr int kAgedColumn = 15;                          // footer lines 5-8
+constexpr std::array<int, 4> kOneLineAgedColumns = {9, 21, 33, 45};   // footer line 12
+constexpr int kAmountWidth = 11;
+
+// Footer lines, counted from 1.
+constexpr int kTotalsFooterLine = 2;
+constexpr int kCurrentFooterLine = 5;                    // then 6, 7, 8
+constexpr int kOneLineFooterLine = 12;
+constexpr int kReminderFooterLine = 15;
+constexpr int kRemittanceFooterLine = 16;
+
+// The colours of the one, two and three months amounts.
+constexpr std::array<char, 4> kAgedColours = {'0', '2', '3', '6'};
+
+// An amount in pence from its shown text (the ten characters of
+// format_money, the sign from the amount): what round_money gives, without
+// formatting it twice. An amount too large to show is counted as it stands.
+long long shown_pence(std::string_view text, double amount) {
+    if (is_size_error(text.substr(0, kMoneyWidth))) return pence_of(amount);
+    long long pence = 0;
+    for (char c : text.substr(0, kMoneyWidth))
+        if (c >= '0' && c <= '9') pence = pence * 10 + (c - '0');
+    return amount < 0 ? -pence : pence;
+}
+
+// The 12 characters of a PTRAN2 reference as printed. A record never
+// written (past the file's end, or in the gap a later record left) reads as
+// NULs, which the printer would drop, pulling the amounts to the left: they
+// print as blanks.
+std::string printable_extra_reference(std::string_view reference) {
+    std::string text = fixed_text(reference, 12);
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
+}
+
+// A whole line of one colour digit.
+std::string mask_of(char colour) { return std::string(kPrintWidth, colour); }
+
+
+}  // namespace
+
+Reminders statement_reminders(bool narratives) {
+    Reminders reminders = {{
+        {" ", '0'},
+        {"MAY WE DRAW YOUR ATTENTION TO THE OVERDUE ITEMS PLEASE.", '2'},
+        {"OUR TERMS HAVE BEEN EXCEEDED, PLEASE REMIT OVERDUE AMOUNT BY RETURN.", '3'},
+        {"IMMEDIATE SETTLEMENT OF ALL OVERDUE ITEMS WILL AVOID FURTHER ACTION.", '6'},
+    }};
+    if (!narratives) {
+        for (std::size_t i = 1; i < reminders.size(); ++i) reminders[i].text = " ";
+    }
+    return reminders;
+}
+
+StatementOptions statement_options(const CommonArea& common, bool narratives) {
+    StatementOptions options;
+    options.sales = common.sales();
+    options.extra_references = !common.sales() && common.config(46) == 'Y';
+    options.weekly = common.config(22) == 'W';
+    options.period_subtotals = common.config(26) != 'N';
+    options.aged_on_one_line = common.config(44) == 'Y';
+    options.company_printed = common.config(6) != 'Y';
+    options.long_post_codes = common.config(30) == 'Y';
+    options.run_date = common.run_date;
+    options.reminders = statement_reminders(narratives);
+    return options;
+}
+
+std::string_view statement_code_text(char status) {
+    switch (status) {
+        case kBroughtForwardStatus: return " B/F ";
+        case kJournalStatus: return "Jnl ";
+        case kBroughtForwardHeldStatus: return "**  ";
+        case kHeldStatus: return "*   ";
+        default: return "";
+    }
+}
+
+int reminder_index(const AccountBalance& balance) {
+    if (round_money(balance.three_months_plus) > 0) return 3;
+    if (round_money(balance.two_months) > 0) return 2;
+    if (round_money(balance.one_month) > 0) return 1;
+    return 0;
+}
+
+std::string statement_amount(double amount, bool sales) {
+    return format_money_signed(amount, sales ? kSalesSignSuffix : kPurchaseSignSuffix, MoneyStyle::kStandard,
+                               kReportMoneyLimit);
+}
+
+StatementDocument::StatementDocument(const StatementOptions& options, const PrintSettings& settings,
+                                     const StatementCompany& company, const StatementAccount& account,
+                                     std::vector<StatementLine>& out)
+    : options_(options), settings_(settings), company_(company), account_(account), out_(out) {}
+
+// --- the page heading --------------------------------------------------------
+
+void StatementDocument::fill_heading_block() {
+    heading_.fill(blank_line());
+    heading_mask_.fill(blank_mask());
+    auto line = [this](int n) -> std::string& { return heading_[static_cast<std::size_t>(n - 1)]; };
+    auto mask = [this](int n) -> std::string& { return heading_mask_[static_cast<std::size_t>(n - 1)]; };
+    const char company_colour = settings_.heading_colours[0];
+
+    if (options_.company_printed) {
+        const int name_length = static_cast<int>(company_.name.size());
+        const int column = std::min(55, 81 - name_length * settings_.title_factor);
+        const std::string title = settings_.emphasis_on_string + company_.name + settings_.emphasis_off_string;
+        // Written whole, never cut at column 80: the emphasis-off string must
+        // reach the printer.
+        line(2) = std::string(static_cast<std::size_t>(std::max(column, 1) - 1), ' ') + title;
+        if (settings_.colour_printing) colour_at(mask(2), column, static_cast<int>(title.size()), company_colour);
+        for (int n = 0; n < 3; ++n) put_at(line(4 + n), 55, company_.address[static_cast<std::size_t>(n)]);
+        put_at(line(7), 55, fixed_text(company_.post_code, 10));
+        if (settings_.colour_printing) {
+            for (int n = 4; n <= 7; ++n) colour_at(mask(n), 55, 25, company_colour);
+        }
+    }
+    const AccountName& name = account_.name;
+    put_at(line(7), 6, name.account_name);
+    put_at(line(8), 6, name.address_line_1);
+    put_at(line(9), 6, name.address_line_2);
+    put_at(line(10), 6, name.address_line_3);
+    put_at(line(11), 6, name.post_code);
+    if (options_.long_post_codes) put_at(line(11), 13, fixed_text(account_.post_code_tail, 3));
+    put_at(line(19), 11, right_aligned_number(account_.number, 4));
+    put_at(line(19), 29, options_.run_date);
+}
+
+void StatementDocument::print_heading() {
+    page_ += 1;
+    put_at(heading_[18], 78, number_text_single(static_cast<float>(page_)));
+    for (int n = 0; n < kStatementHeadingLines; ++n) {
+        emit(heading_[static_cast<std::size_t>(n)], heading_mask_[static_cast<std::size_t>(n)], n == 0);
+    }
+    empty_lines(kStatementBodyStart - 1 - kStatementHeadingLines);
+    body_lines_ = 0;
+}
+
+// --- the body ----------------------------------------------------------------
+
+void StatementDocument::begin() {
+    fill_heading_block();
+    print_heading();
+    const AccountBalance& b = account_.balance;
+    if (b.unallocated_brought_forward != 0 || b.unallocated_cash != 0) {
+        const double brought_forward = b.unallocated_brought_forward;
+        const double allocated = b.unallocated_brought_forward - b.unallocated_cash;
+        std::string text = blank_line();
+        put_at(text, 1, "Unallocated Cash");
+        put_at(text, kAmountColumn, statement_amount(brought_forward, options_.sales));
+        put_at(text, kPaidColumn, statement_amount(allocated, options_.sales));
+        put_at(text, kOutstandingColumn, statement_amount(b.unallocated_cash, options_.sales));
+        body_line(std::move(text), blank_mask());
+        totals_ = {pence_of(brought_forward), pence_of(allocated), pence_of(b.unallocated_cash)};
+    }
+}
+
+int StatementDocument::period_of(const std::string& date_text) const {
+    if (options_.weekly) return age_in_weeks(day_month_year(date_text), day_month_year(options_.run_date));
+    return age_in_months(date_text, options_.run_date);
+}
+
+long long StatementDocument::put_amount(std::string& line, int column, double amount) const {
+    const std::string text = statement_amount(amount, options_.sales);
+    const long long pence = shown_pence(text, amount);
+    if (pence != 0) put_at(line, column, text);   // an item's 0 prints as blanks
+    return pence;
+}
+
+void StatementDocument::add_to_totals(const std::array<long long, 3>& pence) {
+    for (std::size_t i = 0; i < pence.size(); ++i) {
+        totals_[i] += pence[i];
+        subtotals_[i] += pence[i];
+    }
+}
+
+void StatementDocument::add(const StatementItem& item) {
+    const LedgerTransaction& t = item.transaction;
+    const std::string date = date_text_from_number(t.date);
+    const int period = period_of(date);
+    if (first_item_) {
+        first_item_ = false;
+        current_period_ = period;
+        subtotals_ = {};
+    } else if (current_period_ > period && options_.period_subtotals) {
+        subtotal_lines();
+        subtotals_ = {};
+        current_period_ = period;
+    }
+
+    std::string text = blank_line();
+    std::string mask = blank_mask();
+    put_at(text, kDateColumn, date);
+    put_at(text, kTypeColumn, t.type == kInvoiceType ? "Invoice" : "Cr/Note");
+    if (t.type != kInvoiceType) mask = mask_of('1');
+    if (options_.extra_references) {
+        put_at(text, kExtraReferenceColumn, " " + t.reference + "/" + printable_extra_reference(item.extra_reference));
+    } else {
+        put_at(text, kReferenceColumn, t.reference);
+    }
+    const std::string_view code = statement_code_text(t.status);
+    if (!code.empty()) put_at(text, kCodeColumn, code);
+    const std::array<long long, 3> pence = {put_amount(text, kAmountColumn, t.amount),
+                                            put_amount(text, kPaidColumn, t.paid_or_balance),
+                                            put_amount(text, kOutstandingColumn, t.amount - t.paid_or_balance)};
+    body_line(std::move(text), std::move(mask));
+    add_to_totals(pence);
+}
+
+void StatementDocument::subtotal_lines() {
+    std::string rule = blank_line();
+    for (int column : {kAmountColumn, kPaidColumn, kOutstandingColumn}) put_at(rule, column, "----------");
+    body_line(rule, blank_mask());
+
+    std::string text = blank_line();
+    put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned_number(current_period_ + 1, 4) +
+                        " ]");
+    put_at(text, kAmountColumn, statement_amount(pounds_of(subtotals_[0]), options_.sales));
+    put_at(text, kPaidColumn, statement_amount(pounds_of(subtotals_[1]), options_.sales));
+    put_at(text, kOutstandingColumn, statement_amount(pounds_of(subtotals_[2]), options_.sales));
+    body_line(std::move(text), blank_mask());
+
+    std::string double_rule = blank_line();
+    for (int column : {kAmountColumn, kPaidColumn, kOutstandingColumn}) put_at(double_rule, column, "==========");
+    body_line(std::move(double_rule), blank_mask());
+}
+
+void StatementDocument::body_line(std::string text, std::string mask) {
+    if (body_lines_ == kStatementBodyLines) continuation();
+    emit(std::move(text), std::move(mask));
+    body_lines_ += 1;
+}
+
+// A full page: two empty lines, then footer lines 1 and 2 with "Continued..."
+// on the second (page line 50, a line below the last page's totals), the
+// rest of the form left empty so that the next page's heading starts at the
+// top of the next form, and the heading again with the next page number.
+void StatementDocument::continuation() {
+    empty_lines(2);
+    emit(blank_line(), blank_mask());   // footer line 1
+    std::string continued = blank_line();
+    put_at(continued, kOutstandingColumn, kContinued);
+    emit(std::move(continued), blank_mask());   // footer line 2
+    const int printed = kStatementBodyStart - 1 + kStatementBodyLines + 2 + 2;
+    empty_lines(kStatementFormLength - printed);
+    print_heading();
+}
+
+// --- the footer --------------------------------------------------------------
+
+void StatementDocument::finish() {
+    empty_lines(kStatementBodyLines - body_lines_ + 1);
+    std::array<std::string, kStatementFooterLines> footer;
+    std::array<std::string, kStatementFooterLines> footer_mask;
+    footer.fill(blank_line());
+    footer_mask.fill(blank_mask());
+    auto line = [&footer](int n) -> std::string& { return footer[static_cast<std::size_t>(n - 1)]; };
+    auto mask = [&footer_mask](int n) -> std::string& { return footer_mask[static_cast<std::size_t>(n - 1)]; };
+
+    put_at(line(kTotalsFooterLine), kAmountColumn, statement_amount(pounds_of(totals_[0]), options_.sales));
+    put_at(line(kTotalsFooterLine), kPaidColumn, statement_amount(pounds_of(totals_[1]), options_.sales));
+    put_at(line(kTotalsFooterLine), kOutstandingColumn, statement_amount(pounds_of(totals_[2]), options_.sales));
+
+    const AccountBalance& b = account_.balance;
+    const std::array<double, 4> aged = {round_money(b.current_month) + round_money(b.unallocated_cash),
+                                        b.one_month, b.two_months, b.three_months_plus};
+    for (std::size_t i = 0; i < aged.size(); ++i) {
+        const std::string text = statement_amount(aged[i], options_.sales);
+        const int n = kCurrentFooterLine + static_cast<int>(i);
+        const int column = options_.aged_on_one_line ? kOneLineAgedColumns[i] : kAgedColumn;
+        const int footer_line = options_.aged_on_one_line ? kOneLineFooterLine : n;
+        put_at(line(footer_line), column, text);
+        if (kAgedColours[i] != '0') colour_at(mask(footer_line), column, kAmountWidth, kAgedColours[i]);
+    }
+    if (options_.sales) {
+        const Reminder& reminder = options_.reminders[static_cast<std::size_t>(reminder_index(b))];
+        put_centred(line(kReminderFooterLine), reminder.text);
+        mask(kReminderFooterLine) = mask_of(reminder.colour);
+        put_centred(line(kRemittanceFooterLine), kRemittanceSentence);
+    }
+    for (std::size_t i = 0; i < footer.size(); ++i) emit(std::move(footer[i]), std::move(footer_mask[i]));
+}
+
+void StatementDocument::empty_lines(int count) {
+    for (int n = 0; n < count; ++n) emit(blank_line(), blank_mask());
+}
+
+void StatementDocument::emit(std::string text, std::string mask, bool page_start) {
+    out_.push_back({std::move(text), std::move(mask), page_start});
+}
+
+}  // namespace daybook

@@ -1,0 +1,134 @@
+// The rows of each kind of CSV export.
+#include "exchange/csv_export.h"
+
+#include <cmath>
+
+#include "exchange/csv.h"
+#include "exchange/exchange_text.h"
+#include "exchange/journal.h"
+
+namespace daybook {
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+std::string money(double amount) { return decimal_text(pence_of(amount)); }
+
+std::string header(const auto& columns) {
+    Row row;
+    for (std::string_view column : columns) row.emplace_back(column);
+    return csv_record(row);
+}
+
+std::string ledger_word(char ledger) { return ledger == 'S' ? "sales" : "purchase"; }
+
+std::string accounts_csv(const LedgerBooksRead& read) {
+    std::string out = header(kAccountColumns);
+    for (const LedgerAccount& a : read.accounts) {
+        const AccountName& n = a.name;
+        const AccountBalance& b = a.balance;
+        const AccountExtension& e = a.extension;
+        const double limit = read.ledger == 'S' || b.credit_limit == 0 ? b.credit_limit : -b.credit_limit;
+        out += csv_record({std::to_string(a.number), exported_text(n.account_name), exported_text(n.address_line_1),
+                           exported_text(n.address_line_2), exported_text(n.address_line_3),
+                           exported_text(n.post_code + (read.extension_in_use ? e.post_code_tail : "")),
+                           exported_text(n.telephone), money(limit), exported_text(b.terms_code),
+                           exported_text(b.category), read.extension_in_use ? exported_text(e.telex) : "",
+                           read.extension_in_use ? exported_text(e.contact) : "",
+                           read.extension_in_use && e.head_office ? std::to_string(e.head_office) : "",
+                           decimal_text(aged_balance(b)), money(b.current_month), money(b.one_month),
+                           money(b.two_months), money(b.three_months_plus), money(b.unallocated_cash),
+                           money(b.turnover_ytd), money(b.turnover_last_year), iso_date(b.last_transaction_date)});
+    }
+    return out;
+}
+
+std::string type_text(char type) {
+    switch (type) {
+    case kInvoiceType: return "invoice";
+    case kCreditNoteType: return "credit note";
+    case kCashType: return "cash";
+    default: return exported_text(std::string(1, type));
+    }
+}
+
+std::string transactions_csv(const CompanyBooks& books) {
+    std::string out = csv_record({"ledger", "account", "name", "record", "date", "type", "reference", "amount",
+                                  "paid_this_month", "balance_after", "status"});
+    for (const LedgerBooksRead* read : {&books.sales, &books.purchase}) {
+        for (const LedgerAccount& a : read->accounts) {
+            for (const LedgerItem& item : a.items) {
+                const LedgerTransaction& t = item.transaction;
+                out += csv_record({ledger_word(read->ledger), std::to_string(a.number),
+                                   exported_text(a.name.account_name), std::to_string(item.record), iso_date(t.date),
+                                   type_text(t.type), exported_text(t.reference), money(t.amount),
+                                   read->open_item ? money(t.paid_or_balance) : "",
+                                   read->open_item ? "" : money(t.paid_or_balance),
+                                   trimmed(std::string(status_name(t.status)))});
+            }
+        }
+    }
+    return out;
+}
+
+bool nominal_kept(const NominalLedgerAccount& n) {
+    return !n.unused() || pence_of(n.account.balance_brought_forward) != 0 || pence_of(n.account.current_balance) != 0 ||
+           !n.postings.empty();
+}
+
+std::string nominal_csv(const CompanyBooks& books) {
+    std::string out = csv_record({"summary", "account", "name", "brought_forward", "current_balance"});
+    for (const LedgerBooksRead* read : {&books.sales, &books.purchase}) {
+        for (const NominalLedgerAccount& n : read->nominal) {
+            if (!nominal_kept(n)) continue;
+            out += csv_record({read->nominal_file, std::to_string(n.number), exported_text(n.account.name),
+                               money(n.account.balance_brought_forward), money(n.account.current_balance)});
+        }
+    }
+    return out;
+}
+
+std::string postings_csv(const CompanyBooks& books) {
+    std::string out = csv_record({"summary", "account", "name", "record", "date", "reference", "amount", "balance_after"});
+    for (const LedgerBooksRead* read : {&books.sales, &books.purchase}) {
+        for (const NominalLedgerAccount& n : read->nominal) {
+            for (const NominalPostingRecord& p : n.postings) {
+                out += csv_record({read->nominal_file, std::to_string(n.number), exported_text(n.account.name),
+                                   std::to_string(p.record), iso_date(p.posting.date), exported_text(p.posting.reference),
+                                   money(p.posting.amount), money(p.posting.balance_after)});
+            }
+        }
+    }
+    return out;
+}
+
+std::string quantity_text(double quantity) { return decimal_text(pence_of(quantity)); }
+
+std::string stock_csv(const CompanyBooks& books) {
+    std::string out = header(kStockColumns);
+    for (const StockItemRead& s : books.stock) {
+        const StockItem& item = s.item;
+        const std::string unit = item.unit_index >= 1 && item.unit_index <= kUnitCount
+                                     ? exported_text(books.units[static_cast<std::size_t>(item.unit_index - 1)])
+                                     : "";
+        out += csv_record({s.code, exported_text(item.description), unit, money(item.selling_price),
+                           exported_text(std::string(1, item.item_vat_code)), quantity_text(item.qty_in_stock),
+                           trimmed(exported_text(item.last_invoice_ref)), iso_date(item.last_sale_date)});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> export_csv(const CompanyBooks& books, std::string_view kind) {
+    if (kind == "customers") return accounts_csv(books.sales);
+    if (kind == "suppliers") return accounts_csv(books.purchase);
+    if (kind == "transactions") return transactions_csv(books);
+    if (kind == "nominal") return nominal_csv(books);
+    if (kind == "postings") return postings_csv(books);
+    if (kind == "stock") return stock_csv(books);
+    return std::nullopt;
+}
+
+}  // namespace daybook

@@ -1,0 +1,139 @@
+// Month-end's dialogue (the multi-user warning, the questions, the
+// year-end reminder), its progress screen over the pass, and the exit.
+#include "period_end/month_end.h"
+
+#include "framework/chain_names.h"
+#include "framework/console.h"
+#include "framework/prompt.h"
+#include "period_end/month_end_books.h"
+#include "store/file_access.h"
+
+namespace daybook {
+
+namespace {
+
+constexpr std::string_view kTitle = "MONTH-END PROCESSING";
+constexpr int kTextColumn = 10;
+constexpr std::string_view kFirstQuestion = "Is it OK to continue with Month-End (Y/N) ? ";
+constexpr std::string_view kYearEndQuestion = "Enter 'YEAREND' to perform Year-End Turnover processing ";
+constexpr std::string_view kYearEndWord = "YEAREND";
+constexpr std::string_view kLastQuestion = "Is it OK to continue Month-End ";
+constexpr std::string_view kYearEndMark = "& YEAR-END";
+constexpr std::string_view kYesNo = " (Y/N) ? ";
+constexpr std::string_view kInProgress = " Processing is in progress - this will take a while";
+constexpr int kProgressRow = 15;
+
+int after(int column, std::string_view text) { return column + static_cast<int>(text.size()); }
+
+std::string right_aligned(long number, std::size_t width) {
+    std::string text = std::to_string(number);
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+class MonthEnd {
+public:
+    explicit MonthEnd(Console& console) : console_(console), common_(console.common()) {}
+
+    std::string run() {
+        console_.screen_heading(kTitle);
+        if (common_.config(33) != 'N') show_multi_user_warning();
+        if (agreed()) process();
+        console_.print_at(18, 10, "Press any key to return to the menu. ");
+        console_.read_key();
+        return std::string(chain::kLedgerMenu);
+    }
+
+private:
+    Answer<std::string> yes_or_no(int row, int column) {
+        return ask_one_of(console_, Spot{row, column, 1}, {"Y", "N"});
+    }
+
+    void show_multi_user_warning() {
+        constexpr int kTop = 16, kLeft = 20, kInside = 41;
+        const auto edge = [](unsigned char left, unsigned char fill, unsigned char right) {
+            return std::string(1, static_cast<char>(left)) + std::string(kInside, static_cast<char>(fill)) +
+                   std::string(1, static_cast<char>(right));
+        };
+        std::string box = console_.reverse_on() + console_.cursor(kTop, kLeft) + edge(218, 196, 191);
+        for (int row = kTop + 1; row <= kTop + 5; ++row) box += console_.cursor(row, kLeft) + edge(179, ' ', 179);
+        box += console_.cursor(kTop + 6, kLeft) + edge(192, 196, 217);
+        box += console_.cursor(17, 38) + "WARNING" + console_.cursor(18, 38) + "=======";
+        box += console_.cursor(19, 24) + "ALL OTHER USERS MUST NOW  SHUT-DOWN";
+        box += console_.cursor(20, 24) + "IF ANY ACCESS IS ATTEMPTED ON *ANY*";
+        box += console_.cursor(21, 24) + "OTHER SCREENS DATA MAY BE CORRUPTED";
+        console_.print(box + console_.reverse_off());
+    }
+
+    // The three questions; true when the user has agreed to go on.
+    bool agreed() {
+        console_.print_at(10, kTextColumn, "It is strongly recommended that statements are printed");
+        console_.print_at(11, kTextColumn, "before Month-End processing.");
+        if (common_.config(3) == 'S') console_.print_at(12, kTextColumn, "Nominal ledger print-outs are also recommended.");
+        console_.print_at(14, kTextColumn, kFirstQuestion);
+        if (yes_or_no(14, after(kTextColumn, kFirstQuestion)).value == "N") return false;
+
+        console_.screen_heading(kTitle);
+        console_.print_at(10, kTextColumn, kYearEndQuestion);
+        const Answer<std::string> word = ask<std::string>(
+            console_, Spot{10, after(kTextColumn, kYearEndQuestion), static_cast<int>(kYearEndWord.size())},
+            [](const std::string& typed) {
+                return typed.empty() || typed == kYearEndWord ? Answer<std::string>::accept(typed)
+                                                              : Answer<std::string>::refuse();
+            });
+        choice_.year_end = word.value == kYearEndWord;
+        choice_.open_item = common_.ledger_method == "O";
+
+        question_row_ = 11;
+        if (choice_.year_end) {
+            console_.print_at(11, kTextColumn, common_.config(3) == 'I'
+                                                   ? "DON'T FORGET TO PERFORM NOMINAL YEAR-END PROCESSING"
+                                                   : "DON'T FORGET TO ZEROISE SUMMARY TOTALS");
+            console_.bell();
+            question_row_ = 12;
+        }
+        console_.print_at(question_row_, kTextColumn, kLastQuestion);
+        int column = after(kTextColumn, kLastQuestion);
+        if (choice_.year_end) {
+            console_.print(console_.reverse_on() + std::string(kYearEndMark) + console_.reverse_off());
+            column = after(column, kYearEndMark);
+        }
+        console_.print(kYesNo);
+        return yes_or_no(question_row_, after(column, kYesNo)).value == "Y";
+    }
+
+    void process() {
+        const int message_row = question_row_ + 2;
+        console_.print_at(message_row, kTextColumn, "Month-End");
+        if (choice_.year_end) console_.print(" " + console_.reverse_on() + std::string(kYearEndMark) + console_.reverse_off());
+        console_.print(kInProgress);
+        console_.print_at(kProgressRow, 20, "Processed -       Remaining -");
+
+        FileAccess files(console_.station().drives);
+        MonthEndBooks books(files, console_.station().drives, common_, choice_);
+        const int highest = books.open();
+        for (int account = 1; account <= highest; ++account) {
+            console_.print_at(kProgressRow, 32, right_aligned(account, 5));
+            console_.print_at(kProgressRow, 50, right_aligned(highest - account, 5));
+            books.process_account(account);
+        }
+        if (choice_.open_item) console_.print(console_.cursor(18, 34) + console_.reverse_on() + "PLEASE WAIT" + console_.reverse_off());
+        books.commit();
+        console_.print_at(message_row + 3, kTextColumn, "Month-End processing complete");
+        console_.bell();
+    }
+
+    Console& console_;
+    const CommonArea& common_;
+    MonthEndChoice choice_;
+    int question_row_ = 11;
+};
+
+}  // namespace
+
+std::string month_end(Station& station) {
+    std::optional<Console> console = start_program(station);
+    if (!console) return "";
+    return MonthEnd(*console).run();
+}
+
+}  // namespace daybook

@@ -1,0 +1,327 @@
+// The demonstration company exported as a journal and read by the real
+// hledger: the journal passes its checks, the debtors and creditors come to
+// the control accounts and to the aged report's figures, and the nominal
+// accounts to the trial balance, to the penny.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <sstream>
+
+#include "exchange/csv.h"
+#include "framework/money.h"
+#include "platform/drives.h"
+#include "setup/common_area_fill.h"
+#include "store/account_records.h"
+#include "store/nominal_records.h"
+#include "store/posting_table.h"
+#include "store/transaction_records.h"
+#include "tests/exchange/exchange_fixture.h"
+
+namespace daybook {
+namespace {
+
+long long pence(double amount) { return std::llround(round_money(amount) * 100.0); }
+
+// "£1,035.00", "£-2300.00", "0" as hledger prints them, in pence.
+long long hledger_pence(std::string text) {
+    std::string digits;
+    bool negative = false;
+    for (char c : text) {
+        if (c == '-') negative = true;
+        if ((c >= '0' && c <= '9') || c == '.') digits += c;
+    }
+    if (digits.empty()) return 0;
+    const std::size_t point = digits.find('.');
+    long long whole = std::stoll(digits.substr(0, point));
+    long long cents = point == std::string::npos ? 0 : std::stoll((digits.substr(point + 1) + "00").substr(0, 2));
+    return (negative ? -1 : 1) * (whole * 100 + cents);
+}
+
+// Every account's balance as hledger reports it.
+std::map<std::string, long long> hledger_balances(const std::string& journal) {
+    const testing::CommandResult run =
+        testing::run_command("hledger -f " + testing::shell_quote(journal) + " balance --flat --empty -N -O csv");
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::map<std::string, long long> balances;
+    const std::vector<CsvRecord> rows = parse_csv(run.out);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].fields.size() >= 2) balances[rows[i].fields[0]] = hledger_pence(rows[i].fields[1]);
+    }
+    return balances;
+}
+
+long long total_under(const std::map<std::string, long long>& balances, const std::string& parent) {
+    long long total = 0;
+    for (const auto& [account, amount] : balances) {
+        if (account.starts_with(parent + ":")) total += amount;
+    }
+    return total;
+}
+
+// The aged report's figures, computed from the balance file as the report
+// computes them: current = rounded current month + rounded unallocated
+// cash; balance = the rounded sum of current and the three older amounts.
+struct AgedFigures {
+    std::map<std::string, long long> by_name;
+    std::map<int, std::string> name_of;
+    long long total = 0;
+};
+
+AgedFigures aged_report_figures(const std::string& folder, const char* names_file, const char* balances_file,
+                                const char* transactions_file) {
+    const std::vector<Record> names = testing::file_records(folder + "/" + names_file, kAccountRecordLength);
+    const std::vector<Record> balances = testing::file_records(folder + "/" + balances_file, kAccountRecordLength);
+    const LedgerControl header =
+        LedgerControl::decode(testing::file_records(folder + "/" + transactions_file, kTransactionRecordLength).at(0));
+    AgedFigures figures;
+    for (int n = 1; n <= header.highest_account; ++n) {
+        const AccountName name = AccountName::decode(names.at(static_cast<std::size_t>(n - 1)));
+        if (is_free_account(name)) continue;
+        const AccountBalance b = AccountBalance::decode(balances.at(static_cast<std::size_t>(n - 1)));
+        const double current = round_money(b.current_month) + round_money(b.unallocated_cash);
+        const long long balance = pence(current + round_money(b.one_month) + round_money(b.two_months) +
+                                        round_money(b.three_months_plus));
+        std::string trimmed = name.account_name;
+        while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+        figures.by_name[trimmed] = balance;
+        figures.name_of[n] = trimmed;
+        figures.total += balance;
+    }
+    return figures;
+}
+
+// The trial balance as nominal print computes it: each balance beyond
+// 0.009 either way, the totals rounded after each addition.
+struct TrialBalance {
+    std::map<std::string, long long> by_name;   // in use, or with a balance
+    double debit = 0, credit = 0;
+};
+
+TrialBalance trial_balance(const std::string& folder, const char* file) {
+    TrialBalance trial;
+    for (const Record& record : testing::file_records(folder + "/" + file, kNominalAccountRecordLength)) {
+        const NominalAccount account = NominalAccount::decode(record);
+        const double b = account.current_balance;
+        if (b > 0.009) trial.debit = round_money(trial.debit + b);
+        if (b < -0.009) trial.credit = round_money(trial.credit - b);
+        std::string name = account.name;
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        if (!name.starts_with("UNUSED") || pence(b) != 0) trial.by_name[name] = pence(b);
+    }
+    return trial;
+}
+
+// The aged report itself, printed by the real program for every category
+// with no minimum: each account line's balance and the totals line's, in
+// pence, signed as stored (the sales ledger marks a credit "-", the
+// purchase ledger a debit).
+struct PrintedAgedReport {
+    std::map<int, long long> by_account;
+    std::optional<long long> total;
+};
+
+long long printed_amount(const std::string& line, std::size_t column, bool sales) {
+    const std::string field = line.substr(column - 1, 11);
+    const long long pence = hledger_pence(field.substr(0, 10));
+    const bool marked = field[10] == '-';
+    return sales ? (marked ? -pence : pence) : (marked ? pence : -pence);
+}
+
+PrintedAgedReport real_aged_report(const std::string& folder, char ledger) {
+    testing::TempFolder out;
+    testing::run_command("cd " + testing::shell_quote(folder) + " && printf '\\r\\r\\r\\r E\\r' | DAYBOOK_PRINTER=" +
+                         testing::shell_quote(out.file("aged.txt")) + " " +
+                         testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
+                         " --date 221226 --ledger " + std::string(1, ledger) + " aged_report >/dev/null 2>&1");
+    PrintedAgedReport report;
+    std::istringstream lines(out.read("aged.txt"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() < 36) continue;
+        if (line.substr(13, 11) == "T O T A L S") {
+            report.total = printed_amount(line, 26, ledger == 'S');
+        } else if (line.substr(0, 4).find_first_not_of(' ') != std::string::npos &&
+                   line.substr(0, 4).find_first_not_of(" 0123456789") == std::string::npos) {
+            report.by_account[std::stoi(line.substr(0, 4))] = printed_amount(line, 26, ledger == 'S');
+        }
+    }
+    return report;
+}
+
+// The trial balance printed by the real nominal print, on a copy of the
+// company whose system kind (configuration character 3) is not stand-alone,
+// so that the report menu offers it: each account's balance by name
+// (debits positive) and the grand totals, in pence.
+struct PrintedTrialBalance {
+    std::map<std::string, long long> by_name;
+    std::optional<long long> debit, credit;
+};
+
+PrintedTrialBalance real_trial_balance(const std::string& folder, char ledger) {
+    testing::TempFolder copy;
+    const std::string books = copy.file("books");
+    std::filesystem::copy(folder, books);
+    testing::run_command("cd " + testing::shell_quote(books) + " && sed -i 's/^\\(..\\)./\\1I/' STATUS");
+    testing::run_command("cd " + testing::shell_quote(books) + " && printf '2\\rE\\rE\\r' | DAYBOOK_PRINTER=" +
+                         testing::shell_quote(copy.file("trial.txt")) + " " +
+                         testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
+                         " --date 221226 --ledger " + std::string(1, ledger) + " nominal_print >/dev/null 2>&1");
+    PrintedTrialBalance trial;
+    std::istringstream lines(copy.read("trial.txt"));
+    std::string line;
+    const auto amount = [&](std::size_t column) { return line.size() >= column ? hledger_pence(line.substr(column - 1, 10)) : 0; };
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        line.resize(std::max<std::size_t>(line.size(), 80), ' ');
+        if (line.starts_with("GRAND TOTAL")) {
+            trial.debit = amount(41);
+            trial.credit = amount(61);
+        } else if (line.starts_with(" [")) {
+            std::string name = line.substr(7, 30);
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            trial.by_name[name] = amount(41) - amount(61);
+        }
+    }
+    return trial;
+}
+
+long long control_balance(const std::string& folder, const char* summary, const char* table, std::string_view code) {
+    const std::vector<Record> accounts = testing::file_records(folder + "/" + summary, kNominalAccountRecordLength);
+    const PostingTable posting = PostingTable::load(folder + "/" + table, static_cast<int>(accounts.size()));
+    const int control = posting.find_category(code).lowest;
+    return pence(NominalAccount::decode(accounts.at(static_cast<std::size_t>(control - 1))).current_balance);
+}
+
+// The company's journal passes hledger's checks, and its debtors,
+// creditors and nominal accounts come to the suite's own figures.
+void expect_journal_adds_up(const std::string& demo, testing::TempFolder& folder) {
+    std::string err;
+    const testing::CommandResult exported = testing::run_tool("daybook-export", {"journal", demo}, &err);
+    ASSERT_EQ(exported.status, 0) << err;
+    EXPECT_EQ(err, "") << "sound books export without warnings";
+    folder.write("books.journal", exported.out);
+    const std::string journal = folder.file("books.journal");
+
+    // Parsed, every transaction balanced, and in strict mode every account
+    // and the commodity declared, the dates in order.
+    const testing::CommandResult check = testing::run_command("hledger -f " + testing::shell_quote(journal) +
+                                                              " check --strict ordereddates 2>&1");
+    EXPECT_EQ(check.status, 0) << check.out;
+
+    const std::map<std::string, long long> balances = hledger_balances(journal);
+    const AgedFigures debtors = aged_report_figures(demo, "CUSTNA", "CUSTCTRL", "STRAN");
+    const AgedFigures creditors = aged_report_figures(demo, "SUPPNA", "SUPPCTRL", "PTRAN");
+    ASSERT_EQ(debtors.by_name.size(), 4u);
+    ASSERT_EQ(creditors.by_name.size(), 3u);
+    EXPECT_GT(debtors.total, 0);
+    EXPECT_LT(creditors.total, 0);
+
+    // The real aged report prints the same figures, account by account and in total.
+    for (const auto& [ledger, figures, parent] :
+         {std::tuple{'S', &debtors, "assets:debtors:"}, std::tuple{'P', &creditors, "liabilities:creditors:"}}) {
+        const PrintedAgedReport printed = real_aged_report(demo, ledger);
+        ASSERT_TRUE(printed.total.has_value()) << ledger;
+        EXPECT_EQ(*printed.total, figures->total) << ledger;
+        EXPECT_EQ(*printed.total, total_under(balances, std::string(parent).substr(0, std::string(parent).size() - 1)));
+        for (const auto& [number, balance] : printed.by_account) {
+            const std::string name = figures->name_of.at(number);
+            EXPECT_EQ(balances.count(parent + name) ? balances.at(parent + name) : 0, balance) << name;
+        }
+        long long nonzero = 0;
+        for (const auto& [name, balance] : figures->by_name) nonzero += balance != 0;
+        EXPECT_EQ(static_cast<long long>(printed.by_account.size()), nonzero) << "the report leaves out only zero balances";
+    }
+
+    // Each customer's and supplier's balance is the aged report's.
+    for (const auto& [name, balance] : debtors.by_name)
+        EXPECT_EQ(balances.count("assets:debtors:" + name) ? balances.at("assets:debtors:" + name) : 0, balance) << name;
+    for (const auto& [name, balance] : creditors.by_name)
+        EXPECT_EQ(balances.count("liabilities:creditors:" + name) ? balances.at("liabilities:creditors:" + name) : 0,
+                  balance)
+            << name;
+
+    // The ledgers add up to their control accounts and the aged totals.
+    const long long debtors_control = control_balance(demo, "SDBSUMM", "SDBSUMM.TAB", "FA");
+    const long long creditors_control = control_balance(demo, "PDBSUMM", "PDBSUMM.TAB", "GA");
+    EXPECT_EQ(total_under(balances, "assets:debtors"), debtors_control);
+    EXPECT_EQ(total_under(balances, "assets:debtors"), debtors.total);
+    EXPECT_EQ(total_under(balances, "liabilities:creditors"), creditors_control);
+    EXPECT_EQ(total_under(balances, "liabilities:creditors"), creditors.total);
+    EXPECT_EQ(balances.at("nominal:sales:DEBTORS CONTROL"), debtors_control);
+    EXPECT_EQ(balances.at("nominal:purchase:CREDITORS CONTROL"), creditors_control);
+
+    // Every nominal account is its trial balance figure, and the debit and
+    // credit totals are the trial balance's grand totals.
+    for (const auto& [summary, parent] : {std::pair{"SDBSUMM", "nominal:sales"}, std::pair{"PDBSUMM", "nominal:purchase"}}) {
+        const TrialBalance trial = trial_balance(demo, summary);
+        long long debit = 0, credit = 0;
+        for (const auto& [account, amount] : balances) {
+            if (!account.starts_with(std::string(parent) + ":")) continue;
+            const std::string name = account.substr(std::string(parent).size() + 1);
+            ASSERT_TRUE(trial.by_name.count(name)) << account;
+            EXPECT_EQ(amount, trial.by_name.at(name)) << account;
+            (amount > 0 ? debit : credit) += amount;
+        }
+        for (const auto& [name, amount] : trial.by_name) {
+            if (amount != 0) {
+                EXPECT_TRUE(balances.count(std::string(parent) + ":" + name)) << name;
+            }
+        }
+        EXPECT_EQ(debit, pence(trial.debit)) << summary;
+        EXPECT_EQ(-credit, pence(trial.credit)) << summary;
+        EXPECT_GT(debit, 0) << summary;
+
+        // The real trial balance prints the same, line for line and in total.
+        const PrintedTrialBalance printed = real_trial_balance(demo, summary == std::string("SDBSUMM") ? 'S' : 'P');
+        ASSERT_TRUE(printed.debit.has_value()) << summary;
+        EXPECT_EQ(*printed.debit, debit) << summary;
+        EXPECT_EQ(*printed.credit, -credit) << summary;
+        long long nonzero = 0;
+        for (const auto& [account, amount] : balances) {
+            if (!account.starts_with(std::string(parent) + ":") || amount == 0) continue;
+            ++nonzero;
+            const std::string name = account.substr(std::string(parent).size() + 1);
+            EXPECT_EQ(printed.by_name.count(name) ? printed.by_name.at(name) : 0, amount) << account;
+        }
+        EXPECT_EQ(static_cast<long long>(printed.by_name.size()), nonzero) << summary;
+    }
+    // The contra accounts hold the ledgers' other side, and nothing is left over.
+    EXPECT_EQ(balances.count("equity:nominal difference"), 0u);
+    EXPECT_EQ(balances.at("equity:ledger contra:sales ledger"), -debtors.total);
+}
+
+// After its ledger entry, stock, invoicing, cash book, statements and
+// validation runs.
+TEST(JournalHledgerTest, TheDemonstrationCompanyAddsUpInHledger) {
+    testing::TempFolder folder;
+    const std::string demo = folder.file("demo");
+    testing::make_demo_company(demo);
+    expect_journal_adds_up(demo, folder);
+}
+
+// Month-end on both ledgers: settled items gone, part-paid ones brought
+// forward with what is left of them.
+TEST(JournalHledgerTest, TheDemonstrationCompanyAfterMonthEndAddsUpInHledger) {
+    testing::TempFolder folder;
+    const std::string demo = folder.file("demo");
+    testing::make_demo_company(demo);
+    const auto items = [&](const char* file) { return testing::file_records(demo + "/" + file, kTransactionRecordLength); };
+    const LedgerControl before = LedgerControl::decode(items("STRAN").at(0));
+    for (const char* ledger : {"S", "P"}) {
+        testing::run_command("cd " + testing::shell_quote(demo) + " && printf 'Y\\r\\rY\\r\\rE\\r' | " +
+                             testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
+                             " --date 221226 --ledger " + ledger + " month_end >/dev/null 2>&1");
+    }
+    const LedgerControl after = LedgerControl::decode(items("STRAN").at(0));
+    ASSERT_LT(after.last_record_used, before.last_record_used) << "month-end dropped the settled items";
+    expect_journal_adds_up(demo, folder);
+}
+
+}  // namespace
+}  // namespace daybook
