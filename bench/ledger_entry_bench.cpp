@@ -1,7 +1,10 @@
 // Ledger entry at the keyboard, 10,000 invoices in one run, on a generated
 // company whose sales transaction file already holds none or 20,000
 // transactions: the time per entry should not grow with the file, since an
-// entry reads and writes a fixed handful of records wherever it lands.
+// entry reads and writes a fixed handful of records wherever it lands. Each
+// entry is one update with its share of the run totals (the run file);
+// with syncing off (the first two) and, over 1,000 invoices, on: each
+// update synced to the disk before its daybook line is printed.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/host_file.h"
 #include "setup/company_files.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
@@ -20,6 +24,7 @@ namespace {
 
 constexpr int kAccounts = 200;
 constexpr int kEntries = 10000;
+constexpr int kSyncedEntries = 1000;
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -66,9 +71,9 @@ void generate_company(testing::Workstation& ws, int existing) {
 
 // The printer warning, 10,000 invoices of 115.00 with 15.00 VAT to the
 // default sales account over every account in turn, and "E".
-std::string entry_keys() {
+std::string entry_keys(int entries) {
     std::string keys = "{Enter}";
-    for (int n = 0; n < kEntries; ++n) {
+    for (int n = 0; n < entries; ++n) {
         keys += "{Enter}" + std::to_string(1 + n % kAccounts) + "{Enter}{Enter}B" + std::to_string(n % 100000) +
                 "{Enter}115.00{Enter}15.00{Enter}{Enter}{Enter}{Enter}";
     }
@@ -77,7 +82,10 @@ std::string entry_keys() {
 
 void BM_LedgerEntryPerEntry(benchmark::State& state) {
     const int existing = static_cast<int>(state.range(0));
-    const std::string keys = entry_keys();
+    const bool synced = state.range(1) != 0;
+    const int entries = synced ? kSyncedEntries : kEntries;
+    set_syncing_to_disk(synced);
+    const std::string keys = entry_keys(entries);
     for (auto _ : state) {
         state.PauseTiming();
         auto ws = std::make_unique<testing::Workstation>();
@@ -88,19 +96,28 @@ void BM_LedgerEntryPerEntry(benchmark::State& state) {
         state.PauseTiming();   // checked, and the workstation's folder removed, untimed
         FileAccess files(ws->drives);
         files.open(1, "STRAN", kTransactionRecordLength);
-        if (LedgerControl::decode(files.read(1, kLedgerControlRecord)).last_record_used != 1 + existing + kEntries) {
+        if (LedgerControl::decode(files.read(1, kLedgerControlRecord)).last_record_used != 1 + existing + entries) {
             state.SkipWithError("the run did not post every entry");
         }
         files.close_all();
         ws.reset();
         state.ResumeTiming();
     }
+    set_syncing_to_disk(true);
     state.counters["existing_transactions"] = existing;
+    state.counters["synced"] = synced ? 1 : 0;
     state.counters["time_per_entry"] =
-        benchmark::Counter(kEntries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(entries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_LedgerEntryPerEntry)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// {existing transactions, syncing}
+BENCHMARK(BM_LedgerEntryPerEntry)
+        ->Args({0, 0})
+        ->Args({20000, 0})
+        ->Args({0, 1})
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
 
 }  // namespace
 }  // namespace daybook

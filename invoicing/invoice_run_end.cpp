@@ -80,7 +80,8 @@ std::vector<SummaryLine> invoice_posting_summary(const NominalRunTotals& totals,
     return out;
 }
 
-void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& run, const PrintSettings& settings) {
+void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& run, const PrintSettings& settings,
+                     KeptRun* kept) {
     PostingBooks& posting = books.posting();
     settle_to_pence(run);
     console.print(console.clear_below(5, 1) + console.cursor(10, 24) + "NOMINAL ACCOUNTS ARE BEING UPDATED");
@@ -95,6 +96,7 @@ void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& ru
         vat.total_output_vat += run.nominal.total(posting.vat_account());
         for (std::size_t code = 0; code < vat.outputs.size(); ++code) vat.outputs[code] += run.net_goods[code];
     });
+    if (kept) kept->mark_ended();
     update.commit();
 
     console.print(console.cursor(8, 10) + "CHANGE BACK TO NORMAL STATIONERY THEN PRESS ANY KEY TO CONTINUE");

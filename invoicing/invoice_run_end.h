@@ -3,6 +3,7 @@
 // VAT file's outputs and output VAT, and the posting summary printed on
 // normal stationery, even for a run of no documents.
 #pragma once
+#include "posting/kept_run.h"
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ std::vector<SummaryLine> invoice_posting_summary(const NominalRunTotals& totals,
                                                   const std::string& company_name, const std::string& run_date,
                                                   const PrintSettings& settings);
 
-void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& run, const PrintSettings& settings);
+// `kept`, when given, is the run's file: marked ended in the same update
+// as the nominal postings.
+void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& run, const PrintSettings& settings,
+                     KeptRun* kept = nullptr);
 
 }  // namespace daybook

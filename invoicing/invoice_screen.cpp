@@ -60,6 +60,10 @@ void InvoiceScreen::release_account(int account) {
 InvoiceScreen::Outcome InvoiceScreen::ask(InvoiceDocument& document) {
     while (true) {
         draw_labels();
+        if (!first_notice_.empty()) {
+            console_.print(console_.clear_line_at(24, 1) + first_notice_);
+            first_notice_.clear();
+        }
         document = InvoiceDocument{};
         Console::DateEntry date;
         do {

@@ -26,6 +26,9 @@ public:
     // Asks for one complete document, totalled (and added into the run
     // totals), its account's records locked; or kEndOfRun.
     Outcome ask(InvoiceDocument& document);
+    // A line shown on the bottom row under the first screen of the run
+    // (stopped runs completed as this one started).
+    void show_on_first_screen(std::string notice) { first_notice_ = std::move(notice); }
 
     // The row "PRINTING INVOICE" and "ADJUSTING STOCK LEVELS" are shown on.
     int progress_row() const { return narrative_typed_ ? 22 : 20; }
@@ -33,6 +36,7 @@ public:
     void release_account(int account);
 
 private:
+    std::string first_notice_;
     enum class Step { kNext, kAbandon };
     enum class LineStep { kNext, kCancelLine, kRestartLines, kAbandon, kEndLines };
 

@@ -210,6 +210,28 @@ bool HostFile::lock(off_t start, off_t length) {
     return !covered;
 }
 
+bool HostFile::try_lock(off_t start, off_t length) {
+    if (owner_ != current_pid()) {
+        held_.clear();
+        owner_ = current_pid();
+    }
+    const off_t end = length == 0 ? kToEnd : start + length;
+    std::vector<std::pair<off_t, off_t>> held;
+    for (const Range& r : held_) held.emplace_back(r.start, r.end);
+    if (!uncovered(start, end, held).empty() && !set_lock(fd_, F_WRLCK, start, end, false)) {
+        if (errno != EAGAIN && errno != EACCES) fail(errno, path_);
+        return false;
+    }
+    held_.push_back({start, end});
+    return true;
+}
+
+bool HostFile::linked() const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) fail(errno, path_);
+    return st.st_nlink > 0;
+}
+
 void HostFile::unlock(off_t start, off_t length) {
     if (owner_ != current_pid()) {
         held_.clear();

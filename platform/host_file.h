@@ -47,10 +47,16 @@ public:
     // waited for, and the notice cleared. Returns true when a lock was
     // newly taken from the system (not already held by this process).
     bool lock(off_t start, off_t length);
+    // The same lock, never waited for: false at once when another process
+    // holds any of it.
+    bool try_lock(off_t start, off_t length);
     // Gives up one earlier lock of exactly that range; what no other lock of
     // this process still covers is released.
     void unlock(off_t start, off_t length);
     bool holds_locks() const { return !held_.empty(); }
+    // False once the file has been removed from its folder (by this
+    // process or another) while this descriptor still had it open.
+    bool linked() const;
 
 private:
     HostFile(std::string path, std::string resolved, int fd)

@@ -10,8 +10,11 @@
 #include "posting/cash_book_list.h"
 #include "posting/cash_book_screen.h"
 #include "posting/cash_book_write_back.h"
+#include "posting/kept_run.h"
 #include "posting/posting_books.h"
+#include "posting/stopped_runs.h"
 #include "store/nominal_posting.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -22,9 +25,10 @@ constexpr int kRemittanceFile = 8;
 
 class CashBookRun {
 public:
-    CashBookRun(Console& console, PostingBooks& books)
+    CashBookRun(Console& console, PostingBooks& books, KeptRun& kept)
         : console_(console),
           books_(books),
+          kept_(kept),
           names_(books.nominal_account_count()),
           screen_(console, books, names_),
           list_(console.common(), console.station().printer) {
@@ -40,8 +44,8 @@ public:
         accounts_.creditors_control = books.find_category("GA").lowest;
     }
 
-    std::string run() {
-        const std::optional<SummaryAccount> account = screen_.choose_posting_account();
+    std::string run(const CompletedRuns& completed) {
+        const std::optional<SummaryAccount> account = screen_.choose_posting_account(completed);
         if (!account) {
             books_.close_all();
             return std::string(chain::kLedgerMenu);
@@ -50,18 +54,29 @@ public:
         list_.set_title(account->name);
         CashEntry entry;
         while (screen_.ask(entry) == CashBookScreen::Outcome::kEntry) {
-            if (entry.nominal) {
-                post_nominal_entry(entry);
-            } else if (!post_ledger_entry(entry)) {
-                continue;   // cancelled in the allocation: nothing written
+            std::optional<Allocation> allocation;
+            if (!entry.nominal) {
+                allocation = allocate(entry);
+                if (!allocation) continue;   // cancelled in the allocation: nothing written
             }
+            // The entry and its share of the run totals are one update, on
+            // disk before its line is printed.
+            Update update(books_.files());
+            std::vector<WrittenRemittance> written;
+            if (entry.nominal) post_nominal_entry(entry);
+            else written = post_ledger_entry(entry, *allocation);
             totals_.last_date = entry.date_number;
-            if (entry.printed()) {
-                list_.print_entry(entry);
-                totals_.printed = true;
+            if (entry.printed()) totals_.printed = true;
+            kept_.keep(cash_run_figures(totals_, accounts_), totals_.last_date, entry.printed());
+            update.commit();
+            if (console_.debug()) {
+                for (const WrittenRemittance& record : written) {
+                    console_.station().printer.write(remittance_debug_line(record) + std::string(kPrinterLineEnd));
+                }
             }
+            if (entry.printed()) list_.print_entry(entry);
         }
-        return end_cash_book_run(console_, books_, accounts_, totals_, list_);
+        return end_cash_book_run(console_, books_, accounts_, totals_, list_, &kept_);
     }
 
 private:
@@ -75,21 +90,20 @@ private:
         }
     }
 
-    bool post_ledger_entry(const CashEntry& entry) {
+    // The allocation dialogue; nothing when it is cancelled.
+    std::optional<Allocation> allocate(const CashEntry& entry) {
         const AccountBalance balance = books_.ledger().read_account_balance(entry.account);
         Allocation allocation = start_allocation(list_lines(entry, balance), entry.amount, entry.discount);
         AllocationScreen screen(console_, allocation, balance.account_balance, books_.ptran2_in_use());
-        if (screen.run() == AllocationScreen::Outcome::kCancelled) return false;
-        const std::vector<WrittenRemittance> written =
-            write_back_allocation(books_.ledger(), entry, allocation, settings_);
-        if (console_.debug()) {
-            for (const WrittenRemittance& record : written) {
-                console_.station().printer.write(remittance_debug_line(record) + std::string(kPrinterLineEnd));
-            }
-        }
+        if (screen.run() == AllocationScreen::Outcome::kCancelled) return std::nullopt;
+        return allocation;
+    }
+
+    std::vector<WrittenRemittance> post_ledger_entry(const CashEntry& entry, const Allocation& allocation) {
+        std::vector<WrittenRemittance> written = write_back_allocation(books_.ledger(), entry, allocation, settings_);
         add_ledger_entry(totals_, books_.sales(), stored_sign_amount(entry.amount, books_.sales()),
                          stored_sign_amount(entry.discount, books_.sales()));
-        return true;
+        return written;
     }
 
     // Line 0 and the account's items after the first `skip`, at most 80.
@@ -107,6 +121,7 @@ private:
 
     Console& console_;
     PostingBooks& books_;
+    KeptRun& kept_;
     NominalRunTotals names_;
     CashBookScreen screen_;
     CashBookList list_;
@@ -131,8 +146,18 @@ std::string cash_book(Station& station) {
     Console& console = *started;
     printer_warning(console);
     PostingBooks books(station.common, station.drives);
-    CashBookRun run(console, books);
-    return run.run();
+    const CompletedRuns completed = complete_stopped_runs(console, books);
+    // The run's totals are kept on disk with each entry, so that a run
+    // stopped before "E" is posted to the nominal ledger by the next one.
+    RunHeader header;
+    header.program = RunProgram::kCashBook;
+    header.ledger = books.sales() ? 'S' : 'P';
+    header.run_date = station.common.run_date.substr(0, 8);
+    header.reference = std::string(kCashBookReference);
+    header.account_count = books.nominal_account_count();
+    KeptRun kept(books, station.drives, header);
+    CashBookRun run(console, books, kept);
+    return run.run(completed);
 }
 
 }  // namespace daybook

@@ -64,22 +64,63 @@ void post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts
 
 }  // namespace
 
+void post_cash_book_run(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals,
+                        const std::function<void()>& in_the_same_update) {
+    books.lock_nominal_accounts();
+    Update update(books.files());
+    post_cash_book_totals(books, accounts, totals);
+    if (in_the_same_update) in_the_same_update();
+    update.commit();
+    books.unlock_nominal_accounts();
+}
+
+CashRunFigures cash_run_figures(const CashBookTotals& totals, const CashBookAccounts& accounts) {
+    CashRunFigures figures;
+    figures.cash = totals.cash;
+    figures.discount = totals.discount;
+    figures.debtors_control = totals.debtors_control;
+    figures.creditors_control = totals.creditors_control;
+    figures.other_nominal = totals.other_nominal;
+    figures.printed = totals.printed;
+    figures.bank_or_cash = accounts.bank_or_cash.number;
+    figures.discount_account = accounts.discount;
+    figures.debtors_account = accounts.debtors_control;
+    figures.creditors_account = accounts.creditors_control;
+    return figures;
+}
+
+void restore_cash_run(const CashRunFigures& figures, float last_date, CashBookTotals& totals,
+                      CashBookAccounts& accounts) {
+    totals.cash = figures.cash;
+    totals.discount = figures.discount;
+    totals.debtors_control = figures.debtors_control;
+    totals.creditors_control = figures.creditors_control;
+    totals.other_nominal = figures.other_nominal;
+    totals.printed = figures.printed;
+    totals.last_date = last_date;
+    accounts.bank_or_cash.number = figures.bank_or_cash;
+    accounts.discount = figures.discount_account;
+    accounts.debtors_control = figures.debtors_account;
+    accounts.creditors_control = figures.creditors_account;
+}
+
+CashBookSummaryInput summary_input(const CashBookAccounts& accounts, bool sales) {
+    return {accounts.bank_or_cash, accounts.discount, sales ? accounts.debtors_control : accounts.creditors_control,
+            sales};
+}
+
 std::string end_cash_book_run(Console& console, PostingBooks& books, const CashBookAccounts& accounts,
-                              const CashBookTotals& totals, CashBookList& list) {
+                              const CashBookTotals& totals, CashBookList& list, KeptRun* kept) {
     if (!totals.printed) {
         books.close_all();
         return std::string(chain::kLedgerMenu);
     }
     console.print(console.clear_below(4, 1) + console.cursor(11, 26) + "NOMINAL ACCOUNTS ARE BEING UPDATED");
     console.bell();
-    books.lock_nominal_accounts();
-    post_cash_book_totals(books, accounts, totals);
-    books.unlock_nominal_accounts();
-
-    const CashBookSummaryInput input{accounts.bank_or_cash, accounts.discount,
-                                     books.sales() ? accounts.debtors_control : accounts.creditors_control,
-                                     books.sales()};
-    print_summary(list, cash_book_summary_lines(input, totals));
+    post_cash_book_run(books, accounts, totals, [&] {
+        if (kept) kept->mark_ended();
+    });
+    print_summary(list, cash_book_summary_lines(summary_input(accounts, books.sales()), totals));
 
     const std::string next = books.sales() ? std::string(chain::kLedgerMenu) : ask_remittance(console);
     books.close_all();

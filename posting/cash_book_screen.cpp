@@ -51,11 +51,14 @@ std::vector<SummaryAccount> CashBookScreen::accounts_of(std::string_view categor
     return accounts;
 }
 
-std::optional<SummaryAccount> CashBookScreen::choose_posting_account() {
+std::optional<SummaryAccount> CashBookScreen::choose_posting_account(const CompletedRuns& completed) {
     const std::vector<SummaryAccount> banks = accounts_of("FD");
     const std::vector<SummaryAccount> cash = accounts_of("FE");
+    bool first_heading = true;
     while (true) {
         console_.screen_heading(title());
+        if (first_heading) show_completed_runs(console_, completed);
+        first_heading = false;
         const std::string choice = "POSTING TO BANK OR CASH ACCOUNT (B/C) ";
         const Answer<char> kind = daybook::ask<char>(
             console_, {kChoiceRow, kChoiceColumn + static_cast<int>(choice.size()), 1},

@@ -13,6 +13,7 @@
 #include "posting/cash_book_summary.h"
 #include "posting/nominal_run_totals.h"
 #include "posting/posting_books.h"
+#include "posting/stopped_runs.h"
 
 namespace daybook {
 
@@ -25,7 +26,9 @@ public:
 
     // The bank or cash account of the run, or nothing when "E" is typed at
     // the bank or cash question.
-    std::optional<SummaryAccount> choose_posting_account();
+    // `completed`: stopped runs posted as this run started, told of on the
+    // bottom row under the first heading.
+    std::optional<SummaryAccount> choose_posting_account(const CompletedRuns& completed = {});
 
     enum class Outcome { kEntry, kEndOfRun };
     // One complete entry (amounts as typed), or kEndOfRun at "E".

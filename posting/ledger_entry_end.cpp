@@ -22,26 +22,33 @@ void add_run_to_vat_file(PostingBooks& books, const LedgerRunTotals& run) {
 
 }  // namespace
 
-void end_ledger_entry_run(Console& console, PostingBooks& books, LedgerRunTotals& run, LedgerDaybook& daybook) {
+void post_ledger_run(PostingBooks& books, LedgerRunTotals& run, float date, std::string_view reference,
+                     const std::function<void()>& in_the_same_update) {
     // The control account takes the gross of the run. It is added, not set,
     // so that a posting table that also offers the control account for
     // analysis cannot lose those lines.
     run.nominal.add(books.control_account(), run.control_total);
-
-    console.print(console.clear_below(7, 1) + console.cursor(10, 25) + "NOMINAL ACCOUNTS ARE BEING UPDATED    ");
-    console.bell();
     // The nominal postings and the VAT file are one update, on disk before
     // the summary says "NOMINAL UPDATED".
     Update update(books.files());
     books.lock_nominal_accounts();
-    update_nominal(books.files(), books.nominal_files(), run.nominal, console.common().run_date_number,
-                   books.sales() ? kSalesDaybookReference : kPurchaseDaybookReference);
+    update_nominal(books.files(), books.nominal_files(), run.nominal, date, reference);
     books.unlock_nominal_accounts();
     if (run.nominal.holds(books.control_account())) books.nominal_name(books.control_account(), run.nominal);
-    books.close_nominal_files();
-
     add_run_to_vat_file(books, run);
+    if (in_the_same_update) in_the_same_update();
     update.commit();
+}
+
+void end_ledger_entry_run(Console& console, PostingBooks& books, LedgerRunTotals& run, LedgerDaybook& daybook,
+                          KeptRun* kept) {
+    console.print(console.clear_below(7, 1) + console.cursor(10, 25) + "NOMINAL ACCOUNTS ARE BEING UPDATED    ");
+    console.bell();
+    post_ledger_run(books, run, console.common().run_date_number,
+                    books.sales() ? kSalesDaybookReference : kPurchaseDaybookReference, [&] {
+                        if (kept) kept->mark_ended();
+                    });
+    books.close_nominal_files();
 
     daybook.print_totals();
     print_posting_summary(console, daybook.page(), console.station().printer, daybook.settings(), run.nominal,

@@ -75,4 +75,22 @@ void add_to_run_totals(LedgerRunTotals& run, const PostingBooks& books, const Le
     }
 }
 
+LedgerRunFigures run_figures(const LedgerRunTotals& run) {
+    LedgerRunFigures figures;
+    figures.control_total = run.control_total;
+    figures.goods_by_code = run.goods_by_code;
+    return figures;
+}
+
+void restore_run_figures(LedgerRunTotals& run, const LedgerRunFigures& figures) {
+    run.control_total = figures.control_total;
+    run.goods_by_code = figures.goods_by_code;
+}
+
+std::vector<int> accounts_moved(const PostingBooks& books, const LedgerEntryItem& signed_item) {
+    std::vector<int> moved{books.vat_account()};
+    for (const AnalysisLine& line : signed_item.lines) moved.push_back(line.nominal_account);
+    return moved;
+}
+
 }  // namespace daybook

@@ -5,10 +5,12 @@
 // until the end of the run).
 #pragma once
 #include <array>
+#include <vector>
 
 #include "posting/posting_books.h"
 #include "posting/ledger_entry_item.h"
 #include "posting/nominal_run_totals.h"
+#include "store/run_file.h"
 
 namespace daybook {
 
@@ -31,5 +33,13 @@ long post_entry(PostingBooks& books, const LedgerEntryItem& signed_item, const s
 // line's account less its value, the control total plus the gross total,
 // and the goods by VAT code.
 void add_to_run_totals(LedgerRunTotals& run, const PostingBooks& books, const LedgerEntryItem& signed_item);
+
+// What the run file keeps of the run beside the nominal totals, and the
+// run back from the file: its figures and the account totals.
+LedgerRunFigures run_figures(const LedgerRunTotals& run);
+void restore_run_figures(LedgerRunTotals& run, const LedgerRunFigures& figures);
+// The nominal accounts whose run totals an entry moves: the VAT account and
+// each analysis line's account.
+std::vector<int> accounts_moved(const PostingBooks& books, const LedgerEntryItem& signed_item);
 
 }  // namespace daybook

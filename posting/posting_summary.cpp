@@ -49,7 +49,11 @@ void print_posting_summary(Console& console, ReportPage& page, Printer& printer,
                            const NominalRunTotals& totals, int control_account) {
     console.print(console.cursor(10, 25) + "POSTINGS SUMMARY IS BEING PRINTED   " + console.clear_line_at(10, 59));
     console.bell();
+    print_posting_summary_block(console, page, printer, settings, totals, control_account);
+}
 
+void print_posting_summary_block(Console& console, ReportPage& page, Printer& printer, const PrintSettings& settings,
+                                 const NominalRunTotals& totals, int control_account) {
     page.keep_together(kSummaryBlockLines);
     SummaryPrinter out(console, page, printer, settings);
     out.line();

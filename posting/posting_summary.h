@@ -18,5 +18,9 @@ namespace daybook {
 // caller must have remembered the control account's).
 void print_posting_summary(Console& console, ReportPage& page, Printer& printer, const PrintSettings& settings,
                            const NominalRunTotals& totals, int control_account);
+// The printed part alone, without the screen line and the bell (a run
+// completed at the start of another program's run).
+void print_posting_summary_block(Console& console, ReportPage& page, Printer& printer, const PrintSettings& settings,
+                                 const NominalRunTotals& totals, int control_account);
 
 }  // namespace daybook

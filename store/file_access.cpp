@@ -199,6 +199,11 @@ void FileAccess::lock_file(int file_number) {
     notify("LF", file_number, 0, 0);
     take_lock(file_number, 0, 0);
 }
+bool FileAccess::try_lock_file(int file_number) {
+    if (!file(file_number).host()->try_lock(0, 0)) return false;
+    recover();
+    return true;
+}
 void FileAccess::unlock_file(int file_number) {
     notify("UF", file_number, 0, 0);
     give_up_lock(file_number, 0, 0);

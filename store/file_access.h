@@ -73,6 +73,12 @@ public:
     // this is held.
     void lock_file(int file_number);                                    // "LF"
     void unlock_file(int file_number);                                  // "UF"
+    // The whole file if no other terminal holds any of it, without waiting;
+    // false when one does. Not one of the programs' lock requests: for
+    // files of the suite's own that are held by their owner while it lives.
+    bool try_lock_file(int file_number);
+    // False once the open file has been removed from its folder.
+    bool is_linked(int file_number) const { return file(file_number).host()->linked(); }
     void set_observer(LockObserver* observer) { observer_ = observer; }
 
     // Inside an update only: the file becomes `records` records long (cut

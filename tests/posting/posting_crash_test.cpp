@@ -1,9 +1,13 @@
-// A posting run stopped at every write, and failing at every write: after
-// the stop the next program finds every file exactly as it was before one
-// of the run's updates or after it, every entry whose daybook line was
-// printed is on the ledger, and every chain holds together both ways.
-// After a failed write the run says why (disk full, device I/O error) and
-// the files are as before the update that failed.
+// A posting run (ledger entry, and cash book receipts or payments allocated
+// with "*") stopped at every write, and failing at every write: after the
+// stop the next program finds every file exactly as it was before one of
+// the run's updates or after it, every entry whose daybook or list line was
+// printed is on the ledger, and every chain holds together both ways. The
+// next posting program completes the stopped run: its nominal postings,
+// VAT and summary (marked as recovered), so that the company's books check
+// clean, the control accounts equal to the ledger totals and the VAT file
+// to the VAT accounts. After a failed write the run says why (disk full,
+// device I/O error) and the files are as before the update that failed.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -12,11 +16,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <set>
 
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
+#include "store/company_check.h"
 #include "store/file_access.h"
 #include "tests/support/company.h"
 #include "tests/support/printed_lines.h"
@@ -27,17 +33,30 @@ namespace {
 
 using Snapshot = std::map<std::string, std::string>;
 
-// Every file of the company folder but the journals' folder.
+bool is_run_file(const std::string& name) { return name.compare(0, 4, "RUN.") == 0; }
+
+// Every file of the company folder but the journals' folder and the run
+// files (named for the process that ran; looked at on their own).
 Snapshot snapshot(const Workstation& ws) {
     Snapshot files;
     DIR* dir = ::opendir(ws.folder.path().c_str());
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name == "." || name == ".." || name == "JOURNALS") continue;
+        if (name == "." || name == ".." || name == "JOURNALS" || is_run_file(name)) continue;
         files[name] = ws.folder.read(name);
     }
     ::closedir(dir);
     return files;
+}
+
+std::vector<std::string> run_files(const Workstation& ws) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(ws.folder.path().c_str());
+    while (const dirent* entry = ::readdir(dir)) {
+        if (is_run_file(entry->d_name)) names.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 void restore(const Workstation& ws, const Snapshot& files) {
@@ -63,32 +82,61 @@ std::string differing(const Snapshot& now, const Snapshot& state) {
     return out;
 }
 
-// Three entries to different accounts, then the end of the run.
-std::string run_keys(char ledger) {
+std::vector<int> entry_accounts(char ledger) {
+    return ledger == 'S' ? std::vector<int>{1, 2, 1} : std::vector<int>{1, 3, 3};
+}
+
+// Three invoices, references R1 to R3, to different accounts, then the end
+// of the run.
+std::string ledger_entry_keys(char ledger) {
     std::string keys = "{Enter}";
-    const std::vector<int> accounts = ledger == 'S' ? std::vector<int>{1, 2, 1} : std::vector<int>{1, 3, 3};
     int n = 0;
-    for (int account : accounts) {
+    for (int account : entry_accounts(ledger)) {
         keys += "{Enter}" + std::to_string(account) + "{Enter}{Enter}R" + std::to_string(++n) +
                 "{Enter}115.00{Enter}15.00{Enter}{Enter}{Enter}{Enter}";
     }
     return keys + "E{Enter}";
 }
 
-std::size_t entries_printed(const Workstation& ws) {
-    std::size_t count = 0;
-    for (int n = 1; n <= 3; ++n) count += printed_lines_with(ws, " R" + std::to_string(n) + " ").empty() ? 0 : 1;
-    return count;
+// Three receipts or payments, references C1 to C3, on the accounts of the
+// invoices above, each allocated with "*"; then the end of the run (no
+// remittance advices).
+std::string cash_book_keys(char ledger) {
+    std::string keys = "{Enter}B{Enter}1{Enter}{Enter}";
+    const char* amounts[] = {"100.00", "50.00", "15.00"};
+    int n = 0;
+    for (int account : entry_accounts(ledger)) {
+        keys += "{Enter}C" + std::to_string(n + 1) + "{Enter}" + std::to_string(account) + "{Enter}" + amounts[n] +
+                "{Enter}{Enter}{Enter}*{Enter}E{Enter}";
+        ++n;
+    }
+    return keys + "E{Enter}" + (ledger == 'P' ? "N{Enter}" : "");
 }
 
 struct Ledger {
     char ledger;
     std::string names, control, transactions, summary, nominal_transactions;
     int accounts, nominal_accounts;
+    std::string program = "ledger_entry";   // the run stopped
+    char reference = 'R';                     // its entries' references: R1 to R3, C1 to C3
 };
 const Ledger kSales{'S', "CUSTNA", "CUSTCTRL", "STRAN", "SDBSUMM", "SDBTRANS", 40, 29};
-void PrintTo(const Ledger& l, std::ostream* os) { *os << l.transactions; }
+void PrintTo(const Ledger& l, std::ostream* os) { *os << l.transactions << " " << l.program; }
 const Ledger kPurchase{'P', "SUPPNA", "SUPPCTRL", "PTRAN", "PDBSUMM", "PDBTRANS", 40, 134};
+const Ledger kSalesCash{'S', "CUSTNA", "CUSTCTRL", "STRAN", "SDBSUMM", "SDBTRANS", 40, 29, "cash_book", 'C'};
+const Ledger kPurchaseCash{'P', "SUPPNA", "SUPPCTRL", "PTRAN", "PDBSUMM", "PDBTRANS", 40, 134, "cash_book", 'C'};
+
+std::string run_keys(const Ledger& l) {
+    return l.program == "cash_book" ? cash_book_keys(l.ledger) : ledger_entry_keys(l.ledger);
+}
+
+std::size_t entries_printed(const Workstation& ws, char reference) {
+    std::size_t count = 0;
+    for (int n = 1; n <= 3; ++n) {
+        count += printed_lines_with(ws, std::string(" ") + reference + std::to_string(n) + " ").empty() ? 0 : 1;
+    }
+    return count;
+}
 
 class PostingCrashTest : public ::testing::TestWithParam<Ledger> {
 protected:
@@ -104,9 +152,18 @@ protected:
         // Stopping a process is what is tried here, not a power cut: the
         // syncs are left out to keep the hundreds of runs quick.
         set_syncing_to_disk(false);
+        if (GetParam().program == "cash_book") {
+            // The items the receipts or payments settle, posted by ledger
+            // entry so that the nominal ledger has them too.
+            ws.type(ledger_entry_keys(GetParam().ledger));
+            ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
+            ws.printer = CapturedPrinter();
+        }
+        ASSERT_TRUE(check_company(ws.drives, {.compare_vat = true}).clean());
         before = snapshot(ws);
         record_states();
     }
+    std::size_t entries_printed() const { return daybook::testing::entries_printed(ws, GetParam().reference); }
     void TearDown() override {
         set_file_fault(nullptr);
         set_syncing_to_disk(true);
@@ -125,16 +182,17 @@ protected:
             }
             return 0;
         });
-        ws.type(run_keys(GetParam().ledger));
-        EXPECT_EQ(ws.run("ledger_entry"), "LDGMAIN");
+        ws.type(run_keys(GetParam()));
+        EXPECT_EQ(ws.run(GetParam().program), "LDGMAIN");
         set_file_fault(nullptr);
         if (snapshot(ws) != states.back()) states.push_back(snapshot(ws));
         restore(ws, before);
     }
 
     // The next program after the stop: it opens the company (which finishes
-    // or drops what was left), then one more entry to another account and
-    // the end of its run must go through cleanly.
+    // or drops what was left), then ledger entry completes the stopped run,
+    // and one more entry to another account and the end of its run must go
+    // through cleanly.
     void next_program_and_checks(const std::string& what, std::size_t acknowledged) {
         {
             FileAccess files(ws.drives);
@@ -149,9 +207,22 @@ protected:
         expect_chains_whole(ws, GetParam(), what);
 
         ws.printer = CapturedPrinter();
+        ws.terminal.clear_output();
         ws.type("{Enter}{Enter}4{Enter}{Enter}NEXT{Enter}10.00{Enter}{Enter}{Enter}{Enter}{Enter}E{Enter}");
         EXPECT_EQ(ws.run("ledger_entry"), "LDGMAIN") << what;
         expect_chains_whole(ws, GetParam(), what + ", after the next run");
+
+        // The stopped run was completed exactly when it had entries on the
+        // ledger that its end had not yet posted: states 1 to 3.
+        const bool stopped_with_entries = state >= 1 && state <= 3;
+        EXPECT_EQ(!printed_lines_with(ws, "RECOVERED RUN OF 15.03.87 - POSTED ON RESTART").empty(), stopped_with_entries)
+            << what << " (state " << state << ")";
+        EXPECT_EQ(output_contains(ws, "STOPPED RUN OF 15.03.87 POSTED TO THE NOMINAL LEDGER"), stopped_with_entries)
+            << what;
+        EXPECT_EQ(run_files(ws), std::vector<std::string>{}) << what << ": a run file was left";
+        const CompanyCheck check = check_company(ws.drives, {.compare_vat = true});
+        EXPECT_TRUE(check.clean()) << what << " (state " << state << "): " << ::testing::PrintToString(check.lines());
+        for (const std::string& name : run_files(ws)) ::unlink(ws.folder.file(name).c_str());
         restore(ws, before);
     }
 
@@ -171,7 +242,7 @@ protected:
 // The child runs the posting and stops itself just before write `stop_at`,
 // first telling the parent through the pipe how many daybook lines it had
 // printed.
-std::size_t run_child_stopping_at(Workstation& ws, char ledger, int stop_at, bool kill) {
+std::size_t run_child_stopping_at(Workstation& ws, const Ledger& ledger, int stop_at, bool kill) {
     ws.printer = CapturedPrinter();
     int report[2];
     if (::pipe(report) != 0) throw std::runtime_error("pipe");
@@ -181,14 +252,14 @@ std::size_t run_child_stopping_at(Workstation& ws, char ledger, int stop_at, boo
         int count = 0;
         set_file_fault([&](FileOperation operation, const std::string&) {
             if (operation == FileOperation::kSync || ++count < stop_at) return 0;
-            const char printed = static_cast<char>('0' + entries_printed(ws));
+            const char printed = static_cast<char>('0' + entries_printed(ws, ledger.reference));
             (void)!::write(report[1], &printed, 1);
             if (kill) ::raise(SIGKILL);
             ::_exit(0);
         });
         ws.type(run_keys(ledger));
         try {
-            ws.run("ledger_entry");
+            ws.run(ledger.program);
         } catch (...) {
             ::_exit(3);
         }
@@ -210,10 +281,12 @@ std::size_t run_child_stopping_at(Workstation& ws, char ledger, int stop_at, boo
 TEST_P(PostingCrashTest, StoppedBeforeAnyWriteTheNextProgramFindsWholeUpdatesOnly) {
     ASSERT_EQ(states.size(), 5u) << "before, after each of three entries, after the nominal run";
     ASSERT_GT(writes, 20);
+    std::printf("%s %s: stopped before each of %d writes, by _exit and by SIGKILL\n", GetParam().transactions.c_str(),
+                GetParam().program.c_str(), writes);
     for (bool kill : {false, true}) {
         for (int n = 1; n <= writes; ++n) {
             const std::string what = std::string(kill ? "SIGKILL" : "_exit") + " before write " + std::to_string(n);
-            const std::size_t acknowledged = run_child_stopping_at(ws, GetParam().ledger, n, kill);
+            const std::size_t acknowledged = run_child_stopping_at(ws, GetParam(), n, kill);
             next_program_and_checks(what, acknowledged);
             if (HasFatalFailure()) return;
         }
@@ -231,11 +304,11 @@ TEST_P(PostingCrashTest, AFullDiskOrIoErrorAtAnyWriteLeavesTheFilesAsBeforeTheUp
                 if (operation != FileOperation::kWrite) return 0;
                 return ++count == n ? err : 0;
             });
-            ws.type(run_keys(GetParam().ledger));
+            ws.type(run_keys(GetParam()));
             int raised = 0;
             std::string message;
             try {
-                ws.run("ledger_entry");
+                ws.run(GetParam().program);
             } catch (const RunTimeError& e) {
                 raised = e.code();
                 message = e.what();
@@ -248,7 +321,7 @@ TEST_P(PostingCrashTest, AFullDiskOrIoErrorAtAnyWriteLeavesTheFilesAsBeforeTheUp
             ++failed_runs;
             EXPECT_EQ(raised, code) << what << ": " << message;
             EXPECT_NE(message.find(error_text(code)), std::string::npos) << message;
-            const std::size_t printed = entries_printed(ws);
+            const std::size_t printed = entries_printed();
             const Snapshot now = snapshot(ws);
             EXPECT_EQ(matching_state(now, states), static_cast<int>(printed))
                 << what << ": the files are not as before the failed update; differing: "
@@ -261,9 +334,10 @@ TEST_P(PostingCrashTest, AFullDiskOrIoErrorAtAnyWriteLeavesTheFilesAsBeforeTheUp
     EXPECT_GT(failed_runs, 2 * 15) << "a failure tried at each write of the run's journals and records";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLedgers, PostingCrashTest, ::testing::Values(kSales, kPurchase),
+INSTANTIATE_TEST_SUITE_P(BothLedgers, PostingCrashTest, ::testing::Values(kSales, kPurchase, kSalesCash, kPurchaseCash),
                          [](const ::testing::TestParamInfo<Ledger>& info) {
-                             return std::string(info.param.ledger == 'S' ? "Sales" : "Purchase");
+                             return std::string(info.param.ledger == 'S' ? "Sales" : "Purchase") +
+                                    (info.param.program == "cash_book" ? "CashBook" : "");
                          });
 
 }  // namespace

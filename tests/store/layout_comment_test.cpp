@@ -14,6 +14,7 @@
 #include "store/account_records.h"
 #include "store/company_record.h"
 #include "store/nominal_records.h"
+#include "store/run_file.h"
 #include "store/stock_records.h"
 #include "store/transaction_records.h"
 #include "store/vat_record.h"
@@ -84,6 +85,8 @@ TEST(LayoutComment, EveryCommentTableSaysWhatTheCodeTableSays) {
           RemittanceRecord::kLayout}},
         {"nominal_records.h", {NominalAccount::kLayout, NominalControl::kLayout, NominalPosting::kLayout}},
         {"vat_record.h", {VatRecord::kLayout}},
+        {"run_file.h",
+         {RunHeader::kLayout, LedgerRunFigures::kLayout, CashRunFigures::kLayout, RunAccountTotals::kLayout}},
         {"stock_records.h",
          {StockControl::kLayout, StockCategories::kCodesLayout, StockCategories::kSizesLayout, StockItem::kLayout,
           DiscountTable::kLayout}},

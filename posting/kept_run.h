@@ -1,0 +1,59 @@
+// This process's posting run kept on disk (the run file of store/run_file.h):
+// created when a posting program starts its run, held locked by it for the
+// whole run (so no other terminal takes a live run for a stopped one), and
+// written in the same update as each entry, so that an entry and its share
+// of the run totals reach the disk together or not at all. The end of the
+// run marks it ended in the same update as its nominal postings; it is
+// removed when the run is over. A run that stops before that leaves it for
+// the next posting program of the ledger (posting/stopped_runs.h).
+#pragma once
+#include <span>
+#include <string>
+
+#include "platform/drives.h"
+#include "posting/nominal_run_totals.h"
+#include "posting/posting_books.h"
+#include "store/run_file.h"
+
+namespace daybook {
+
+// The file numbers of run files beside a posting program's own.
+inline constexpr int kKeptRunFile = 90;
+inline constexpr int kStoppedRunFile = 91;
+
+// "RUN.S." or "RUN.P.": the start of every run file name of the ledger.
+std::string run_file_prefix(char ledger);
+// Whether the run file at this host path belongs to a run of this process
+// that is still going (a stopped run of this process is not).
+bool is_live_run_here(const std::string& host_path);
+
+class KeptRun {
+public:
+    // Creates this process's run file for the ledger and the program,
+    // empty, and holds it locked. `header` (state open, no entries) is
+    // written with the first entry.
+    KeptRun(PostingBooks& books, const Drives& drives, RunHeader header);
+    ~KeptRun();
+    KeptRun(const KeptRun&) = delete;
+    KeptRun& operator=(const KeptRun&) = delete;
+
+    // Inside an entry's update: one more entry, the run's figures, and the
+    // totals records of the accounts the entry moved.
+    void keep(const LedgerRunFigures& figures, const NominalRunTotals& totals, std::span<const int> moved);
+    // Inside a cash book entry's update: the run's figures dated by the
+    // entry; `counts` when the entry was printed on the list.
+    void keep(const CashRunFigures& figures, float posting_date, bool counts);
+    // Inside the end of run's update: the run is posted.
+    void mark_ended();
+
+    const RunHeader& header() const { return header_; }
+    const std::string& host_path() const { return host_path_; }
+
+private:
+    void write_header();
+    FileAccess& files_;
+    RunHeader header_;
+    std::string host_path_;
+};
+
+}  // namespace daybook

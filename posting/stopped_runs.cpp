@@ -1,0 +1,193 @@
+// Finding the ledger's stopped runs, posting them and printing their summaries.
+#include "posting/stopped_runs.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "framework/report_page.h"
+#include "platform/host_file.h"
+#include "platform/random_file.h"
+#include "platform/run_time_error.h"
+#include "posting/cash_book_end.h"
+#include "posting/cash_book_summary.h"
+#include "posting/kept_run.h"
+#include "posting/ledger_entry_end.h"
+#include "posting/posting_summary.h"
+#include "store/run_file.h"
+#include "store/update.h"
+
+namespace daybook {
+
+namespace {
+
+constexpr int kNoticeRow = 24;
+constexpr int kRecoveredPageLength = 60;
+constexpr int kRecoveredHeadings = 5;
+
+// The names of the ledger's run files in its data folder, in name order.
+std::vector<std::string> run_file_names(const std::string& folder, char ledger) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    const std::string prefix = run_file_prefix(ledger);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) == 0) names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The printed page of a recovered run: the company, today's run date and
+// page, the stopped run's title, the recovered-run line and a rule.
+class RecoveredPage {
+public:
+    RecoveredPage(Console& console, const std::string& title, const std::string& run_date)
+        : settings_(print_settings(console.common())) {
+        page_.heading(1) = title_line(console.common().company_name, settings_);
+        page_.heading(2) = blank_line();
+        put_at(page_.heading(2), 1, console.common().run_date.substr(0, 8));
+        page_.heading(3) = title_line(title, settings_);
+        page_.heading(4) = blank_line();
+        put_centred(page_.heading(4), recovered_run_heading(run_date));
+        page_.heading(5) = std::string(kPrintWidth, '-');
+    }
+    ReportPage& page() { return page_; }
+    const PrintSettings& settings() const { return settings_; }
+
+private:
+    PrintSettings settings_;
+    ReportPage page_{kRecoveredPageLength, kRecoveredHeadings};
+};
+
+void mark_ended(FileAccess& files, RunHeader header) {
+    header.state = RunHeader::kEnded;
+    files.write(kStoppedRunFile, kRunHeaderRecord, header.encode());
+}
+
+[[noreturn]] void damaged(FileAccess& files, long record) {
+    throw RunTimeError(kCorruptChain, files.file_name(kStoppedRunFile) + " record " + std::to_string(record));
+}
+
+// A ledger entry or invoicing run: the same totals, posted the same way.
+void complete_daybook_run(Console& console, PostingBooks& books, const RunHeader& header) {
+    FileAccess& files = books.files();
+    LedgerRunTotals run(header.account_count);
+    restore_run_figures(run, LedgerRunFigures::decode(files.read_existing(kStoppedRunFile, kRunFiguresRecord)));
+    const long records = files.record_count(kStoppedRunFile);
+    for (long record = kFirstRunTotalsRecord; record <= records; ++record) {
+        const RunAccountTotals kept = RunAccountTotals::decode(files.read_existing(kStoppedRunFile, record));
+        const int first = RunAccountTotals::first_account_of(record);
+        for (int slot = 0; slot < kRunTotalsPerRecord; ++slot) {
+            const double total = kept.totals[static_cast<std::size_t>(slot)];
+            if (total == 0) continue;
+            if (!run.nominal.holds(first + slot)) damaged(files, record);
+            run.nominal.add(first + slot, total);
+        }
+    }
+    post_ledger_run(books, run, header.posting_date, trim_right(header.reference),
+                    [&] { mark_ended(files, header); });
+
+    const std::string title = header.program == RunProgram::kInvoiceProduction
+                                  ? std::string("SALES INVOICE / CREDIT NOTE PRODUCTION")
+                                  : std::string(books.sales() ? "SALES" : "PURCHASE") + " DAYBOOK";
+    RecoveredPage printed(console, title, header.run_date);
+    print_posting_summary_block(console, printed.page(), console.station().printer, printed.settings(), run.nominal,
+                                books.control_account());
+}
+
+void complete_cash_book_run(Console& console, PostingBooks& books, const RunHeader& header) {
+    FileAccess& files = books.files();
+    CashBookTotals totals;
+    CashBookAccounts accounts;
+    restore_cash_run(CashRunFigures::decode(files.read_existing(kStoppedRunFile, kRunFiguresRecord)),
+                     header.posting_date, totals, accounts);
+    if (!totals.printed) {   // nothing the run's end would have posted
+        Update update(files);
+        mark_ended(files, header);
+        update.commit();
+        return;
+    }
+    const int bank = accounts.bank_or_cash.number;
+    if (bank < 1 || bank > books.nominal_account_count()) damaged(files, kRunFiguresRecord);
+    NominalRunTotals names(books.nominal_account_count());
+    accounts.bank_or_cash.name = trim_right(books.nominal_name(bank, names));
+    post_cash_book_run(books, accounts, totals, [&] { mark_ended(files, header); });
+
+    const std::string title =
+        (books.sales() ? "RECEIPTS - " : "PAYMENTS - ") + accounts.bank_or_cash.name.substr(0, 38);
+    RecoveredPage printed(console, title, header.run_date);
+    for (const std::string& line : cash_book_summary_lines(summary_input(accounts, books.sales()), totals)) {
+        printed.page().line() = line;
+        report_print_line(printed.page(), console.station().printer, printed.settings());
+    }
+}
+
+// One run file found: completed when its owner is gone and it holds
+// entries the nominal ledger lacks, then removed. False when it was left
+// alone (its owner runs, or another terminal has it).
+bool complete_one(Console& console, PostingBooks& books, const std::string& dos_name, const std::string& host_path,
+                  CompletedRuns& completed) {
+    FileAccess& files = books.files();
+    try {
+        files.open(kStoppedRunFile, dos_name, kRunRecordLength);
+    } catch (const RunTimeError& e) {
+        if (e.code() == kFileNotFound) return false;   // removed meanwhile
+        throw;
+    }
+    struct Closer {
+        FileAccess& files;
+        ~Closer() {
+            if (files.is_open(kStoppedRunFile)) files.close(kStoppedRunFile);
+        }
+    } closer{files};
+    if (!files.try_lock_file(kStoppedRunFile) || !files.is_linked(kStoppedRunFile)) return false;
+    if (files.record_count(kStoppedRunFile) > 0) {
+        const std::optional<RunHeader> header = RunHeader::decode(files.read_existing(kStoppedRunFile, kRunHeaderRecord));
+        if (!header || header->ledger != (books.sales() ? 'S' : 'P')) damaged(files, kRunHeaderRecord);
+        if (header->pending()) {
+            if (header->program == RunProgram::kCashBook) complete_cash_book_run(console, books, *header);
+            else complete_daybook_run(console, books, *header);
+            ++completed.count;
+            completed.run_date = header->run_date;
+        }
+    }
+    // Removed while still locked: a terminal that opened it meanwhile finds
+    // it gone from its folder and passes it by.
+    delete_host_file(host_path);
+    return true;
+}
+
+}  // namespace
+
+std::string recovered_run_heading(const std::string& run_date) {
+    return "RECOVERED RUN OF " + run_date + " - POSTED ON RESTART";
+}
+
+std::string CompletedRuns::notice() const {
+    if (count == 0) return "";
+    if (count == 1) return "STOPPED RUN OF " + run_date + " POSTED TO THE NOMINAL LEDGER - SUMMARY PRINTED";
+    return std::to_string(count) + " STOPPED RUNS POSTED TO THE NOMINAL LEDGER - SUMMARIES PRINTED";
+}
+
+CompletedRuns complete_stopped_runs(Console& console, PostingBooks& books) {
+    CompletedRuns completed;
+    const char ledger = books.sales() ? 'S' : 'P';
+    const std::string folder = folder_of_path(console.station().drives.host_path(books.ledger_file("RUN")));
+    for (const std::string& name : run_file_names(folder, ledger)) {
+        const std::string host_path = folder + "/" + name;
+        if (is_live_run_here(host_path)) continue;
+        complete_one(console, books, books.ledger_file(name), host_path, completed);
+    }
+    return completed;
+}
+
+void show_completed_runs(Console& console, const CompletedRuns& runs) {
+    if (runs.count == 0) return;
+    console.print(console.clear_line_at(kNoticeRow, 1) + runs.notice());
+}
+
+}  // namespace daybook

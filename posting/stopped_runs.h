@@ -1,0 +1,41 @@
+// Completing the posting runs that stopped before their end. Every posting
+// program of a ledger (ledger entry, cash book, invoice production) calls this at
+// the start of its run, once its books are open: each run file of the
+// ledger whose owner is gone (store/run_file.h, posting/kept_run.h) and
+// that holds entries not yet on the nominal ledger has its nominal postings
+// ("S.D.B.", "P.D.B." or "CASH", dated as that run would have dated them),
+// its VAT file update and its posting summary done now, the summary printed
+// under the heading "RECOVERED RUN OF dd.mm.yy - POSTED ON RESTART". Never
+// asks a question.
+//
+// Two terminals never complete the same run: a run file is taken under a
+// whole-file lock, tried without waiting; a live run's owner holds its own
+// for its whole run, and a terminal completing a stopped one holds it until
+// the file is removed, so whoever cannot have the lock passes the file by.
+// The postings and the run file's mark "ended" are one update, so a stop
+// while completing leaves the run either still to complete or completed.
+#pragma once
+#include <string>
+
+#include "framework/console.h"
+#include "posting/posting_books.h"
+
+namespace daybook {
+
+struct CompletedRuns {
+    int count = 0;
+    std::string run_date;   // DD.MM.YY of the last one completed
+    // The line shown on the screen ("" when none was completed).
+    std::string notice() const;
+};
+
+CompletedRuns complete_stopped_runs(Console& console, PostingBooks& books);
+
+// Shows the notice on the bottom row, waiting for no key (nothing when no
+// run was completed).
+void show_completed_runs(Console& console, const CompletedRuns& runs);
+
+// The heading line of a recovered run's summary.
+std::string recovered_run_heading(const std::string& run_date);
+
+}  // namespace daybook

@@ -1,0 +1,115 @@
+// Packing and unpacking the run file's records by position.
+#include "store/run_file.h"
+
+namespace daybook {
+
+namespace {
+
+template <std::size_t N>
+constexpr FieldSpan field(const std::array<FieldSpan, N>& layout, std::string_view name) {
+    return field_named(layout, name);
+}
+
+Record blank_record() { return Record(kRunRecordLength, '\0'); }
+
+constexpr double kMostRunEntries = 1e7;
+
+bool one_of(char c, std::string_view allowed) { return allowed.find(c) != std::string_view::npos; }
+
+}  // namespace
+
+std::optional<RunHeader> RunHeader::decode(const Record& r) {
+    if (r.size() < kRunRecordLength || get_text(r, field(kLayout, "mark")) != kMark) return std::nullopt;
+    RunHeader h;
+    const char program = get_char(r, field(kLayout, "program"));
+    h.ledger = get_char(r, field(kLayout, "ledger"));
+    h.state = get_char(r, field(kLayout, "state"));
+    if (!one_of(program, "LCI") || !one_of(h.ledger, "SP") || !one_of(h.state, "OE")) return std::nullopt;
+    h.program = static_cast<RunProgram>(program);
+    h.run_date = get_text(r, field(kLayout, "run_date"));
+    h.posting_date = get_single(r, field(kLayout, "posting_date"));
+    h.reference = get_text(r, field(kLayout, "reference"));
+    h.account_count = get_le16(r, field(kLayout, "account_count"));
+    // A count no run reaches (a file's records stop at 32,767) is damage,
+    // refused before it is made a whole number.
+    const double entries = get_single(r, field(kLayout, "entries"));
+    if (h.account_count < 0 || !(entries >= 0 && entries <= kMostRunEntries)) return std::nullopt;
+    h.entries = static_cast<long>(entries);
+    return h;
+}
+
+Record RunHeader::encode() const {
+    Record r = blank_record();
+    put_text(r, field(kLayout, "mark"), kMark);
+    put_char(r, field(kLayout, "program"), static_cast<char>(program));
+    put_char(r, field(kLayout, "ledger"), ledger);
+    put_char(r, field(kLayout, "state"), state);
+    put_text(r, field(kLayout, "run_date"), run_date);
+    put_mbf_single(r, field(kLayout, "posting_date"), posting_date);
+    put_text(r, field(kLayout, "reference"), reference);
+    put_le16(r, field(kLayout, "account_count"), account_count);
+    put_mbf_single(r, field(kLayout, "entries"), static_cast<double>(entries));
+    return r;
+}
+
+LedgerRunFigures LedgerRunFigures::decode(const Record& r) {
+    LedgerRunFigures f;
+    f.control_total = get_mbf_double(r, field(kLayout, "control_total"));
+    for (std::size_t i = 0; i < f.goods_by_code.size(); ++i) {
+        f.goods_by_code[i] = get_mbf_double(r, field(kLayout, "goods_by_code").slot(i));
+    }
+    return f;
+}
+
+Record LedgerRunFigures::encode() const {
+    Record r = blank_record();
+    put_mbf_double(r, field(kLayout, "control_total"), control_total);
+    for (std::size_t i = 0; i < goods_by_code.size(); ++i) {
+        put_mbf_double(r, field(kLayout, "goods_by_code").slot(i), goods_by_code[i]);
+    }
+    return r;
+}
+
+CashRunFigures CashRunFigures::decode(const Record& r) {
+    CashRunFigures f;
+    f.cash = get_mbf_double(r, field(kLayout, "cash"));
+    f.discount = get_mbf_double(r, field(kLayout, "discount"));
+    f.debtors_control = get_mbf_double(r, field(kLayout, "debtors_control"));
+    f.creditors_control = get_mbf_double(r, field(kLayout, "creditors_control"));
+    f.other_nominal = get_mbf_double(r, field(kLayout, "other_nominal"));
+    f.bank_or_cash = get_le16(r, field(kLayout, "bank_or_cash"));
+    f.discount_account = get_le16(r, field(kLayout, "discount_account"));
+    f.debtors_account = get_le16(r, field(kLayout, "debtors_account"));
+    f.creditors_account = get_le16(r, field(kLayout, "creditors_account"));
+    f.printed = get_char(r, field(kLayout, "printed")) == 'Y';
+    return f;
+}
+
+Record CashRunFigures::encode() const {
+    Record r = blank_record();
+    put_mbf_double(r, field(kLayout, "cash"), cash);
+    put_mbf_double(r, field(kLayout, "discount"), discount);
+    put_mbf_double(r, field(kLayout, "debtors_control"), debtors_control);
+    put_mbf_double(r, field(kLayout, "creditors_control"), creditors_control);
+    put_mbf_double(r, field(kLayout, "other_nominal"), other_nominal);
+    put_le16(r, field(kLayout, "bank_or_cash"), bank_or_cash);
+    put_le16(r, field(kLayout, "discount_account"), discount_account);
+    put_le16(r, field(kLayout, "debtors_account"), debtors_account);
+    put_le16(r, field(kLayout, "creditors_account"), creditors_account);
+    put_char(r, field(kLayout, "printed"), printed ? 'Y' : 'N');
+    return r;
+}
+
+RunAccountTotals RunAccountTotals::decode(const Record& r) {
+    RunAccountTotals t;
+    for (std::size_t i = 0; i < t.totals.size(); ++i) t.totals[i] = get_mbf_double(r, kLayout[0].slot(i));
+    return t;
+}
+
+Record RunAccountTotals::encode() const {
+    Record r = blank_record();
+    for (std::size_t i = 0; i < totals.size(); ++i) put_mbf_double(r, kLayout[0].slot(i), totals[i]);
+    return r;
+}
+
+}  // namespace daybook

@@ -1,0 +1,171 @@
+// A posting run's totals kept on disk as the run goes, so that a run stopped
+// before its end can be posted to the nominal ledger by the next posting
+// program of the ledger. One run file per running posting program, beside
+// the ledger's data files: RUN.<ledger>.<host>.<pid> ("RUN.S.till2.4211").
+// Each entry writes its share of the totals in the same update as the entry
+// itself (store/update.h), so the file always holds exactly the entries on
+// the ledger. Our own file (no other program reads it); 64-byte records,
+// little-endian integers and MBF numbers as in the suite's other files.
+//
+// Record 1, the run:
+//   offset width form        field
+//        0     8 text        mark               "DBRUN001"
+//        8     1 text        program            "L" ledger entry, "C" cash book, "I" invoicing
+//        9     1 text        ledger             "S" or "P"
+//       10     1 text        state              "O" open, "E" ended: posted to the nominal ledger
+//       11     1 bytes       spare_1            NUL
+//       12     8 text        run_date           DD.MM.YY of the run
+//       20     4 single      posting_date       YYMMDD the nominal postings are dated by
+//       24     6 text        reference          "S.D.B.", "P.D.B." or "CASH"
+//       30     2 int         account_count      nominal accounts of the ledger
+//       32     4 single      entries            entries posted so far
+//       36    28 bytes       spare              NUL
+//
+// Record 2, a ledger entry or invoicing run's own figures (invoicing has
+// its control account among the account totals and 0 here):
+//   offset width form        field
+//        0     8 double      control_total      sum of the signed gross totals
+//        8    48 6 x double  goods_by_code      signed goods values by VAT code 1 to 6
+//       56     8 bytes       spare              NUL
+//
+// Record 2, a cash book run's own figures (stored signs, debit positive):
+//   offset width form        field
+//        0     8 double      cash               to the bank or cash account
+//        8     8 double      discount           to the discount account
+//       16     8 double      debtors_control    to the debtors control account
+//       24     8 double      creditors_control  to the creditors control account
+//       32     8 double      other_nominal      posted entry by entry; printed only
+//       40     2 int         bank_or_cash       the bank or cash account chosen
+//       42     2 int         discount_account
+//       44     2 int         debtors_account
+//       46     2 int         creditors_account
+//       48     1 text        printed            "Y": a line of the cash book list was printed
+//       49    15 bytes       spare              NUL
+//
+// Records 3 on, a ledger entry or invoicing run's nominal run totals, eight to a record:
+// account n's total is slot (n - 1) mod 8 of record 3 + (n - 1) div 8.
+//   offset width form        field
+//        0    64 8 x double  total              run totals, debit positive
+#pragma once
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "store/record_bytes.h"
+
+namespace daybook {
+
+inline constexpr std::size_t kRunRecordLength = 64;
+inline constexpr long kRunHeaderRecord = 1;
+inline constexpr long kRunFiguresRecord = 2;
+inline constexpr long kFirstRunTotalsRecord = 3;
+inline constexpr int kRunTotalsPerRecord = 8;
+
+enum class RunProgram : char { kLedgerEntry = 'L', kCashBook = 'C', kInvoiceProduction = 'I' };
+
+struct RunHeader {
+    static constexpr std::array<FieldSpan, 11> kLayout = {{
+        {0, 8, FieldForm::kText, "mark"},
+        {8, 1, FieldForm::kText, "program"},
+        {9, 1, FieldForm::kText, "ledger"},
+        {10, 1, FieldForm::kText, "state"},
+        {11, 1, FieldForm::kBytes, "spare_1"},
+        {12, 8, FieldForm::kText, "run_date"},
+        {20, 4, FieldForm::kSingle, "posting_date"},
+        {24, 6, FieldForm::kText, "reference"},
+        {30, 2, FieldForm::kInteger, "account_count"},
+        {32, 4, FieldForm::kSingle, "entries"},
+        {36, 28, FieldForm::kBytes, "spare"},
+    }};
+    static_assert(fields_tile(kLayout, kRunRecordLength));
+    static constexpr std::string_view kMark = "DBRUN001";
+    static constexpr char kOpen = 'O';
+    static constexpr char kEnded = 'E';
+
+    RunProgram program = RunProgram::kLedgerEntry;
+    char ledger = 'S';
+    char state = kOpen;
+    std::string run_date;        // DD.MM.YY
+    float posting_date = 0;      // YYMMDD
+    std::string reference;       // up to 6 characters
+    int account_count = 0;
+    long entries = 0;
+
+    bool ended() const { return state == kEnded; }
+    // Something is posted on the ledger that the nominal ledger lacks.
+    bool pending() const { return state == kOpen && entries > 0; }
+
+    // A record without the mark, or with a program, ledger or state the
+    // suite never writes, is nullopt: damage, never a run to post.
+    static std::optional<RunHeader> decode(const Record& record);
+    Record encode() const;
+};
+
+struct LedgerRunFigures {
+    static constexpr std::array<FieldSpan, 3> kLayout = {{
+        {0, 8, FieldForm::kDouble, "control_total"},
+        {8, 8, FieldForm::kDouble, "goods_by_code", 6},
+        {56, 8, FieldForm::kBytes, "spare"},
+    }};
+    static_assert(fields_tile(kLayout, kRunRecordLength));
+
+    double control_total = 0;
+    std::array<double, 6> goods_by_code{};
+
+    static LedgerRunFigures decode(const Record& record);
+    Record encode() const;
+};
+
+struct CashRunFigures {
+    static constexpr std::array<FieldSpan, 11> kLayout = {{
+        {0, 8, FieldForm::kDouble, "cash"},
+        {8, 8, FieldForm::kDouble, "discount"},
+        {16, 8, FieldForm::kDouble, "debtors_control"},
+        {24, 8, FieldForm::kDouble, "creditors_control"},
+        {32, 8, FieldForm::kDouble, "other_nominal"},
+        {40, 2, FieldForm::kInteger, "bank_or_cash"},
+        {42, 2, FieldForm::kInteger, "discount_account"},
+        {44, 2, FieldForm::kInteger, "debtors_account"},
+        {46, 2, FieldForm::kInteger, "creditors_account"},
+        {48, 1, FieldForm::kText, "printed"},
+        {49, 15, FieldForm::kBytes, "spare"},
+    }};
+    static_assert(fields_tile(kLayout, kRunRecordLength));
+
+    double cash = 0;
+    double discount = 0;
+    double debtors_control = 0;
+    double creditors_control = 0;
+    double other_nominal = 0;
+    int bank_or_cash = 0;
+    int discount_account = 0;
+    int debtors_account = 0;
+    int creditors_account = 0;
+    bool printed = false;
+
+    static CashRunFigures decode(const Record& record);
+    Record encode() const;
+};
+
+struct RunAccountTotals {
+    static constexpr std::array<FieldSpan, 1> kLayout = {{
+        {0, 8, FieldForm::kDouble, "total", kRunTotalsPerRecord},
+    }};
+    static_assert(fields_tile(kLayout, kRunRecordLength));
+
+    // The record holding account n's total, and its slot (from 0) in it.
+    static constexpr long record_of(int account) { return kFirstRunTotalsRecord + (account - 1) / kRunTotalsPerRecord; }
+    static constexpr int slot_of(int account) { return (account - 1) % kRunTotalsPerRecord; }
+    // The first account of a totals record.
+    static constexpr int first_account_of(long record) {
+        return static_cast<int>((record - kFirstRunTotalsRecord) * kRunTotalsPerRecord + 1);
+    }
+
+    std::array<double, kRunTotalsPerRecord> totals{};
+
+    static RunAccountTotals decode(const Record& record);
+    Record encode() const;
+};
+
+}  // namespace daybook

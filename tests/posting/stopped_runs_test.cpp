@@ -1,0 +1,286 @@
+// A posting run stopped before "E" is completed by the next posting program
+// of the ledger: the nominal ledger and the VAT file come out exactly as the
+// run's own end would have left them, its summary is printed marked as
+// recovered, and the screen says so on its bottom row. A live run is left to
+// its owner; terminals starting together complete a stopped run once; a
+// damaged run file stops the program before anything is written.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "framework/console.h"
+#include "platform/host_file.h"
+#include "platform/run_time_error.h"
+#include "posting/kept_run.h"
+#include "posting/ledger_entry_posting.h"
+#include "posting/posting_books.h"
+#include "store/company_check.h"
+#include "store/record_bytes.h"
+#include "store/run_file.h"
+#include "store/update.h"
+#include "tests/support/company.h"
+#include "tests/support/printed_lines.h"
+
+namespace daybook::testing {
+namespace {
+
+const char* kRecoveredHeading = "RECOVERED RUN OF 15.03.87 - POSTED ON RESTART";
+
+// Two invoices and a credit note on 15.03.87, the keys ending before "E".
+const char* kEntriesWithoutEnd =
+    "{Enter}"
+    "{Enter}1{Enter}{Enter}A1{Enter}115.00{Enter}15.00{Enter}{Enter}{Enter}{Enter}"
+    "{Enter}2{Enter}{Enter}A2{Enter}230.00{Enter}30.00{Enter}120.00{Enter}2{Enter}{Enter}{Enter}{Enter}{Enter}"
+    "{Enter}1{Enter}2{Enter}A3{Enter}23.00{Enter}3.00{Enter}{Enter}{Enter}{Enter}";
+
+std::vector<std::string> run_files(const Workstation& ws) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(ws.folder.path().c_str());
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::string(entry->d_name).compare(0, 4, "RUN.") == 0) names.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// The printed lines from the summary's title to "NOMINAL UPDATED", trimmed.
+std::vector<std::string> summary_block(const Workstation& ws) {
+    std::vector<std::string> lines = trimmed(ws.printer.lines());
+    std::vector<std::string> block;
+    bool in = false;
+    for (const std::string& line : lines) {
+        if (line.find("P O S T I N G   S U M M A R Y") != std::string::npos) in = true;
+        if (in) block.push_back(line);
+        if (line.find("NOMINAL UPDATED") != std::string::npos) in = false;
+    }
+    return block;
+}
+
+class StoppedRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { make(ws); }
+    static void make(Workstation& w) {
+        Company company(w);
+        company.customer(1, "ABLE ENGINEERING LTD");
+        company.customer(2, "BAKER & SONS");
+        company.start('S');
+    }
+    // A run of the three entries whose keys run out before "E": the
+    // program stops with the entries on the ledger and its run file left.
+    void stop_a_run(Workstation& w) {
+        w.type(kEntriesWithoutEnd);
+        EXPECT_THROW(w.run("ledger_entry"), InputEnded);
+        ASSERT_EQ(run_files(w).size(), 1u);
+        ASSERT_EQ(ledger_header(w, 'S').last_record_used, 4);
+        ASSERT_EQ(nominal_control(w, "SDBTRANS").last_record_used, 1) << "nothing on the nominal ledger yet";
+    }
+    Workstation ws;
+};
+
+TEST_F(StoppedRunTest, TheNextPostingProgramPostsWhatTheRunsOwnEndWouldHave) {
+    // The same entries in a run ended with "E", on a company of its own.
+    Workstation ended;
+    make(ended);
+    ended.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
+    ASSERT_EQ(ended.run("ledger_entry"), "LDGMAIN");
+
+    stop_a_run(ws);
+    // The next day the cash book is started and left at its first question.
+    ws.start_suite('S', "160387");
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+
+    for (const char* file : {"SDBSUMM", "SDBTRANS", "VAT", "STRAN", "CUSTCTRL"}) {
+        EXPECT_EQ(ws.folder.read(file), ended.folder.read(file)) << file << ": dated and posted as the run's end";
+    }
+    EXPECT_EQ(ws.screen.row(24), "STOPPED RUN OF 15.03.87 POSTED TO THE NOMINAL LEDGER - SUMMARY PRINTED");
+    EXPECT_EQ(printed_lines_with(ws, kRecoveredHeading).size(), 1u);
+    EXPECT_EQ(printed_lines_with(ws, "SALES DAYBOOK").size(), 1u);
+    EXPECT_EQ(summary_block(ws), summary_block(ended));
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+    EXPECT_TRUE(check_company(ws.drives, {.compare_vat = true}).clean());
+
+    // Completed once: the next run finds nothing to complete.
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
+    EXPECT_TRUE(printed_lines_with(ws, "RECOVERED RUN").empty());
+    EXPECT_EQ(ws.folder.read("SDBTRANS"), ended.folder.read("SDBTRANS"));
+}
+
+TEST_F(StoppedRunTest, ARunStillGoingOnAnotherTerminalIsLeftToItAndCompletedOnceItsTerminalIsGone) {
+    int ready[2], hold[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        // The other terminal: one invoice posted in its run, then it waits.
+        ::close(ready[0]);
+        ::close(hold[1]);
+        std::optional<Console> console = start_program(ws.station);
+        PostingBooks books(ws.common, ws.drives);
+        RunHeader header;
+        header.run_date = "15.03.87";
+        header.posting_date = 870315;
+        header.reference = "S.D.B.";
+        header.account_count = books.nominal_account_count();
+        KeptRun kept(books, ws.drives, header);
+        LedgerRunTotals run(books.nominal_account_count());
+        LedgerEntryItem item;
+        item.date_text = "15.03.87";
+        item.date_number = 870315;
+        item.account = 1;
+        item.reference = "LIVE";
+        item.total = 115.0;
+        item.vat = 15.0;
+        item.lines = {{100.0, 1, books.default_analysis_account()}};
+        item.goods_by_code[0] = 100.0;
+        Update update(books.files());
+        post_entry(books, item, ws.common.run_date);
+        add_to_run_totals(run, books, item);
+        kept.keep(run_figures(run), run.nominal, accounts_moved(books, item));
+        update.commit();
+        (void)!::write(ready[1], "R", 1);
+        char c;
+        (void)!::read(hold[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    char got = 0;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);
+
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
+    EXPECT_TRUE(printed_lines_with(ws, "RECOVERED RUN").empty()) << "a live run is its owner's";
+    EXPECT_EQ(run_files(ws).size(), 1u);
+    EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1);
+
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(hold[1]);
+    ::close(ready[0]);
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
+    EXPECT_EQ(printed_lines_with(ws, kRecoveredHeading).size(), 1u);
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+    const CompanyCheck check = check_company(ws.drives, {.compare_vat = true});
+    EXPECT_TRUE(check.clean()) << ::testing::PrintToString(check.lines());
+}
+
+TEST_F(StoppedRunTest, TerminalsStartingTogetherCompleteAStoppedRunOnce) {
+    stop_a_run(ws);
+    set_syncing_to_disk(false);
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    constexpr int kTerminals = 4;
+    constexpr int kCompletedIt = 10;
+    std::vector<pid_t> terminals;
+    for (int t = 0; t < kTerminals; ++t) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(go[1]);
+            char c;
+            (void)!::read(go[0], &c, 1);   // all start when the pipe closes
+            try {
+                ws.printer = CapturedPrinter();
+                ws.type("{Enter}E{Enter}");
+                if (ws.run("ledger_entry") != "LDGMAIN") ::_exit(1);
+                ::_exit(printed_lines_with(ws, kRecoveredHeading).empty() ? 0 : kCompletedIt);
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+        terminals.push_back(pid);
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    int completed = 0;
+    for (pid_t pid : terminals) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == kCompletedIt) << WEXITSTATUS(status);
+        completed += WEXITSTATUS(status) == kCompletedIt ? 1 : 0;
+    }
+    set_syncing_to_disk(true);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1 + 3) << "VAT, sales and control, once";
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+    EXPECT_TRUE(check_company(ws.drives, {.compare_vat = true}).clean());
+}
+
+TEST_F(StoppedRunTest, ADamagedRunFileStopsTheProgramNamingItBeforeAnythingIsWritten) {
+    ws.folder.write("RUN.S.elsewhere.77", std::string(kRunRecordLength, 'X'));
+    const std::string before = ws.folder.read("SDBTRANS");
+    ws.type("{Enter}E{Enter}");
+    try {
+        ws.run("ledger_entry");
+        FAIL() << "the damaged run file was passed by";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.code(), kCorruptChain);
+        EXPECT_NE(std::string(e.what()).find("RUN.S.elsewhere.77 record 1"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ws.folder.read("SDBTRANS"), before);
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{"RUN.S.elsewhere.77"}) << "kept for a look, never removed";
+}
+
+TEST(RunFile, RecordsReadBackExactly) {
+    RunHeader header;
+    header.program = RunProgram::kCashBook;
+    header.ledger = 'P';
+    header.state = RunHeader::kEnded;
+    header.run_date = "29.02.88";
+    header.posting_date = 880229;
+    header.reference = "CASH  ";
+    header.account_count = 134;
+    header.entries = 32768;
+    const std::optional<RunHeader> back = RunHeader::decode(header.encode());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->program, RunProgram::kCashBook);
+    EXPECT_EQ(back->ledger, 'P');
+    EXPECT_TRUE(back->ended());
+    EXPECT_EQ(back->run_date, "29.02.88");
+    EXPECT_EQ(back->posting_date, 880229.0f);
+    EXPECT_EQ(back->account_count, 134);
+    EXPECT_EQ(back->entries, 32768);
+
+    // Sums of pence as a run adds them: every double back bit for bit.
+    LedgerRunFigures figures;
+    RunAccountTotals totals;
+    double sum = 0;
+    for (int i = 0; i < 8; ++i) {
+        sum += 0.01 * (i + 1) - 1234567.89;
+        totals.totals[static_cast<std::size_t>(i)] = sum;
+        if (i < 6) figures.goods_by_code[static_cast<std::size_t>(i)] = -sum / 3;
+    }
+    figures.control_total = 0.1 + 0.2;
+    EXPECT_EQ(LedgerRunFigures::decode(figures.encode()).goods_by_code, figures.goods_by_code);
+    EXPECT_EQ(LedgerRunFigures::decode(figures.encode()).control_total, figures.control_total);
+    EXPECT_EQ(RunAccountTotals::decode(totals.encode()).totals, totals.totals);
+    EXPECT_EQ(RunAccountTotals::record_of(1), 3);
+    EXPECT_EQ(RunAccountTotals::record_of(9), 4);
+    EXPECT_EQ(RunAccountTotals::slot_of(9), 0);
+    EXPECT_EQ(RunAccountTotals::first_account_of(4), 9);
+
+    // Bytes that are not a run file are never taken for one.
+    for (const Record& bad : {Record(kRunRecordLength, '\0'), Record(10, ' '), [&] {
+             Record r = header.encode();
+             r[10] = 'Z';   // a state never written
+             return r;
+         }(), [&] {
+             Record r = header.encode();
+             put_mbf_single(r, 32, 1e30);   // a count of entries no run reaches
+             return r;
+         }()}) {
+        EXPECT_FALSE(RunHeader::decode(bad));
+    }
+}
+
+}  // namespace
+}  // namespace daybook::testing
