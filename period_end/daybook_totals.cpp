@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "framework/chain_names.h"
+#include "posting/posting_books.h"
+#include "posting/stopped_runs.h"
 #include "framework/console.h"
 #include "framework/prompt.h"
 #include "framework/report_page.h"
@@ -141,6 +143,14 @@ private:
 std::string daybook_totals(Station& station) {
     std::optional<Console> started = start_program(station);
     if (!started) return "";
+    // A posting run stopped before its end is posted first, so that its
+    // figures are in the report and a zeroise never leaves them to land in
+    // the new period.
+    {
+        PostingBooks books(station.common, station.drives);
+        show_completed_runs(*started, complete_stopped_runs(*started, books));
+        books.close_all();
+    }
     DaybookTotals program(*started, station);
     program.run();
     program.close();

@@ -112,6 +112,26 @@ TEST_F(StoppedRunTest, TheNextPostingProgramPostsWhatTheRunsOwnEndWouldHave) {
     EXPECT_EQ(ws.folder.read("SDBTRANS"), ended.folder.read("SDBTRANS"));
 }
 
+// Daybook totals reports, and may zeroise, the nominal summary: a stopped
+// run is posted before it, so its figures are in the report and a zeroise
+// never leaves them to land in the new period.
+TEST_F(StoppedRunTest, DaybookTotalsPostsAStoppedRunBeforeItReadsTheSummary) {
+    Workstation ended;
+    make(ended);
+    ended.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
+    ASSERT_EQ(ended.run("ledger_entry"), "LDGMAIN");
+
+    stop_a_run(ws);
+    ws.start_suite('S', "160387");
+    ws.printer = CapturedPrinter();
+    ws.type("N{Enter}");
+    ASSERT_EQ(ws.run("daybook_totals"), "LDGMAIN");
+    EXPECT_EQ(ws.folder.read("SDBTRANS"), ended.folder.read("SDBTRANS"));
+    EXPECT_EQ(ws.folder.read("SDBSUMM"), ended.folder.read("SDBSUMM"));
+    EXPECT_EQ(printed_lines_with(ws, kRecoveredHeading).size(), 1u);
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+}
+
 TEST_F(StoppedRunTest, ARunStillGoingOnAnotherTerminalIsLeftToItAndCompletedOnceItsTerminalIsGone) {
     int ready[2], hold[2];
     ASSERT_EQ(::pipe(ready), 0);
