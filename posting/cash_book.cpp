@@ -20,6 +20,10 @@ namespace {
 // REMINFO beside the posting program's own files.
 constexpr int kRemittanceFile = 8;
 
+constexpr int kItemsChangedRow = 23;
+constexpr std::string_view kItemsChanged =
+    "ITEMS CHANGED ON ANOTHER TERMINAL - ENTRY NOT POSTED - PRESS ANY KEY";
+
 class CashBookRun {
 public:
     CashBookRun(Console& console, PostingBooks& books)
@@ -80,8 +84,13 @@ private:
         Allocation allocation = start_allocation(list_lines(entry, balance), entry.amount, entry.discount);
         AllocationScreen screen(console_, allocation, balance.account_balance, books_.ptran2_in_use());
         if (screen.run() == AllocationScreen::Outcome::kCancelled) return false;
-        const std::vector<WrittenRemittance> written =
-            write_back_allocation(books_.ledger(), entry, allocation, settings_);
+        std::vector<WrittenRemittance> written;
+        try {
+            written = write_back_allocation(books_.ledger(), entry, allocation, settings_);
+        } catch (const AllocationOutOfDate&) {
+            show_items_changed();
+            return false;   // nothing written: the entry is typed again
+        }
         if (console_.debug()) {
             for (const WrittenRemittance& record : written) {
                 console_.station().printer.write(remittance_debug_line(record) + std::string(kPrinterLineEnd));
@@ -90,6 +99,16 @@ private:
         add_ledger_entry(totals_, books_.sales(), stored_sign_amount(entry.amount, books_.sales()),
                          stored_sign_amount(entry.discount, books_.sales()));
         return true;
+    }
+
+    // The account's items were changed by another terminal while they were
+    // on the screen: the entry is not posted and the user is told so.
+    void show_items_changed() {
+        console_.print(console_.clear_line_at(kItemsChangedRow, 1));
+        console_.print_at(kItemsChangedRow, 1, kItemsChanged);
+        console_.bell();
+        console_.read_key();
+        console_.print(console_.clear_line_at(kItemsChangedRow, 1));
     }
 
     // Line 0 and the account's items after the first `skip`, at most 80.
