@@ -23,6 +23,10 @@ namespace {
 // REMINFO beside the posting program's own files.
 constexpr int kRemittanceFile = 8;
 
+constexpr int kItemsChangedRow = 23;
+constexpr std::string_view kItemsChanged =
+    "ITEMS CHANGED ON ANOTHER TERMINAL - ENTRY NOT POSTED - PRESS ANY KEY";
+
 class CashBookRun {
 public:
     CashBookRun(Console& console, PostingBooks& books, KeptRun& kept)
@@ -61,14 +65,19 @@ public:
             }
             // The entry and its share of the run totals are one update, on
             // disk before its line is printed.
-            Update update(books_.files());
             std::vector<WrittenRemittance> written;
-            if (entry.nominal) post_nominal_entry(entry);
-            else written = post_ledger_entry(entry, *allocation);
-            totals_.last_date = entry.date_number;
-            if (entry.printed()) totals_.printed = true;
-            kept_.keep(cash_run_figures(totals_, accounts_), totals_.last_date, entry.printed());
-            update.commit();
+            try {
+                Update update(books_.files());
+                if (entry.nominal) post_nominal_entry(entry);
+                else written = post_ledger_entry(entry, *allocation);
+                totals_.last_date = entry.date_number;
+                if (entry.printed()) totals_.printed = true;
+                kept_.keep(cash_run_figures(totals_, accounts_), totals_.last_date, entry.printed());
+                update.commit();
+            } catch (const AllocationOutOfDate&) {
+                show_items_changed();
+                continue;   // the update is dropped unwritten: the entry is typed again
+            }
             if (console_.debug()) {
                 for (const WrittenRemittance& record : written) {
                     console_.station().printer.write(remittance_debug_line(record) + std::string(kPrinterLineEnd));
@@ -104,6 +113,16 @@ private:
         add_ledger_entry(totals_, books_.sales(), stored_sign_amount(entry.amount, books_.sales()),
                          stored_sign_amount(entry.discount, books_.sales()));
         return written;
+    }
+
+    // The account's items were changed by another terminal while they were
+    // on the screen: the entry is not posted and the user is told so.
+    void show_items_changed() {
+        console_.print(console_.clear_line_at(kItemsChangedRow, 1));
+        console_.print_at(kItemsChangedRow, 1, kItemsChanged);
+        console_.bell();
+        console_.read_key();
+        console_.print(console_.clear_line_at(kItemsChangedRow, 1));
     }
 
     // Line 0 and the account's items after the first `skip`, at most 80.

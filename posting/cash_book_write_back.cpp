@@ -24,6 +24,11 @@ int aged_bucket(float item_date, const WriteBackSettings& settings) {
     return std::clamp(age, 0, kOldestAgedBucket);
 }
 
+bool same_item_as_listed(const LedgerTransaction& listed, const LedgerTransaction& now) {
+    return listed.date == now.date && listed.type == now.type && listed.reference == now.reference &&
+           listed.amount == now.amount && listed.paid_or_balance == now.paid_or_balance && listed.status == now.status;
+}
+
 std::vector<WrittenRemittance> write_back_allocation(LedgerBooks& books, const CashEntry& entry,
                                                      const Allocation& allocation, const WriteBackSettings& settings) {
     // REMINFO, the items and the account's record change together.
@@ -43,6 +48,10 @@ std::vector<WrittenRemittance> write_back_allocation(LedgerBooks& books, const C
         books.lock_transaction(line.record);
         const Record as_read = books.read_transaction_record(line.record);
         LedgerTransaction item = LedgerTransaction::decode(as_read);
+        if (!same_item_as_listed(line.item, item)) {
+            books.unlock_transaction(line.record);
+            throw AllocationOutOfDate();   // the update is dropped unwritten
+        }
         item.paid_or_balance = round_money(item.paid_or_balance + allocated);
         item.status = line.status;
         books.write_transaction(line.record, item, as_read);

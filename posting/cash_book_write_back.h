@@ -5,6 +5,7 @@
 // balance, unallocated cash). The one place a receipt or payment changes the
 // ledger files, so the records it changes are written together.
 #pragma once
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,17 @@ struct WriteBackSettings {
 
 // The aged balance (0 to 3) an item of this date falls in on the run date.
 int aged_bucket(float item_date, const WriteBackSettings& settings);
+
+// Raised when an item re-read under its lock is no longer the item the
+// allocation screen listed (another terminal paid it, or a month-end moved
+// the items since): nothing of the allocation is written.
+struct AllocationOutOfDate : std::runtime_error {
+    AllocationOutOfDate() : std::runtime_error("items changed on another terminal") {}
+};
+
+// The item as listed and as it stands now are the same item, in the same
+// state: only its chain links may have moved.
+bool same_item_as_listed(const LedgerTransaction& listed, const LedgerTransaction& now);
 
 // Returns the REMINFO records written (none on the sales ledger).
 std::vector<WrittenRemittance> write_back_allocation(LedgerBooks& books, const CashEntry& entry,
