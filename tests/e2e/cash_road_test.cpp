@@ -31,21 +31,7 @@ using namespace testing;
 // The road company, customer 1 owing an invoice of 115.00 dated 02.03.87.
 void install_company(const TempFolder& folder) {
     install_road_company(folder);
-    const Drives drives(folder.path());
-    FileAccess files(drives);
-    files.open(2, "C:STRAN", kTransactionRecordLength);
-    files.open(3, "C:CUSTCTRL", kAccountRecordLength);
-    LedgerTransaction invoice;
-    invoice.date = 870302;
-    invoice.type = kInvoiceType;
-    invoice.reference = "INV001";
-    invoice.amount = 115.00;
-    AppendOptions options;
-    options.update_control = [](AccountBalance& balance) {
-        balance.current_month += 115.00;
-        balance.account_balance += 115.00;
-    };
-    append_transaction(files, 2, 3, 1, invoice, true, options);
+    add_road_invoice(folder, 1, "INV001", 115.00, 870302);
 }
 
 TEST(CashRoad, AReceiptAllocatedWithStarFromStartUpToTheNominalLedger) {
@@ -54,13 +40,7 @@ TEST(CashRoad, AReceiptAllocatedWithStarFromStartUpToTheNominalLedger) {
     install_company(folder);
 
     TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
-    ASSERT_TRUE(session.wait_for("PRESS ANY KEY TO CONTINUE")) << session.capture();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("Run Date")) << session.capture();
-    session.type("150387");
-    session.key("Enter");
-    session.type("S");
-    session.key("Enter");
+    ASSERT_TRUE(testing::start_to_ledger_menu(session, 'S')) << session.capture();
     ASSERT_TRUE(session.wait_for(" 2  CASH BOOK")) << session.capture();
     session.type("2");
     session.key("Enter");

@@ -46,28 +46,13 @@ void install_company(const TempFolder& folder) {
     files.write(3, 5, r);
 }
 
-// The number the menu shows before a title.
-std::string menu_number(const std::string& screen, const std::string& title) {
-    const std::size_t at = screen.find("  " + title);
-    if (at == std::string::npos) return "";
-    std::size_t first = at;
-    while (first > 0 && screen[first - 1] >= '0' && screen[first - 1] <= '9') --first;
-    return screen.substr(first, at - first);
-}
-
 TEST(InvoiceRoad, InvoiceFromTheLedgerMenuIsPostedPrintedAndTakenFromStock) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     TempFolder folder;
     install_company(folder);
 
     TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
-    ASSERT_TRUE(session.wait_for("PRESS ANY KEY TO CONTINUE")) << session.capture();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("Run Date")) << session.capture();
-    session.type("150387");
-    session.key("Enter");
-    session.type("S");
-    session.key("Enter");
+    ASSERT_TRUE(testing::start_to_ledger_menu(session, 'S')) << session.capture();
     ASSERT_TRUE(session.wait_for("PRINT INVOICES / CREDIT NOTES")) << session.capture();
     const std::string choice = menu_number(session.capture(), "PRINT INVOICES / CREDIT NOTES");
     ASSERT_FALSE(choice.empty()) << session.capture();

@@ -33,13 +33,7 @@ TEST(LedgerRoad, SalesInvoiceFromStartUpToTheNominalLedger) {
     install_road_company(folder);
 
     TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
-    ASSERT_TRUE(session.wait_for("PRESS ANY KEY TO CONTINUE")) << session.capture();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("Run Date")) << session.capture();
-    session.type("150387");
-    session.key("Enter");
-    session.type("S");
-    session.key("Enter");
+    ASSERT_TRUE(testing::start_to_ledger_menu(session, 'S')) << session.capture();
     ASSERT_TRUE(session.wait_for("SALES LEDGER MENU")) << session.capture();
     ASSERT_TRUE(session.wait_for(" 1  INVOICE/CREDIT NOTE LEDGER ENTRY")) << session.capture();
     session.type("1");

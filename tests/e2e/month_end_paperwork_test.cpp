@@ -31,27 +31,8 @@ void install_company(const TempFolder& folder) {
     AccountBalance balance = AccountBalance::decode(files.read(2, 1));
     balance.credit_limit = 100;
     files.write(2, 1, balance.encode());
-    LedgerTransaction invoice;
-    invoice.date = 870301;
-    invoice.type = kInvoiceType;
-    invoice.reference = "INV001";
-    invoice.amount = 115;
-    AppendOptions options;
-    options.update_control = [](AccountBalance& b) {
-        b.current_month += 115;
-        b.account_balance += 115;
-    };
-    append_transaction(files, 3, 2, 1, invoice, true, options);
     files.close_all();
-}
-
-// The number the ledger menu shows before a program's title.
-std::string menu_number(const std::string& screen, const std::string& title) {
-    const std::size_t at = screen.find("  " + title);
-    if (at == std::string::npos) return "";
-    std::size_t first = at;
-    while (first > 0 && std::isdigit(static_cast<unsigned char>(screen[first - 1]))) --first;
-    return screen.substr(first, at - first);
+    testing::add_road_invoice(folder, 1, "INV001", 115, 870301);
 }
 
 TEST(MonthEndPaperwork, AgedDebtorsAndStatementsFromTheLedgerMenu) {
@@ -60,16 +41,10 @@ TEST(MonthEndPaperwork, AgedDebtorsAndStatementsFromTheLedgerMenu) {
     install_company(folder);
 
     TmuxSession session(folder.path(), testing::built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
-    ASSERT_TRUE(session.wait_for("PRESS ANY KEY TO CONTINUE")) << session.capture();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("Run Date")) << session.capture();
-    session.type("150387");
-    session.key("Enter");
-    session.type("S");
-    session.key("Enter");
+    ASSERT_TRUE(testing::start_to_ledger_menu(session, 'S')) << session.capture();
     ASSERT_TRUE(session.wait_for("AGED DEBTORS/CREDITORS REPORT")) << session.capture();
-    const std::string aged = menu_number(session.capture(), "AGED DEBTORS/CREDITORS REPORT");
-    const std::string statements = menu_number(session.capture(), "STATEMENTS AND LEDGER COPIES");
+    const std::string aged = testing::menu_number(session.capture(), "AGED DEBTORS/CREDITORS REPORT");
+    const std::string statements = testing::menu_number(session.capture(), "STATEMENTS AND LEDGER COPIES");
     ASSERT_FALSE(aged.empty()) << session.capture();
     ASSERT_FALSE(statements.empty()) << session.capture();
 

@@ -8,7 +8,9 @@
 #include "store/file_access.h"
 #include "store/ledger_books.h"
 #include "store/status_file.h"
+#include "store/transaction_chain.h"
 #include "tests/support/shell_command.h"
+#include "tests/support/tmux_session.h"
 
 namespace daybook::testing {
 
@@ -27,6 +29,45 @@ std::string read_file(const std::string& path) {
 
 std::string dump_record(const TempFolder& folder, const std::string& file, long record) {
     return run_command(built("daybook-dump") + " " + folder.file(file) + " --record " + std::to_string(record)).out;
+}
+
+void add_road_invoice(const TempFolder& folder, int account, const std::string& reference, double amount,
+                      float date) {
+    const Drives drives(folder.path());
+    FileAccess files(drives);
+    files.open(2, "C:STRAN", kTransactionRecordLength);
+    files.open(3, "C:CUSTCTRL", kAccountRecordLength);
+    LedgerTransaction invoice;
+    invoice.date = date;
+    invoice.type = kInvoiceType;
+    invoice.reference = reference;
+    invoice.amount = amount;
+    AppendOptions options;
+    options.update_control = [amount](AccountBalance& balance) {
+        balance.current_month += amount;
+        balance.account_balance += amount;
+    };
+    append_transaction(files, 2, 3, account, invoice, true, options);
+    files.close_all();
+}
+
+std::string menu_number(const std::string& screen, const std::string& title) {
+    const std::size_t at = screen.find("  " + title);
+    if (at == std::string::npos) return "";
+    std::size_t first = at;
+    while (first > 0 && screen[first - 1] >= '0' && screen[first - 1] <= '9') --first;
+    return screen.substr(first, at - first);
+}
+
+bool start_to_ledger_menu(TmuxSession& session, char ledger, const std::string& run_date) {
+    if (!session.wait_for("PRESS ANY KEY TO CONTINUE")) return false;
+    session.key("Enter");
+    if (!session.wait_for("Run Date")) return false;
+    session.type(run_date);
+    session.key("Enter");
+    session.type(std::string(1, ledger));
+    session.key("Enter");
+    return session.wait_for(ledger == 'P' ? "PURCHASE LEDGER MENU" : "SALES LEDGER MENU");
 }
 
 void install_road_company(const TempFolder& folder, const RoadCompany& road) {

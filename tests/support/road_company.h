@@ -23,11 +23,25 @@ struct RoadCompany {
 // the company's files created, and the customers made live as accounts 1, 2, ...
 void install_road_company(const TempFolder& folder, const RoadCompany& company = {});
 
+// An open-item sales invoice of `amount` appended to customer `account`'s
+// chain by the store's own append, in the current month and the balance.
+void add_road_invoice(const TempFolder& folder, int account, const std::string& reference, double amount,
+                      float date);
+
 // A built program or tool, by name: its path in the build's bin folder.
 std::string built(std::string_view program);
 std::string read_file(const std::string& path);
 // One record of a data file as daybook-dump shows it.
 std::string dump_record(const TempFolder& folder, const std::string& file, long record);
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The number a menu on the screen shows before a program's title ("" when
+// the title is not there).
+std::string menu_number(const std::string& screen, const std::string& title);
+
+// From start-up's notice through the run date (DDMMYY) to the choice of
+// ledger ('S' or 'P'); true once the ledger's menu is on the screen.
+class TmuxSession;
+[[nodiscard]] bool start_to_ledger_menu(TmuxSession& session, char ledger = 'S', const std::string& run_date = "150387");
 
 }  // namespace daybook::testing
