@@ -1,5 +1,14 @@
 // Every program of the suite. A program appears here once it exists; the
 // menus list what is here, and chaining to any other name is an error.
+//
+// To add a program: its row below (chain name or "", deliverable name, menu
+// title, function); its deliverable in DELIVERABLES in programs/CMakeLists.txt;
+// its chain name, when it has one, in framework/chain_names.h and
+// kAllChainNames; its deliverable name in the menu that lists it
+// (menus/ldgmain.cpp kLedgerPrograms, menus/nommain.cpp, menus/invmain.cpp);
+// and a new folder's library in the top CMakeLists.txt, linked into
+// suite_registry. tests/setup/program_table_test.cpp holds all of these to
+// this table.
 #include "programs/registry.h"
 
 #include "accounts/account_amend.h"
