@@ -17,6 +17,7 @@
 #include "store/account_records.h"
 #include "store/file_access.h"
 #include "store/transaction_chain.h"
+#include "tests/support/generated_company.h"
 #include "tests/support/workstation.h"
 
 namespace daybook {
@@ -26,38 +27,13 @@ constexpr int kAccounts = 200;
 constexpr int kEntries = 10000;
 constexpr int kSyncedEntries = 1000;
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // A company of 200 live customers whose STRAN already holds `existing`
 // transactions, spread over the accounts' chains.
 void generate_company(testing::Workstation& ws, int existing) {
-    NewCompany company;
-    company.name = "BENCH TRADING CO";
-    company.sales_accounts = kAccounts;
-    company.purchase_accounts = 10;
-    ws.start_suite('S', "150387");
-    create_company_files(ws.drives, ws.common.status_line, company);
-    for (const char* table : {"SDBSUMM.TAB", "PDBSUMM.TAB"}) {
-        ws.folder.write(table, read_file(std::string(DAYBOOK_SOURCE_DIR) + "/install/" + table));
-    }
+    testing::generate_customers_company(ws, "BENCH TRADING CO", kAccounts);
     FileAccess files(ws.drives);
-    files.open(1, "CUSTNA", kAccountRecordLength);
     files.open(2, "CUSTCTRL", kAccountRecordLength);
     files.open(3, "STRAN", kTransactionRecordLength);
-    for (int account = 1; account <= kAccounts; ++account) {
-        AccountName name = AccountName::free();
-        name.account_name = "CUSTOMER " + std::to_string(account);
-        name.account_name.resize(AccountName::kAccountNameWidth, ' ');
-        files.write(1, account, name.encode());
-    }
-    LedgerControl control = LedgerControl::decode(files.read(3, kLedgerControlRecord));
-    control.highest_account = kAccounts;
-    files.write(3, kLedgerControlRecord, control.encode());
     for (int n = 0; n < existing; ++n) {
         LedgerTransaction t;
         t.date = 870201;

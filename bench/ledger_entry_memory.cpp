@@ -19,6 +19,7 @@
 #include "store/account_records.h"
 #include "store/file_access.h"
 #include "store/transaction_records.h"
+#include "tests/support/generated_company.h"
 #include "tests/support/workstation.h"
 
 namespace daybook {
@@ -64,36 +65,8 @@ public:
     void write(std::string_view) override {}
 };
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 void generate_company(testing::Workstation& ws) {
-    NewCompany company;
-    company.name = "MEMORY TRADING CO";
-    company.sales_accounts = kAccounts;
-    company.purchase_accounts = 10;
-    ws.start_suite('S', "150387");
-    create_company_files(ws.drives, ws.common.status_line, company);
-    for (const char* table : {"SDBSUMM.TAB", "PDBSUMM.TAB"}) {
-        ws.folder.write(table, read_file(std::string(DAYBOOK_SOURCE_DIR) + "/install/" + table));
-    }
-    FileAccess files(ws.drives);
-    files.open(1, "CUSTNA", kAccountRecordLength);
-    files.open(3, "STRAN", kTransactionRecordLength);
-    for (int account = 1; account <= kAccounts; ++account) {
-        AccountName name = AccountName::free();
-        name.account_name = "CUSTOMER " + std::to_string(account);
-        name.account_name.resize(AccountName::kAccountNameWidth, ' ');
-        files.write(1, account, name.encode());
-    }
-    LedgerControl control = LedgerControl::decode(files.read(3, kLedgerControlRecord));
-    control.highest_account = kAccounts;
-    files.write(3, kLedgerControlRecord, control.encode());
-    ws.start_suite('S', "150387");
+    testing::generate_customers_company(ws, "MEMORY TRADING CO", kAccounts);
 }
 
 }  // namespace
