@@ -17,8 +17,8 @@
 #pragma once
 #include <string>
 
-#include "framework/console.h"
 #include "posting/posting_books.h"
+#include "posting/run_printing.h"
 
 namespace daybook {
 
@@ -29,11 +29,8 @@ struct CompletedRuns {
     std::string notice() const;
 };
 
-CompletedRuns complete_stopped_runs(Console& console, PostingBooks& books);
-
-// Shows the notice on the bottom row, waiting for no key (nothing when no
-// run was completed).
-void show_completed_runs(Console& console, const CompletedRuns& runs);
+// The summaries go to `printing`'s printer, headed by its common area.
+CompletedRuns complete_stopped_runs(const RunPrinting& printing, PostingBooks& books);
 
 // The heading line of a recovered run's summary.
 std::string recovered_run_heading(const std::string& run_date);
