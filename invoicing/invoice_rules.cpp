@@ -2,7 +2,6 @@
 #include "invoicing/invoice_rules.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "framework/dates.h"
 #include "framework/money.h"
@@ -12,12 +11,6 @@
 namespace daybook {
 
 namespace {
-
-std::string figure(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
 
 bool within_money_limit(double amount) { return std::fabs(amount) < kMoneyLimit; }
 
@@ -29,7 +22,7 @@ Checked<double> check_unit_price(std::string_view typed) {
         return Checked<double>::refuse("the price \"" + std::string(typed) +
                                        "\" is not an amount (digits, and two after a point)");
     if (check.value > kLargestUnitPrice)
-        return Checked<double>::refuse("the price " + figure(check.value) + " is above 99999.99");
+        return Checked<double>::refuse("the price " + refused_amount(check.value) + " is above 99999.99");
     return Checked<double>::accept(check.value);
 }
 
@@ -37,7 +30,7 @@ Checked<double> check_line_quantity(std::string_view typed, double unit_price, d
     const std::optional<double> q = typed_number(typed);
     if (!q) return Checked<double>::refuse("the quantity \"" + std::string(typed) + "\" is not a number");
     if (*q <= 0 || *q > kLargestLineQuantity)
-        return Checked<double>::refuse("the quantity " + figure(*q) + " is outside 0 to 9999.99");
+        return Checked<double>::refuse("the quantity " + refused_amount(*q) + " is outside 0 to 9999.99");
     const double net = *q * unit_price;
     const double with_vat = net + net * rate;
     if (!within_money_limit(net) || !within_money_limit(document_so_far + with_vat))
@@ -71,9 +64,9 @@ std::optional<Refusal> check_document(InvoiceBooks& books, NominalRunTotals& nam
         if (const Checked<int> account = nominal.check_analysis_account(line.nominal_account); !account)
             return Refusal{account.reason(), number};
         if (line.unit_price > kLargestUnitPrice)
-            return Refusal{"the price " + figure(line.unit_price) + " is above 99999.99", number};
+            return Refusal{"the price " + refused_amount(line.unit_price) + " is above 99999.99", number};
         if (line.quantity <= 0 || line.quantity > kLargestLineQuantity)
-            return Refusal{"the quantity " + figure(line.quantity) + " is outside 0 to 9999.99", number};
+            return Refusal{"the quantity " + refused_amount(line.quantity) + " is outside 0 to 9999.99", number};
         if (!within_money_limit(line.net)) return Refusal{"the line's net is past 100000000.00", number};
     }
     if (!within_money_limit(document.document_total)) return Refusal{"the document's total is past 100000000.00"};

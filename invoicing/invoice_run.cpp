@@ -11,17 +11,6 @@ namespace {
 
 constexpr std::string_view kDaybookReference = "S.D.B.";
 
-RunHeader invoice_run_header(const CommonArea& common, const PostingBooks& posting) {
-    RunHeader header;
-    header.program = RunProgram::kInvoiceProduction;
-    header.ledger = posting.sales() ? 'S' : 'P';
-    header.run_date = common.run_date.substr(0, 8);
-    header.posting_date = common.run_date_number;
-    header.reference = std::string(kDaybookReference);
-    header.account_count = posting.nominal_account_count();
-    return header;
-}
-
 LedgerRunFigures invoice_run_figures(const InvoiceRunTotals& run) {
     LedgerRunFigures figures;   // the control account is among the nominal totals
     figures.goods_by_code = run.net_goods;
@@ -69,7 +58,10 @@ InvoiceRun::InvoiceRun(InvoiceBooks& books, const CommonArea& common, const RunP
       run_date_(common.run_date),
       posting_date_(common.run_date_number),
       totals_(books.posting().nominal_account_count()),
-      run_(books.posting(), books.posting().drives(), invoice_run_header(common, books.posting()), printing) {}
+      run_(books.posting(), books.posting().drives(),
+           run_header(RunProgram::kInvoiceProduction, common, kDaybookReference,
+                      books.posting().nominal_account_count()),
+           printing) {}
 
 std::optional<Refusal> InvoiceRun::check(const InvoiceDocument& totalled) {
     return check_document(books_, totals_.nominal, totalled);

@@ -2,7 +2,6 @@
 #include "posting/cash_book_rules.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "framework/dates.h"
 #include "framework/money.h"
@@ -14,19 +13,13 @@ namespace daybook {
 
 namespace {
 
-std::string pounds(double amount) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", amount);
-    return text;
-}
-
 Checked<double> amount_within_limit(std::string_view what, std::string_view typed) {
     const AmountCheck check = check_amount(typed);
     if (!check.valid)
         return Checked<double>::refuse(std::string(what) + " \"" + std::string(typed) +
                                        "\" is not an amount (digits, and two after a point)");
     if (std::fabs(check.value) > kLargestCashAmount)
-        return Checked<double>::refuse(std::string(what) + " " + pounds(check.value) + " is beyond 10000000.00");
+        return Checked<double>::refuse(std::string(what) + " " + refused_amount(check.value) + " is beyond 10000000.00");
     return Checked<double>::accept(round_money(check.value));
 }
 
@@ -42,7 +35,7 @@ Checked<double> check_cash_discount(std::string_view typed, double amount) {
     if (typed.empty()) return Checked<double>::accept(0);
     Checked<double> discount = amount_within_limit("the discount", typed);
     if (discount && opposite_signs(amount, *discount))
-        return Checked<double>::refuse("the discount " + pounds(*discount) + " is not of the amount's sign");
+        return Checked<double>::refuse("the discount " + refused_amount(*discount) + " is not of the amount's sign");
     return discount;
 }
 
@@ -88,11 +81,11 @@ std::optional<Refusal> CashBookRules::check(const CashEntry& typed) {
         return account.refusal();
     }
     if (std::fabs(typed.amount) > kLargestCashAmount)
-        return Refusal{"the amount " + pounds(typed.amount) + " is beyond 10000000.00"};
+        return Refusal{"the amount " + refused_amount(typed.amount) + " is beyond 10000000.00"};
     if (std::fabs(typed.discount) > kLargestCashAmount)
-        return Refusal{"the discount " + pounds(typed.discount) + " is beyond 10000000.00"};
+        return Refusal{"the discount " + refused_amount(typed.discount) + " is beyond 10000000.00"};
     if (opposite_signs(typed.amount, typed.discount))
-        return Refusal{"the discount " + pounds(typed.discount) + " is not of the amount's sign"};
+        return Refusal{"the discount " + refused_amount(typed.discount) + " is not of the amount's sign"};
     if (typed.skip < 0) return Refusal{"items cannot be skipped backwards"};
     return std::nullopt;
 }

@@ -13,16 +13,6 @@ namespace {
 // REMINFO beside the posting program's own files.
 constexpr int kRemittanceFile = 8;
 
-RunHeader cash_book_header(const CommonArea& common, int nominal_accounts) {
-    RunHeader header;
-    header.program = RunProgram::kCashBook;
-    header.ledger = common.sales() ? 'S' : 'P';
-    header.run_date = common.run_date.substr(0, 8);
-    header.reference = std::string(kCashBookReference);
-    header.account_count = nominal_accounts;
-    return header;
-}
-
 PostedEntry posted_cash_entry(const CashEntry& entry, char ledger, int bank_or_cash, const Allocation* allocation) {
     PostedEntry posted;
     posted.program = RunProgram::kCashBook;
@@ -70,7 +60,8 @@ CashBookRun::CashBookRun(PostingBooks& books, const CommonArea& common, const Ru
     : books_(books),
       integrated_(common.system_kind != "S"),
       names_(books.nominal_account_count()),
-      run_(books, books.drives(), cash_book_header(common, books.nominal_account_count()), printing) {
+      run_(books, books.drives(),
+           run_header(RunProgram::kCashBook, common, kCashBookReference, books.nominal_account_count()), printing) {
     settings_.sales = books.sales();
     settings_.ageing_in_weeks = common.config(22) == 'W';
     settings_.run_date = common.run_date;

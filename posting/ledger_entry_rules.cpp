@@ -2,7 +2,6 @@
 #include "posting/ledger_entry_rules.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "framework/dates.h"
 #include "store/account_records.h"
@@ -13,13 +12,6 @@ namespace daybook {
 namespace {
 
 constexpr std::size_t kReferenceWidth = 6;
-
-// An amount in a refusal: pounds and pence.
-std::string pounds(double amount) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", amount);
-    return text;
-}
 
 std::string quoted(std::string_view typed) { return "\"" + std::string(typed) + "\""; }
 
@@ -54,9 +46,9 @@ Checked<char> check_entry_type(std::string_view typed) {
 Checked<AmountCheck> check_entry_total(std::string_view typed) {
     Checked<AmountCheck> total = amount_of("the total", typed);
     if (!total) return total;
-    if (total->value < 0) return Checked<AmountCheck>::refuse("the total " + pounds(total->value) + " is negative");
+    if (total->value < 0) return Checked<AmountCheck>::refuse("the total " + refused_amount(total->value) + " is negative");
     if (total->value > kLargestEntryTotal)
-        return Checked<AmountCheck>::refuse("the total " + pounds(total->value) + " is above 10000000.00");
+        return Checked<AmountCheck>::refuse("the total " + refused_amount(total->value) + " is above 10000000.00");
     return total;
 }
 
@@ -64,12 +56,12 @@ Checked<AmountCheck> check_entry_vat(std::string_view typed, double total) {
     if (typed.empty()) return Checked<AmountCheck>::accept({true, 0, "      0.00"});
     Checked<AmountCheck> vat = amount_of("the VAT", typed);
     if (!vat) return vat;
-    if (vat->value < 0) return Checked<AmountCheck>::refuse("the VAT " + pounds(vat->value) + " is negative");
+    if (vat->value < 0) return Checked<AmountCheck>::refuse("the VAT " + refused_amount(vat->value) + " is negative");
     if (vat->value > kLargestEntryVat)
-        return Checked<AmountCheck>::refuse("the VAT " + pounds(vat->value) + " is above 1500000.00");
+        return Checked<AmountCheck>::refuse("the VAT " + refused_amount(vat->value) + " is above 1500000.00");
     if (std::fabs(total) - std::fabs(vat->value) < 0)
-        return Checked<AmountCheck>::refuse("the VAT " + pounds(vat->value) + " is more than the total " +
-                                            pounds(total));
+        return Checked<AmountCheck>::refuse("the VAT " + refused_amount(vat->value) + " is more than the total " +
+                                            refused_amount(total));
     return vat;
 }
 
@@ -78,9 +70,9 @@ Checked<AmountCheck> check_line_value(std::string_view typed, double analysed, d
     if (!value) return value;
     if (value->value == 0) return Checked<AmountCheck>::refuse("a net of 0 analyses nothing");
     if (analysed + value->value > net + kAnalysisTolerance)
-        return Checked<AmountCheck>::refuse("the net " + pounds(value->value) + " takes the analysis to " +
-                                            pounds(analysed + value->value) + ", over the entry's net " +
-                                            pounds(net));
+        return Checked<AmountCheck>::refuse("the net " + refused_amount(value->value) + " takes the analysis to " +
+                                            refused_amount(analysed + value->value) + ", over the entry's net " +
+                                            refused_amount(net));
     return value;
 }
 
@@ -134,11 +126,11 @@ std::optional<Refusal> LedgerEntryRules::check(const LedgerEntryItem& typed) {
     if (typed.reference.size() > kReferenceWidth)
         return Refusal{"the reference " + quoted(typed.reference) + " is longer than 6 characters"};
     if (typed.total < 0 || typed.total > kLargestEntryTotal)
-        return Refusal{"the total " + pounds(typed.total) + " is outside 0 to 10000000.00"};
+        return Refusal{"the total " + refused_amount(typed.total) + " is outside 0 to 10000000.00"};
     if (typed.vat < 0 || typed.vat > kLargestEntryVat)
-        return Refusal{"the VAT " + pounds(typed.vat) + " is outside 0 to 1500000.00"};
+        return Refusal{"the VAT " + refused_amount(typed.vat) + " is outside 0 to 1500000.00"};
     if (std::fabs(typed.total) - std::fabs(typed.vat) < 0)
-        return Refusal{"the VAT " + pounds(typed.vat) + " is more than the total " + pounds(typed.total)};
+        return Refusal{"the VAT " + refused_amount(typed.vat) + " is more than the total " + refused_amount(typed.total)};
 
     // The lines as the screen takes them: one more while some of the net
     // is left to analyse, as the screen shows it.
@@ -148,12 +140,12 @@ std::optional<Refusal> LedgerEntryRules::check(const LedgerEntryItem& typed) {
     for (const AnalysisLine& line : typed.lines) {
         ++number;
         if (round_money(net - analysed) <= 0)
-            return refused_at(number, "the lines before this one analyse the whole net " + pounds(net));
+            return refused_at(number, "the lines before this one analyse the whole net " + refused_amount(net));
         if (number > kMostAnalysisLines) return refused_at(number, "more than 9 analysis lines");
         if (line.value == 0) return refused_at(number, "a net of 0 analyses nothing");
         if (analysed + line.value > net + kAnalysisTolerance)
-            return refused_at(number, "the net " + pounds(line.value) + " takes the analysis to " +
-                                          pounds(analysed + line.value) + ", over the entry's net " + pounds(net));
+            return refused_at(number, "the net " + refused_amount(line.value) + " takes the analysis to " +
+                                          refused_amount(analysed + line.value) + ", over the entry's net " + refused_amount(net));
         if (line.vat_code < 1 || line.vat_code > kVatCodes)
             return refused_at(number, "VAT code " + std::to_string(line.vat_code) + " is not 1 to 6");
         if (const Checked<int> account = check_analysis_account(line.nominal_account); !account)
@@ -161,7 +153,7 @@ std::optional<Refusal> LedgerEntryRules::check(const LedgerEntryItem& typed) {
         analysed += line.value;
     }
     if (round_money(net - analysed) > 0)
-        return Refusal{"the analysis comes to " + pounds(analysed) + ", short of the entry's net " + pounds(net)};
+        return Refusal{"the analysis comes to " + refused_amount(analysed) + ", short of the entry's net " + refused_amount(net)};
     return std::nullopt;
 }
 

@@ -9,17 +9,6 @@ namespace daybook {
 
 namespace {
 
-RunHeader ledger_entry_header(const CommonArea& common, int nominal_accounts) {
-    RunHeader header;
-    header.program = RunProgram::kLedgerEntry;
-    header.ledger = common.sales() ? 'S' : 'P';
-    header.run_date = common.run_date.substr(0, 8);
-    header.posting_date = common.run_date_number;
-    header.reference = std::string(common.sales() ? kSalesDaybookReference : kPurchaseDaybookReference);
-    header.account_count = nominal_accounts;
-    return header;
-}
-
 // The goods value of each VAT code, from the lines in the order typed.
 void add_up_goods(LedgerEntryItem& item) {
     item.goods_by_code.fill(0);
@@ -62,7 +51,11 @@ LedgerEntryRun::LedgerEntryRun(PostingBooks& books, const CommonArea& common, co
       run_date_(common.run_date),
       posting_date_(common.run_date_number),
       totals_(books.nominal_account_count()),
-      run_(books, books.drives(), ledger_entry_header(common, books.nominal_account_count()), printing) {}
+      run_(books, books.drives(),
+           run_header(RunProgram::kLedgerEntry, common,
+                      common.sales() ? kSalesDaybookReference : kPurchaseDaybookReference,
+                      books.nominal_account_count()),
+           printing) {}
 
 std::optional<Refusal> LedgerEntryRun::check(const LedgerEntryItem& typed) { return rules().check(typed); }
 

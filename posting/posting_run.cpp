@@ -7,6 +7,17 @@
 
 namespace daybook {
 
+RunHeader run_header(RunProgram program, const CommonArea& common, std::string_view reference, int nominal_accounts) {
+    RunHeader header;
+    header.program = program;
+    header.ledger = common.sales() ? 'S' : 'P';
+    header.run_date = common.run_date.substr(0, 8);
+    if (program != RunProgram::kCashBook) header.posting_date = common.run_date_number;
+    header.reference = std::string(reference);
+    header.account_count = nominal_accounts;
+    return header;
+}
+
 PostingRun::PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing)
     : books_(books),
       completed_(complete_stopped_runs(printing, books)),

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/drives.h"
@@ -63,6 +64,11 @@ struct PostedEntry {
     int bank_or_cash = 0;
     std::vector<PostedAllocation> allocated;
 };
+
+// The header of a run of `program` on the common area's ledger and run
+// date, its nominal postings referenced `reference` and dated by the run
+// date (a cash book run's by its last entry, kept as it goes).
+RunHeader run_header(RunProgram program, const CommonArea& common, std::string_view reference, int nominal_accounts);
 
 class PostingRun {
 public:

@@ -3,6 +3,7 @@
 // shows the words where it always has); a front end without a screen
 // reports them.
 #pragma once
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,13 @@ struct Refusal {
     // refusal is of the entry as a whole.
     int line = 0;
 };
+
+// An amount as a refusal names it: pounds and pence, "1500000.01", "-2.00".
+inline std::string refused_amount(double amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", amount);
+    return text;
+}
 
 // A value that passed its check, or the refusal of it.
 template <class T>

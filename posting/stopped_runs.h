@@ -1,6 +1,7 @@
 // Completing the posting runs that stopped before their end. Every posting
-// program of a ledger (ledger entry, cash book, invoice production) calls this at
-// the start of its run, once its books are open: each run file of the
+// run of a ledger (posting/posting_run.h: ledger entry, cash book, invoice
+// production, the invoice import) calls this as it starts, once its books
+// are open, and daybook totals before it reads the summary: each run file of the
 // ledger whose owner is gone (store/run_file.h, posting/kept_run.h) and
 // that holds entries not yet on the nominal ledger has its nominal postings
 // ("S.D.B.", "P.D.B." or "CASH", dated as that run would have dated them),
