@@ -236,7 +236,12 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
 
     // One posting run, its daybook and summary printed as ledger entry
     // prints them.
+    const auto tell = [&](const std::string& note) {
+        report.notes.push_back(note);
+        if (options.tell) options.tell(note);
+    };
     LedgerEntryRun run(books, common, {common, printer, {}});
+    if (run.completed().count > 0) tell(run.completed().notice());
     LedgerDaybook daybook(common, printer, books.invoice_numbering());
     for (const ImportEntry& entry : entries) {
         const LedgerPosting posted = run.post(entry.item);
@@ -248,9 +253,7 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
         }
         daybook.print_entry(posted.signed_item, posted.invoice_number);
         ++report.written;
-        const std::string note = posted_text(entry, posted);
-        report.notes.push_back(note);
-        if (options.posted) options.posted(note);
+        tell(posted_text(entry, posted));
     }
     const LedgerRunSummary summary = run.end();
     daybook.print_totals();

@@ -75,7 +75,7 @@ int import_invoices(const daybook::Drives& drives, const std::string& file, cons
     const std::unique_ptr<daybook::Printer> printer =
         daybook::make_printer(daybook::printer_destination(std::getenv("DAYBOOK_PRINTER"), folder));
     const daybook::ImportReport report = daybook::import_invoices(
-        drives, text, {.ledger = ledger, .run_date = run_date, .posted = [](const std::string& note) {
+        drives, text, {.ledger = ledger, .run_date = run_date, .tell = [](const std::string& note) {
                            std::cout << note << std::endl;
                        }},
         *printer);
