@@ -72,7 +72,9 @@ std::string invoice_production(Station& station) {
             continue;
         }
         console.print(console.cursor(row, 30) + "PRINTING INVOICE      ");
-        print_document(station.printer, form, document, posted.produced.number_text, books.vat_rates(), settings);
+        run.print_document([&] {
+            print_document(station.printer, form, document, posted.produced.number_text, books.vat_rates(), settings);
+        });
         screen.release_account(document.account);
     }
     end_invoice_run(console, books, run, settings);

@@ -149,7 +149,7 @@ std::string daybook_totals(Station& station) {
     // the new period.
     {
         PostingBooks books(station.common, station.drives);
-        show_completed_runs(*started, complete_stopped_runs(run_printing(*started), books));
+        show_completed_runs(*started, complete_stopped_runs(run_printing(*started), books, EntryProgram::kDaybookTotals));
         books.close_all();
     }
     DaybookTotals program(*started, station);

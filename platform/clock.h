@@ -1,5 +1,7 @@
-// The system date, read by start-up as the default run date.
+// The system date, read by start-up as the default run date, and the time
+// of day, which dates the record the books keep of each entry posted.
 #pragma once
+#include <string_view>
 
 namespace daybook {
 
@@ -9,24 +11,39 @@ struct CalendarDate {
     int day;     // 1-31
 };
 
+struct CalendarTime {
+    CalendarDate date;
+    int hour = 0;     // 0-23
+    int minute = 0;
+    int second = 0;
+};
+
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual CalendarDate today() const = 0;
+    virtual CalendarTime now() const = 0;
 };
 
 class SystemClock : public Clock {
 public:
     CalendarDate today() const override;
+    CalendarTime now() const override;
 };
 
+// A clock that always says the same: the date, at the time given.
 class FixedClock : public Clock {
 public:
-    explicit FixedClock(CalendarDate date) : date_(date) {}
-    CalendarDate today() const override { return date_; }
+    explicit FixedClock(CalendarDate date, int hour = 9, int minute = 30, int second = 0)
+        : time_{date, hour, minute, second} {}
+    CalendarDate today() const override { return time_.date; }
+    CalendarTime now() const override { return time_; }
 
 private:
-    CalendarDate date_;
+    CalendarTime time_;
 };
+
+// "YYYYMMDDHHMMSS", as the books' records keep a moment.
+std::string_view stamp_text(const CalendarTime& time, char (&out)[15]);
 
 }  // namespace daybook

@@ -1,13 +1,13 @@
 // Creating, writing and removing this process's run file.
 #include "posting/kept_run.h"
 
-#include <unistd.h>
-
 #include <set>
 #include <stdexcept>
 
 #include "platform/host_file.h"
+#include "platform/host_name.h"
 #include "platform/random_file.h"
+#include "platform/run_time_error.h"
 #include "store/update.h"
 
 namespace daybook {
@@ -17,14 +17,6 @@ namespace {
 std::set<std::string>& live_runs() {
     static std::set<std::string> runs;
     return runs;
-}
-
-std::string host_name() {
-    char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0) return "host";
-    std::string out;
-    for (char c : std::string(name)) out += (c == '/' || c == '\\' || c == '.' || c == ':') ? '-' : c;
-    return out.empty() ? "host" : out;
 }
 
 void require_update(const FileAccess& files) {
@@ -110,6 +102,23 @@ void KeptRun::keep(const CashRunFigures& figures, float posting_date, bool count
     header_.posting_date = posting_date;
     write_header();
     files_.write(kKeptRunFile, kRunFiguresRecord, figures.encode());
+}
+
+void KeptRun::keep_first_entry(long record) {
+    require_update(files_);
+    header_.first_entry = record;
+    write_header();
+}
+
+void KeptRun::mark_printed(long printed) {
+    if (files_.in_update()) throw std::logic_error("a run's printed mark written inside an update");
+    header_.printed = printed;
+    // What is on disk, with the count: an update that failed after this run
+    // counted an entry in memory never reached the file.
+    std::optional<RunHeader> on_disk = RunHeader::decode(files_.read_existing(kKeptRunFile, kRunHeaderRecord));
+    if (!on_disk) throw RunTimeError(kCorruptChain, files_.file_name(kKeptRunFile) + " record 1");
+    on_disk->printed = printed;
+    files_.write(kKeptRunFile, kRunHeaderRecord, on_disk->encode());
 }
 
 void KeptRun::mark_ended() {

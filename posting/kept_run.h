@@ -43,6 +43,12 @@ public:
     // Inside a cash book entry's update: the run's figures dated by the
     // entry; `counts` when the entry was printed on the list.
     void keep(const CashRunFigures& figures, float posting_date, bool counts);
+    // Inside the first entry's update: the entries file's record of it.
+    void keep_first_entry(long record);
+    // After an entry's line has gone to the printer, outside any update:
+    // `printed` entries of the run are printed. Written at once and not
+    // synced; the next entry's update syncs it with the file.
+    void mark_printed(long printed);
     // Inside the end of run's update: the run is posted.
     void mark_ended();
 

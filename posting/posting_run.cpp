@@ -3,6 +3,8 @@
 #include "posting/posting_run.h"
 
 #include "posting/transaction_file_room.h"
+#include "framework/dates.h"
+#include "platform/held_signals.h"
 #include "store/update.h"
 
 namespace daybook {
@@ -18,12 +20,14 @@ RunHeader run_header(RunProgram program, const CommonArea& common, std::string_v
     return header;
 }
 
-PostingRun::PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing)
+PostingRun::PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing,
+                       EntryProgram program)
     : books_(books),
-      completed_(complete_stopped_runs(printing, books)),
+      completed_(complete_stopped_runs(printing, books, program)),
       // The run's totals are kept on disk with each entry, so that a run
       // stopped before its end is posted to the nominal ledger by the next.
-      kept_(books, drives, std::move(header)) {}
+      kept_(books, drives, header),
+      recorder_(books, program, printing.clock, date_number_from_text(header.run_date)) {}
 
 std::optional<Refusal> PostingRun::room_for_entry() const {
     if (daybook::room_for_entry(books_)) return std::nullopt;
@@ -33,14 +37,25 @@ std::optional<Refusal> PostingRun::room_for_entry() const {
 PostedEntry PostingRun::commit_entry(const std::function<PostedEntry()>& write) {
     Update update(books_.files());
     PostedEntry posted = write();
+    const long record = recorder_.record_entry(posted, first_entry_);
+    if (first_entry_ == 0) kept_.keep_first_entry(record);
     update.commit();
+    if (first_entry_ == 0) first_entry_ = record;
+    ++entries_;
     return posted;
 }
 
-void PostingRun::commit_end(const std::function<void()>& post) {
+void PostingRun::print_entry(const std::function<void()>& print) {
+    const HeldSignals held;
+    if (print) print();
+    kept_.mark_printed(++printed_);
+}
+
+void PostingRun::commit_end(const std::function<void()>& post, const RunVat& vat) {
     Update update(books_.files());
     post();
     kept_.mark_ended();
+    recorder_.record_run_end(kept_.header(), recorder_.program(), first_entry_, entries_, vat, false);
     update.commit();
 }
 

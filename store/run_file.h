@@ -4,7 +4,13 @@
 // the ledger's data files: RUN.<ledger>.<host>.<pid> ("RUN.S.till2.4211").
 // Each entry writes its share of the totals in the same update as the entry
 // itself (store/update.h), so the file always holds exactly the entries on
-// the ledger. Our own file (no other program reads it); 64-byte records,
+// the ledger. After each entry's daybook or list line has gone to the
+// printer the count of entries printed is written, not synced (the next
+// entry's update syncs it): a stopped run's completion prints the lines
+// of its entries past that count from the entries file
+// (store/entries_file.h). A file written before the count existed holds
+// NUL there, read as no first entry: nothing is reprinted from it.
+// Our own file (no other program reads it); 64-byte records,
 // little-endian integers and MBF numbers as in the suite's other files.
 //
 // Record 1, the run:
@@ -19,7 +25,9 @@
 //       24     6 text        reference          "S.D.B.", "P.D.B." or "CASH"
 //       30     2 int         account_count      nominal accounts of the ledger
 //       32     4 single      entries            entries posted so far
-//       36    28 bytes       spare              NUL
+//       36     4 single      first_entry        the entries file's record of the run's first entry, 0 none yet
+//       40     4 single      printed            entries whose printing is done (their lines sent, or none to print)
+//       44    20 bytes       spare              NUL
 //
 // Record 2, a ledger entry or invoicing run's own figures (invoicing has
 // its control account among the account totals and 0 here):
@@ -65,7 +73,7 @@ inline constexpr int kRunTotalsPerRecord = 8;
 enum class RunProgram : char { kLedgerEntry = 'L', kCashBook = 'C', kInvoiceProduction = 'I' };
 
 struct RunHeader {
-    static constexpr std::array<FieldSpan, 11> kLayout = {{
+    static constexpr std::array<FieldSpan, 13> kLayout = {{
         {0, 8, FieldForm::kText, "mark"},
         {8, 1, FieldForm::kText, "program"},
         {9, 1, FieldForm::kText, "ledger"},
@@ -76,7 +84,9 @@ struct RunHeader {
         {24, 6, FieldForm::kText, "reference"},
         {30, 2, FieldForm::kInteger, "account_count"},
         {32, 4, FieldForm::kSingle, "entries"},
-        {36, 28, FieldForm::kBytes, "spare"},
+        {36, 4, FieldForm::kSingle, "first_entry"},
+        {40, 4, FieldForm::kSingle, "printed"},
+        {44, 20, FieldForm::kBytes, "spare"},
     }};
     static_assert(fields_tile(kLayout, kRunRecordLength));
     static constexpr std::string_view kMark = "DBRUN001";
@@ -91,6 +101,8 @@ struct RunHeader {
     std::string reference;       // up to 6 characters
     int account_count = 0;
     long entries = 0;
+    long first_entry = 0;   // 0: no entry yet, or a file from before the entries file
+    long printed = 0;
 
     bool ended() const { return state == kEnded; }
     // Something is posted on the ledger that the nominal ledger lacks.
