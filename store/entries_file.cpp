@@ -228,14 +228,21 @@ std::vector<Record> run_end_records(const LoggedRunEnd& end) {
 }  // namespace
 
 long EntriesWriter::append(const LoggedEntry& entry, std::string_view created) {
-    return append_records(entry_records(entry), created);
+    return append_records(
+        [&](long head) {
+            LoggedEntry e = entry;
+            if (e.head.run == 0) e.head.run = head;   // the first entry of its run
+            return entry_records(e);
+        },
+        created);
 }
 
 long EntriesWriter::append(const LoggedRunEnd& end, std::string_view created) {
-    return append_records(run_end_records(end), created);
+    return append_records([&](long) { return run_end_records(end); }, created);
 }
 
-long EntriesWriter::append_records(std::vector<Record> records, std::string_view created) {
+long EntriesWriter::append_records(const std::function<std::vector<Record>(long head)>& make,
+                                   std::string_view created) {
     if (!files_.in_update()) throw std::logic_error("an entries record written outside its update");
     files_.hold_record(file_, kEntriesFileRecord);
     long last = files_.record_count(file_);
@@ -249,6 +256,7 @@ long EntriesWriter::append_records(std::vector<Record> records, std::string_view
         last = kEntriesFileRecord;
     }
     const long head = last + 1;
+    std::vector<Record> records = make(head);
     for (std::size_t i = 0; i < records.size(); ++i) {
         seal_entry_record(records[i], head);
         files_.write(file_, head + static_cast<long>(i), records[i]);

@@ -93,13 +93,14 @@ public:
     EntriesWriter(FileAccess& files, int file_number, char ledger) : files_(files), file_(file_number), ledger_(ledger) {}
 
     // The records of the entry (or run end) after the last, sealed; its
-    // record number. The file's own record first when it is empty, dated
-    // by `created` (YYYYMMDDHHMMSS).
+    // record number. An entry whose run is 0 is the first of its run, and
+    // its run is its own number. The file's own record goes first when the
+    // file is empty, dated by `created` (YYYYMMDDHHMMSS).
     long append(const LoggedEntry& entry, std::string_view created);
     long append(const LoggedRunEnd& end, std::string_view created);
 
 private:
-    long append_records(std::vector<Record> records, std::string_view created);
+    long append_records(const std::function<std::vector<Record>(long head)>& make, std::string_view created);
     FileAccess& files_;
     int file_;
     char ledger_;
