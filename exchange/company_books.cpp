@@ -88,6 +88,7 @@ LedgerBooksRead read_ledger(const Drives& drives, CommonArea common, char ledger
     read.nominal = read_nominal(files, common);
     read.control_account = control_account_of(drives, common);
     files.close_all();
+    read.entries = EntriesLog::read(drives, common.ledger_path + std::string(entries_file_name(ledger)));
     return read;
 }
 

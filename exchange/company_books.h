@@ -10,6 +10,7 @@
 
 #include "platform/drives.h"
 #include "store/account_records.h"
+#include "store/entries_file.h"
 #include "store/nominal_records.h"
 #include "store/stock_records.h"
 #include "store/transaction_records.h"
@@ -50,6 +51,7 @@ struct LedgerBooksRead {
     std::string nominal_file;                      // "SDBSUMM" / "PDBSUMM"
     std::vector<NominalLedgerAccount> nominal;     // every nominal account of the summary
     int control_account = 0;                       // "FA" / "GA" of the posting table (0: no table)
+    EntriesLog entries;                            // SENTRIES / PENTRIES: none before the file existed
 };
 
 struct StockItemRead {
