@@ -3,6 +3,7 @@
 #include "exchange/company_books.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -60,15 +61,18 @@ std::vector<NominalLedgerAccount> read_nominal(FileAccess& files, const CommonAr
     return nominal;
 }
 
-int control_account_of(const Drives& drives, const CommonArea& common) {
+// The lowest account of each posting table category ("FA", "FC", ...);
+// all 0 without a table.
+std::array<int, 3> posting_accounts_of(const Drives& drives, const CommonArea& common) {
     const std::string table_path = drives.host_path(common.nominal_path + common.posting_table_file_name);
     if (std::FILE* probe = std::fopen(table_path.c_str(), "r")) {
         std::fclose(probe);
     } else {
-        return 0;
+        return {0, 0, 0};
     }
     const PostingTable table = PostingTable::load(table_path, common.nominal_account_count);
-    return table.find_category(common.sales() ? "FA" : "GA").lowest;
+    return {table.find_category(common.sales() ? "FA" : "GA").lowest, table.find_category("FC").lowest,
+            table.find_category(common.sales() ? "BC" : "AC").lowest};
 }
 
 LedgerBooksRead read_ledger(const Drives& drives, CommonArea common, char ledger) {
@@ -86,7 +90,10 @@ LedgerBooksRead read_ledger(const Drives& drives, CommonArea common, char ledger
     read.accounts = read_accounts(books);
     read.nominal_file = common.nominal_file_name;
     read.nominal = read_nominal(files, common);
-    read.control_account = control_account_of(drives, common);
+    const std::array<int, 3> posting_accounts = posting_accounts_of(drives, common);
+    read.control_account = posting_accounts[0];
+    read.vat_account = posting_accounts[1];
+    read.discount_account = posting_accounts[2];
     files.close_all();
     read.entries = EntriesLog::read(drives, common.ledger_path + std::string(entries_file_name(ledger)));
     return read;

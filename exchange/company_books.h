@@ -51,6 +51,8 @@ struct LedgerBooksRead {
     std::string nominal_file;                      // "SDBSUMM" / "PDBSUMM"
     std::vector<NominalLedgerAccount> nominal;     // every nominal account of the summary
     int control_account = 0;                       // "FA" / "GA" of the posting table (0: no table)
+    int vat_account = 0;                           // "FC"
+    int discount_account = 0;                      // "BC" / "AC": the cash book's discounts
     EntriesLog entries;                            // SENTRIES / PENTRIES: none before the file existed
 };
 
