@@ -4,15 +4,11 @@
 #include <tuple>
 
 #include "exchange/exchange_text.h"
+#include "store/entry_sides.h"
 
 namespace daybook {
 
 namespace {
-
-double ledger_sign(char ledger) { return ledger == 'P' ? -1.0 : 1.0; }
-
-// What turns an invoice's or credit note's typed amounts into stored ones.
-double stored_sign(const EntryHead& h) { return (h.kind == EntryKind::kCreditNote ? -1.0 : 1.0) * ledger_sign(h.ledger); }
 
 long long pence(double amount) { return pence_of(amount); }
 
@@ -27,39 +23,8 @@ std::string_view description_of(EntryKind kind) {
     return "";
 }
 
-// The customer's or supplier's side of an entry, signed as stored.
-long long ledger_side(const LoggedEntry& e) {
-    if (e.invoice_or_credit_note()) return pence(e.head.gross * stored_sign(e.head));
-    if (e.receipt_or_payment()) return -pence((e.head.gross + e.head.discount) * ledger_sign(e.head.ledger));
-    return 0;
-}
-
-// The nominal side, as the run's end posted it, debit positive.
-std::vector<JournalEntryLeg> nominal_side(const LoggedEntry& e, const LedgerBooksRead& read) {
-    std::vector<JournalEntryLeg> legs;
-    const EntryHead& h = e.head;
-    if (e.invoice_or_credit_note()) {
-        const double sign = stored_sign(h);
-        legs.push_back({read.control_account, pence(h.gross * sign)});
-        legs.push_back({read.vat_account, -pence(h.vat * sign)});
-        for (const EntryLine& line : e.lines) legs.push_back({line.nominal_account, -pence(line.net * sign)});
-    } else {
-        const double sign = ledger_sign(h.ledger);
-        const long long amount = pence(h.gross * sign);
-        const long long discount = pence(h.discount * sign);
-        legs.push_back({h.bank_or_cash, amount});
-        if (h.kind == EntryKind::kNominal) {
-            legs.push_back({h.account, -amount});
-        } else {
-            if (discount != 0) legs.push_back({read.discount_account, discount});
-            legs.push_back({read.control_account, -(amount + discount)});
-        }
-    }
-    std::vector<JournalEntryLeg> moved;
-    for (const JournalEntryLeg& leg : legs) {
-        if (leg.pence != 0) moved.push_back(leg);
-    }
-    return moved;
+EntryPostingAccounts posting_accounts(const LedgerBooksRead& read) {
+    return {read.control_account, read.vat_account, read.discount_account};
 }
 
 // The nominal file's postings by record, as they stand.
@@ -109,7 +74,7 @@ std::set<long> runs_shown(const LedgerBooksRead& read, EntriesInJournal& out) {
         for (const EntryPosting& p : end.postings) take(p, end.head.posting_date, reference);
         for (const LoggedEntry* e : read.entries.of_run(end.head.run)) {
             for (const EntryPosting& p : e->postings) take(p, e->head.date, "CASH");
-            for (const JournalEntryLeg& leg : nominal_side(*e, read)) entries_side[leg.nominal_account] += leg.pence;
+            for (const EntryLeg& leg : nominal_side(*e, posting_accounts(read))) entries_side[leg.nominal_account] += leg.pence;
         }
         std::erase_if(posted, [](const auto& kv) { return kv.second == 0; });
         std::erase_if(entries_side, [](const auto& kv) { return kv.second == 0; });
@@ -125,7 +90,7 @@ using ItemKey = std::tuple<float, char, std::string>;   // date, type, reference
 // The ledger's items the entries stand for, and what the entries' receipts
 // carry of the older items and of the unallocated cash.
 void ledger_carried(const LedgerBooksRead& read, EntriesInJournal& out) {
-    const double list_sign = ledger_sign(read.ledger);
+    const double list_sign = entry_ledger_sign(read.ledger);
     std::map<int, std::vector<const LoggedEntry*>> of_account;
     for (const LoggedEntry& e : read.entries.entries()) {
         if (e.invoice_or_credit_note() || e.receipt_or_payment()) of_account[e.head.account].push_back(&e);
@@ -192,7 +157,9 @@ EntriesInJournal entries_in_journal(const LedgerBooksRead& read) {
             j.ledger_account = e.head.account;
             j.ledger_pence = ledger_side(e);
         }
-        if (whole) j.nominal = nominal_side(e, read);
+        if (whole) {
+            for (const EntryLeg& leg : nominal_side(e, posting_accounts(read))) j.nominal.push_back({leg.nominal_account, leg.pence});
+        }
         if (e.receipt_or_payment() || e.head.kind == EntryKind::kNominal) j.through = e.head.bank_or_cash;
         out.entries.push_back(std::move(j));
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "framework/common_area.h"
@@ -14,6 +15,7 @@
 #include "platform/run_time_error.h"
 #include "store/account_records.h"
 #include "store/chain_check.h"
+#include "store/entries_check.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
 #include "store/status_file.h"
@@ -94,8 +96,32 @@ private:
     };
 
     void check_ledger(const LedgerNames& names, bool open_item, const CheckedFile& vat, LedgerCount& count) {
+        entries_books_ = EntriesCheckBooks{};
+        entries_books_.ledger = names.common.sales() ? 'S' : 'P';
+        entries_books_.open_item = open_item;
+        entries_books_.balance_file = names.common.control_file_name;
+        entries_books_.transaction_file = names.common.transaction_file_name;
+        entries_books_.nominal_transaction_file = names.common.nominal_trans_file_name;
         const LedgerTotal ledger = check_accounts(names, open_item, count);
         check_nominal(names, ledger, vat, count);
+        check_entries_file(names);
+    }
+
+    // The ledger's entries file, when the company has one, against what the
+    // rest of the check read.
+    void check_entries_file(const LedgerNames& names) {
+        const std::string file(entries_file_name(entries_books_.ledger));
+        std::string path;
+        try {
+            path = drives_.host_path(names.dos(file));
+        } catch (const RunTimeError&) {
+            return;
+        }
+        // None: a company from before the file, or a ledger never posted to;
+        // empty: made for a first entry that a stop kept from being written.
+        if (!host_file_exists(path) || std::filesystem::file_size(path) == 0) return;
+        const CheckedFile bytes = read_checked_file(drives_, names.dos(file), file, 1, out_.problems);
+        for (CheckProblem& p : check_entries(file, bytes.bytes, entries_books_)) out_.problems.push_back(std::move(p));
     }
 
     // --- the ledger: record 1, the account chains, the account balances ---
@@ -161,6 +187,7 @@ private:
             const long long aged = aged_total(b);
             total += aged + (open_item ? pence(b.unallocated_cash) : 0);
             if (!walk.whole) continue;   // its figures cannot be trusted; the chain is already named
+            const std::size_t problems_before = problems.size();
             if (open_item) {
                 check_open_items(balances.name, a, b, aged, transactions, walk);
             } else if (!walk.records.empty()) {
@@ -171,6 +198,11 @@ private:
                                                   text(last) + " is " + money(after));
                 }
             }
+            // The entries are held to an account whose items hold together;
+            // one that does not is named already.
+            if (problems.size() != problems_before) continue;
+            std::vector<LedgerTransaction>& items = entries_books_.items[static_cast<int>(a)];
+            for (long r : walk.records) items.push_back(LedgerTransaction::decode(transactions.record(r)));
         }
         if (balances.records() < capacity) return {};
         return {total};
@@ -215,6 +247,7 @@ private:
                                                        c.nominal_trans_file_name, kNominalTransactionRecordLength,
                                                        problems);
         if (!postings.present || postings.records() < 1 || !accounts_file.present) return;
+        const std::size_t problems_before = problems.size();
 
         const NominalControl control = NominalControl::decode(postings.record(kNominalControlRecord));
         check_last_used(postings, control.last_record_used);
@@ -241,15 +274,25 @@ private:
             const ChainWalk& walk = walks[static_cast<std::size_t>(a - 1)];
             count.postings += static_cast<long>(walk.records.size());
             movement += pence(n.current_balance) - pence(n.balance_brought_forward);
-            if (walk.whole) check_nominal_balance(accounts_file.name, a, n, postings, walk);
+            if (!walk.whole) continue;
+            check_nominal_balance(accounts_file.name, a, n, postings, walk);
+            for (long r : walk.records) {
+                entries_books_.postings[r] = {static_cast<int>(a), NominalPosting::decode(postings.record(r))};
+            }
         }
         if (accounts == account_count && movement != 0) {
             problem(accounts_file.name, 0, "balances less brought forward add to " + money(movement) + ", not 0.00");
         }
+        // The run ends are held to nominal files that hold together; damage
+        // to them is named already.
+        if (problems.size() != problems_before) entries_books_.postings.clear();
 
         const std::optional<PostingTable> table = posting_table(names, account_count);
         if (!table) return;
         const bool sales = c.sales();
+        entries_books_.control_account = table->find_category(sales ? "FA" : "GA").lowest;
+        entries_books_.vat_account = table->find_category("FC").lowest;
+        entries_books_.discount_account = table->find_category(sales ? "BC" : "AC").lowest;
         const auto account_of = [&](std::string_view code, std::string_view what) -> const NominalAccount* {
             const int n = table->find_category(code).lowest;
             if (n >= 1 && n <= accounts) return &account[static_cast<std::size_t>(n)];
@@ -338,6 +381,7 @@ private:
     const Drives& drives_;
     const CheckOptions& options_;
     CompanyCheck& out_;
+    EntriesCheckBooks entries_books_;   // the ledger being checked, for its entries file
 };
 
 std::string count_text(std::string_view ledger, const LedgerCount& c) {

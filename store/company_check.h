@@ -27,6 +27,9 @@
 // - the ledger total (validation's: aged totals, plus unallocated cash under
 //   open item) equals the ledger's control account, found through the
 //   posting table ("FA" sales, "GA" purchase), when that table is there;
+// - each ledger's entries file, when the company has one, holds its entries
+//   to the ledger and its run ends to the nominal postings
+//   (store/entries_check.h);
 // - on request only: the VAT file's output VAT equals the sales VAT account
 //   ("FC") and its input VAT the purchase one. The daybook summary and the
 //   VAT figures are zeroised on their own cycles (a month, a VAT quarter), so
