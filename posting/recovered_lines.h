@@ -18,8 +18,9 @@
 namespace daybook {
 
 inline constexpr std::string_view kRecoveredLinesNote = "* POSTED BEFORE THE STOP BUT NOT PRINTED THEN";
+// Names the program that prints them, as the sales ledger menu lists it.
 inline constexpr std::string_view kRecoveredDocumentsNote =
-    "* POSTED BEFORE THE STOP BUT NOT PRINTED THEN - PRINT A COPY WITH REPRINT DOCUMENT";
+    "* POSTED BEFORE THE STOP, NOT PRINTED - REPRINT INVOICES / CREDIT NOTES";
 inline constexpr int kRecoveredMarkColumn = 9;
 
 // The entry as ledger entry posted it, with the ledger's signs, for its
