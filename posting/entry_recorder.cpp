@@ -72,7 +72,9 @@ EntryStamp stamp_now(const Clock* clock) {
     char text[15];
     EntryStamp stamp;
     stamp.posted = std::string(stamp_text((clock ? *clock : static_cast<const Clock&>(system)).now(), text));
-    stamp.host = host_name();
+    // The machine's name is asked once: it does not change under a run.
+    static const std::string host = host_name();
+    stamp.host = host;
     stamp.process = current_pid();
     return stamp;
 }
@@ -173,7 +175,10 @@ long EntryRecorder::record_entry(const PostedEntry& posted, long run) {
     e.head.posted = stamp.posted;
     e.head.host = stamp.host;
     e.head.process = stamp.process;
-    e.postings = nominal_postings_of_update(books_.files(), books_.nominal_files(), books_.nominal_account_count());
+    // Only a cash book entry straight to a nominal account posts at once.
+    if (posted.nominal) {
+        e.postings = nominal_postings_of_update(books_.files(), books_.nominal_files(), books_.nominal_account_count());
+    }
     return writer().append(e, stamp.posted);
 }
 
