@@ -72,11 +72,11 @@ void configuration_menu(Console& console, const Drives& drives) {
         }
         show_value(console, index, values[index]);
     }
-    std::string line = console.common().status_line;
-    line[0] = line[31] = values[0];
-    line[5] = values[1];
-    line[11] = values[2];
-    rewrite_configuration(console.common(), drives, line);
+    change_configuration(console.common(), drives, [&values](std::string& line) {
+        line[0] = line[31] = values[0];
+        line[5] = values[1];
+        line[11] = values[2];
+    });
 }
 
 }  // namespace daybook
