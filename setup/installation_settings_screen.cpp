@@ -77,8 +77,7 @@ private:
         console_.screen_heading("INSTALLATION SETTINGS");
         const int first = page * kLinesPerPage + 1;
         for (int line = first; line < first + kLinesPerPage && line <= setting_count(); ++line) show_line(line);
-        char page_text[24];
-        std::snprintf(page_text, sizeof page_text, "PAGE %d OF %d", page + 1, page_count());
+        const std::string page_text = "PAGE " + std::to_string(page + 1) + " OF " + std::to_string(page_count());
         console_.print(console_.cursor(kFirstRow - 1, kNameColumn) + "SETTING" + console_.cursor(kFirstRow - 1, kValueColumn) +
                        "VALUE" + console_.cursor(kFirstRow - 1, kMeaningColumn) + "MEANING" +
                        console_.cursor(kFirstRow - 1, 70) + page_text);
