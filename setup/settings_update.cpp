@@ -63,6 +63,13 @@ private:
     std::map<char, long> held_;
 };
 
+// A refused change leaves the values as they were; the update it was made
+// in is dropped without writing anything.
+SettingsOutcome refused(SettingsOutcome& outcome) {
+    outcome.values = outcome.before;
+    return outcome;
+}
+
 }  // namespace
 
 ParsedChange parse_setting_change(std::string_view text) {
@@ -112,20 +119,8 @@ SettingsOutcome change_installation_settings(const Drives& drives, std::span<con
     outcome.before.status_line = after.status_line = status.line();
     make_changes(true);
 
-    // The VAT file of the data drive the changes leave in force.
+    if (!outcome.refusals.empty()) return refused(outcome);
     const std::string prefix = data_prefix_of(after.status_line);
-    files.open(kVat, prefix + "VAT", kVatRecordLength);
-    const bool rates_change = changes_store(changes, SettingStore::kVatRate);
-    if (rates_change && !files.try_lock_file(kVat)) {
-        outcome.refusals.push_back("the VAT rates cannot be changed now: another terminal has the VAT file "
-                                   "(the VAT memorandum may be open there)");
-        outcome.values = outcome.before;
-        return outcome;
-    }
-    VatRecord vat = rates_change ? read_vat(files, kVat) : VatRecord::decode(files.read_existing(kVat, kVatRecord));
-    outcome.before.vat_rates = after.vat_rates = vat.rates;
-    make_changes(false);   // the rates typed over the rates as stored
-
     FileChecks checks(files, drives, prefix);
     for (const SettingChange& change : changes) {
         const Setting& setting = *change.setting;
@@ -133,10 +128,20 @@ SettingsOutcome change_installation_settings(const Drives& drives, std::span<con
         std::string refusal = setting.refusal(setting, after, checks);
         if (!refusal.empty()) outcome.refusals.push_back(std::move(refusal));
     }
-    if (!outcome.refusals.empty()) {
-        outcome.values = outcome.before;
-        return outcome;   // the update is dropped: nothing written
+    if (!outcome.refusals.empty()) return refused(outcome);
+
+    // The VAT file of the data drive the changes leave in force.
+    files.open(kVat, prefix + "VAT", kVatRecordLength);
+    const bool rates_change = changes_store(changes, SettingStore::kVatRate);
+    if (rates_change && !files.try_lock_file(kVat)) {
+        outcome.refusals.push_back("the VAT rates cannot be changed now: another terminal has the VAT file "
+                                   "(the VAT memorandum may be open there)");
+        return refused(outcome);
     }
+    VatRecord vat = rates_change ? read_vat(files, kVat) : VatRecord::decode(files.read_existing(kVat, kVatRecord));
+    outcome.before.vat_rates = after.vat_rates = vat.rates;
+    make_changes(false);   // the rates typed over the rates as stored
+
     if (after.status_line != outcome.before.status_line) status.replace(after.status_line);
     if (after.vat_rates != outcome.before.vat_rates) {
         vat.rates = after.vat_rates;

@@ -36,8 +36,9 @@ InstallationValues read_installation_values(const Drives& drives);
 
 struct SettingsOutcome {
     std::vector<std::string> refusals;   // when any, nothing was written
-    InstallationValues before;           // as stored before the change
-    InstallationValues values;           // as stored now
+    // When written: the values as stored before the change and now.
+    InstallationValues before;
+    InstallationValues values;
     bool written() const { return refusals.empty(); }
 };
 // All the changes or none. The VAT rates changed are those of the VAT file
