@@ -62,6 +62,7 @@ constexpr std::array<Label, 3> kExtensionLabels = {{
 constexpr int kLabelColumn = 1, kExtensionLabelColumn = 40;
 constexpr int kSetUpRow = 6, kSetUpColumn = 18;
 constexpr int kPromptRow = 21, kCreatePromptColumn = 40, kAmendPromptColumn = 35;
+constexpr int kMessageRow = 23;   // free below the form
 
 std::string right_aligned(int value, std::size_t width) {
     std::string text = std::to_string(value);
@@ -181,8 +182,11 @@ void AccountScreen::edit_terms() {
         if (keeps(answer)) return Answer<std::string>::keep();
         const std::string code = terms_code_from_answer(answer);
         if (is_blank_terms(code) || terms_.group_of(code) != 0) return Answer<std::string>::accept(code);
+        // Below the form: the codes there are.
+        console_.print(console_.clear_line_at(kMessageRow, 1) + terms_accepted_text(terms_));
         return Answer<std::string>::refuse();
     });
+    console_.print(console_.clear_line_at(kMessageRow, 1));
     if (terms.has_value()) details_->terms = terms.value;
 }
 

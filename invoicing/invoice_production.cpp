@@ -98,6 +98,7 @@ std::string invoice_production(Station& station) {
         update.commit();
         console.print(console.cursor(row, 30) + "PRINTING INVOICE      ");
         print_document(station.printer, form, document, produced.number_text, books.vat_rates(), settings);
+        screen.document_produced(document, produced.number_text);
         screen.release_account(document.account);
     }
     end_invoice_run(console, books, run, settings, &kept);

@@ -92,6 +92,13 @@ private:
         show_categories();
     }
 
+    // The codes of the categories, one blank between them.
+    std::string codes_in_use() const {
+        std::string codes;
+        for (int k = 1; k <= stock_.category_count(); ++k) codes += (k > 1 ? " " : "") + stock_.header().categories.code(k);
+        return codes;
+    }
+
     // The categories with their sizes, so the operator knows the codes.
     void show_categories() {
         std::string text = "CATEGORIES:";
@@ -369,18 +376,23 @@ private:
             return;
         }
         console_.print(console_.cursor(kCodeRow, kLabelColumn) + "Category" +
+                       console_.cursor(kCodeRow, kShowColumn) + "(1 OR 2 LETTERS A-Z, ENTER ALONE TO LEAVE)" +
                        console_.cursor(kCodeRow + 1, kLabelColumn) + "No. of Items");
+        // Every letter is a category code, "C" too: Enter alone leaves.
         const Answer<std::string> code = ask<std::string>(
             console_, {kCodeRow, kFieldColumn, 2},
             [&](const std::string& typed) {
-                if (!is_category_code(typed)) return Answer<std::string>::refuse();
+                if (typed.empty()) return Answer<std::string>::cancel();
+                if (!is_category_code(typed)) {
+                    message(("A NEW CATEGORY IS ONE OR TWO LETTERS A-Z; IN USE: " + codes_in_use()).substr(0, 70));
+                    return Answer<std::string>::refuse();
+                }
                 if (stock_.category_of(typed) != 0) {
                     message("CATEGORY " + typed + " IS ALREADY IN USE");
                     return Answer<std::string>::refuse();
                 }
                 return Answer<std::string>::accept(typed);
-            },
-            answer_options({kCancelWord}));
+            });
         if (code.cancelled()) return;
         message("");   // a refusal's message is over once a code is taken
         const Answer<int> size = ask_item_count(kCodeRow + 1);
@@ -400,14 +412,20 @@ private:
             return;
         }
         console_.print(console_.cursor(kCodeRow, kLabelColumn) + "Category" +
+                       console_.cursor(kCodeRow, kShowColumn) + "(ONE IN USE, ENTER ALONE TO LEAVE)" +
                        console_.cursor(kCodeRow + 1, kLabelColumn) + "Extra Items");
         const Answer<int> category = ask<int>(
             console_, {kCodeRow, kFieldColumn, 2},
             [&](const std::string& typed) {
+                if (typed.empty()) return Answer<int>::cancel();
                 const int k = is_category_code(typed) ? stock_.category_of(typed) : 0;
-                return k ? Answer<int>::accept(k) : Answer<int>::refuse();
-            },
-            answer_options({kCancelWord}));
+                if (k == 0) {
+                    message(("THE CATEGORIES IN USE ARE " + codes_in_use()).substr(0, 70));
+                    return Answer<int>::refuse();
+                }
+                message("");
+                return Answer<int>::accept(k);
+            });
         if (category.cancelled()) return;
         const Answer<int> extra = ask_item_count(kCodeRow + 1);
         if (extra.cancelled()) return;
@@ -480,6 +498,9 @@ std::string stock_maintenance(Station& station) {
     std::optional<Console> started = start_program(station);
     if (!started) return "";
     StockMaintenance(*started).run();
+    // Back to the menu it was started from: the integrated menu offers it
+    // as well as the sales ledger menu.
+    if (station.notes.chained_from == chain::kIntegratedMenu) return std::string(chain::kIntegratedMenu);
     return std::string(chain::kLedgerMenu);
 }
 

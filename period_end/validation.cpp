@@ -105,6 +105,10 @@ private:
             console_.print(console_.cursor(12, 22) + console_.reverse_on() + "TOTALS BALANCE " +
                            console_.reverse_off() + " - SEE PRINT-OUT");
         }
+        // The menu chained to says it again, since this screen goes at once.
+        console_.station().notes.notice = std::string("ACCOUNTS VALIDATION: ") +
+                                          (control_total == ledger_total ? "TOTALS BALANCE" : "TOTALS DON'T BALANCE") +
+                                          " - SEE PRINT-OUT";
         console_.print(console_.cursor(22, 1));
         for (int n = 0; n < 4; ++n) console_.bell();
     }
@@ -143,6 +147,7 @@ private:
         console_.screen_heading("NOMINAL ACCOUNTS VALIDATION");
         console_.print_at(10, 25, "Validating Nominal Account No. - ");
         long long debit_total = 0, credit_total = 0;
+        int disagreeing = 0;
         for (int n = 1; n <= common_.nominal_account_count; ++n) {
             std::string number = std::to_string(n);
             console_.print_at(10, 56, std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number);
@@ -157,6 +162,7 @@ private:
                 }
                 if (auto figures = daybook::check_nominal(account.balance_brought_forward, amounts, last_balance)) {
                     print(nominal_error_line(n, *figures));
+                    ++disagreeing;
                 }
             }
             const long long balance = pence_of(account.current_balance);
@@ -164,6 +170,12 @@ private:
             if (balance < 0) credit_total += balance;
         }
         print(nominal_total_lines(debit_total, credit_total));
+        console_.station().notes.notice =
+            "NOMINAL VALIDATION: " +
+            (disagreeing == 0 ? std::string("EVERY ACCOUNT AGREES")
+                              : std::to_string(disagreeing) + (disagreeing == 1 ? " ACCOUNT DOESN'T" : " ACCOUNTS DON'T") +
+                                    " AGREE") +
+            " - SEE PRINT-OUT";
     }
 
     Console& console_;

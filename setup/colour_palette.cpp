@@ -69,10 +69,10 @@ void colour_palette(Console& console, const Drives& drives) {
         if (chosen.has_value()) colour = chosen.value;
         show_line(console, static_cast<int>(line), colour);
     }
-    std::string status = console.common().status_line;
-    for (int i = 0; i < kLines; ++i)
-        status[static_cast<std::size_t>(kFirstPosition - 1 + i)] = static_cast<char>('0' + colours[static_cast<std::size_t>(i)]);
-    rewrite_configuration(console.common(), drives, status);
+    change_configuration(console.common(), drives, [&colours](std::string& status) {
+        for (int i = 0; i < kLines; ++i)
+            status[static_cast<std::size_t>(kFirstPosition - 1 + i)] = static_cast<char>('0' + colours[static_cast<std::size_t>(i)]);
+    });
 }
 
 }  // namespace daybook

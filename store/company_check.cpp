@@ -24,7 +24,6 @@ namespace daybook {
 
 namespace {
 
-constexpr std::string_view kStatusFile = "STATUS";
 constexpr std::string_view kVatFile = "VAT";
 // Far beyond any balance, and still exact in pence.
 constexpr double kLargestCompared = 1e15;
@@ -370,7 +369,7 @@ std::string CompanyCheck::summary() const {
 CompanyCheck check_company(const Drives& drives, const CheckOptions& options) {
     std::string status_line;
     try {
-        status_line = read_status_line(drives.host_path(std::string(kStatusFile)));
+        status_line = read_status_line(drives);
     } catch (const RunTimeError& error) {
         throw CheckUnreadable(drives.working_folder() + ": STATUS cannot be read (" + error_text(error.code()) + ")");
     }

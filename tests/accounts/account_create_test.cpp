@@ -154,6 +154,16 @@ TEST_F(CreateWithTerms, ACodeMissingFromTheTableIsRefusedAndAGroupIsDescribed) {
     EXPECT_EQ(ws.screen.text(18, 20, 5), "_____") << "asked again";
 }
 
+TEST_F(CreateWithTerms, ARefusedTermsAnswerIsToldTheGroupsThereAreUntilATermIsTaken) {
+    // "30" for thirty days: the terms are a discount group's code.
+    run_to("N{Enter}8{Enter}30{Enter}");
+    EXPECT_EQ(ws.screen.bells(), 1);
+    EXPECT_EQ(ws.screen.row(23), "TERMS ARE ONE OF THE DISCOUNT GROUPS A B C D E F G H I J C.O.D C.W.O, OR BLANK");
+    EXPECT_EQ(ws.screen.text(18, 20, 5), "_____") << "asked again";
+    run_to("N{Enter}8{Enter}30{Enter}B{Enter}");
+    EXPECT_EQ(ws.screen.row(23), "") << "the line goes once the terms are taken";
+}
+
 TEST_F(CreateWithTerms, ALeadingBlankIsMovedAndTheGroupsDiscountAndSettlementShown) {
     run_to("N{Enter}8{Enter} B{Enter}");
     EXPECT_EQ(ws.screen.text(18, 20, 47), "B         2.5 % DISCOUNT FOR 30 DAY SETTLEMENT ");
