@@ -13,8 +13,7 @@ double line_vat(double net, int vat_code, const VatRates& rates) {
     return round_pence(static_cast<double>(rates[static_cast<std::size_t>(vat_code - 1)]) * net);
 }
 
-void total_document(InvoiceDocument& document, const VatRates& rates, const InvoiceRunAccounts& accounts,
-                    InvoiceRunTotals& run) {
+void total_document(InvoiceDocument& document, const VatRates& rates) {
     document.goods.fill(0);
     document.vat.fill(0);
     document.discount_total = 0;
@@ -25,10 +24,8 @@ void total_document(InvoiceDocument& document, const VatRates& rates, const Invo
     for (InvoiceLine& line : document.lines) {
         if (line.is_text()) continue;
         if (document.credit_note) line.net = -line.net;
-        run.nominal.add(line.nominal_account, -line.net);
         const std::size_t code = static_cast<std::size_t>(line.vat_code - 1);
         document.goods[code] += line.net;
-        run.net_goods[code] += line.net;
         document.net_goods_total += line.net;
     }
 
@@ -48,8 +45,16 @@ void total_document(InvoiceDocument& document, const VatRates& rates, const Invo
     }
     document.vat_total = round_pence(document.vat_total);
     document.document_total = document.goods_total + document.vat_total;
-    run.nominal.add(accounts.vat_account, -document.vat_total);
-    run.nominal.add(accounts.control_account, document.document_total);
+}
+
+void add_document_to_run(InvoiceRunTotals& run, const InvoiceDocument& totalled, const InvoiceRunAccounts& accounts) {
+    for (const InvoiceLine& line : totalled.lines) {
+        if (line.is_text()) continue;
+        run.nominal.add(line.nominal_account, -line.net);
+        run.net_goods[static_cast<std::size_t>(line.vat_code - 1)] += line.net;
+    }
+    run.nominal.add(accounts.vat_account, -totalled.vat_total);
+    run.nominal.add(accounts.control_account, totalled.document_total);
 }
 
 }  // namespace daybook

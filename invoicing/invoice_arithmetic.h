@@ -39,9 +39,16 @@ struct InvoiceRunTotals {
 // Totals the document: a credit note's line nets change sign; goods by
 // code; VAT by code on the goods less the settlement discount (the
 // discount worked in single precision); the discount offered; the goods,
-// VAT and document totals. The lines' accounts, "FC" and "FA" move in the
-// run totals, and the net goods by code grow.
-void total_document(InvoiceDocument& document, const VatRates& rates, const InvoiceRunAccounts& accounts,
-                    InvoiceRunTotals& run);
+// VAT and document totals.
+void total_document(InvoiceDocument& document, const VatRates& rates);
+// The totalled document's part of the run: the lines' accounts, "FC" and
+// "FA" move in the run totals, and the net goods by code grow.
+void add_document_to_run(InvoiceRunTotals& run, const InvoiceDocument& totalled, const InvoiceRunAccounts& accounts);
+// Both: the document totalled and added to the run.
+inline void total_document(InvoiceDocument& document, const VatRates& rates, const InvoiceRunAccounts& accounts,
+                           InvoiceRunTotals& run) {
+    total_document(document, rates);
+    add_document_to_run(run, document, accounts);
+}
 
 }  // namespace daybook

@@ -1,4 +1,5 @@
-// Invoice production's run: start, one document after another, the end.
+// Invoice production's screens over its posting run: start, one document
+// after another, the end.
 #include "invoicing/invoice_production.h"
 
 #include "framework/chain_names.h"
@@ -6,13 +7,10 @@
 #include "framework/report_page.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_form.h"
-#include "invoicing/invoice_posting.h"
+#include "invoicing/invoice_run.h"
 #include "invoicing/invoice_run_end.h"
 #include "invoicing/invoice_screen.h"
-#include "posting/kept_run.h"
-#include "posting/stopped_runs.h"
-#include "store/run_file.h"
-#include "store/update.h"
+#include "posting/run_notices.h"
 
 namespace daybook {
 
@@ -45,29 +43,6 @@ void print_document(Printer& printer, InvoiceForm& form, const InvoiceDocument& 
     printer.write(settings.page_start_string);
 }
 
-RunHeader invoice_run_header(const CommonArea& common, const PostingBooks& posting) {
-    RunHeader header;
-    header.program = RunProgram::kInvoiceProduction;
-    header.ledger = posting.sales() ? 'S' : 'P';
-    header.run_date = common.run_date.substr(0, 8);
-    header.posting_date = common.run_date_number;
-    header.reference = "S.D.B.";
-    header.account_count = posting.nominal_account_count();
-    return header;
-}
-
-LedgerRunFigures invoice_run_figures(const InvoiceRunTotals& run) {
-    LedgerRunFigures figures;   // the control account is among the nominal totals
-    figures.goods_by_code = run.net_goods;
-    return figures;
-}
-
-std::vector<int> every_account(const NominalRunTotals& totals) {
-    std::vector<int> accounts;
-    for (int n = 1; n <= totals.account_count(); ++n) accounts.push_back(n);
-    return accounts;
-}
-
 }  // namespace
 
 std::string invoice_production(Station& station) {
@@ -78,30 +53,30 @@ std::string invoice_production(Station& station) {
     const PrintSettings settings = print_settings(station.common);
 
     InvoiceBooks books(station.common, station.drives);
-    const CompletedRuns completed = complete_stopped_runs(console, books.posting());
-    // The run's totals are kept on disk with each document, so that a run
-    // stopped before "E" is posted to the nominal ledger by the next one.
-    KeptRun kept(books.posting(), station.drives, invoice_run_header(station.common, books.posting()));
-    InvoiceRunTotals run(books.posting().nominal_account_count());
-    InvoiceScreen screen(console, books, run);
-    screen.show_on_first_screen(completed.notice());
+    InvoiceRun run(books, station.common, run_printing(console));
+    InvoiceScreen screen(console, books, run.nominal_totals());
+    screen.show_on_first_screen(run.completed().notice());
     InvoiceForm form(form_company(books), books.long_post_codes(), settings.colour_printing);
 
     InvoiceDocument document;
     while (screen.ask(document) == InvoiceScreen::Outcome::kDocument) {
         const int row = screen.progress_row();
         if (books.adjusts_stock()) console.print(console.cursor(row, 30) + "ADJUSTING STOCK LEVELS");
-        // The document and its share of the run totals are one update.
-        Update update(books.files());
-        const ProducedDocument produced = produce_document(books, document, station.common.run_date);
-        kept.keep(invoice_run_figures(run), run.nominal, every_account(run.nominal));
-        update.commit();
+        const InvoicePosting posted = run.post(document);
+        if (!posted.posted()) {
+            // Only an account or a nominal account changed on another
+            // terminal while the document was typed: it is typed again.
+            show_run_notice(console, posted.refusal->reason);
+            console.bell();
+            screen.release_account(document.account);
+            continue;
+        }
         console.print(console.cursor(row, 30) + "PRINTING INVOICE      ");
-        print_document(station.printer, form, document, produced.number_text, books.vat_rates(), settings);
-        screen.document_produced(document, produced.number_text);
+        print_document(station.printer, form, document, posted.produced.number_text, books.vat_rates(), settings);
+        screen.document_produced(document, posted.produced.number_text);
         screen.release_account(document.account);
     }
-    end_invoice_run(console, books, run, settings, &kept);
+    end_invoice_run(console, books, run, settings);
     return std::string(chain::kLedgerMenu);
 }
 

@@ -1,17 +1,14 @@
-// The end-of-run updates and the posting summary of invoice production.
+// The end of an invoice production run on the screen, and its posting summary lines.
 #include "invoicing/invoice_run_end.h"
 
 #include <cmath>
 
 #include "posting/column_text.h"
-#include "posting/update_nominal.h"
-#include "store/update.h"
 
 namespace daybook {
 
 namespace {
 
-constexpr std::string_view kDaybookReference = "S.D.B.";
 // The summary is printed on plain paper of 66 lines, without headings.
 constexpr int kSummaryPageLength = 66;
 
@@ -28,16 +25,6 @@ SummaryLine at_column(int column, std::string_view text) {
 }
 
 std::string side_of(double movement) { return movement >= 0 ? "DR." : "CR."; }
-
-// Every movement of the run is a sum of whole pence; brought back to pence,
-// a run whose documents cancel out posts nothing rather than the few
-// millionths of a penny left by adding them up.
-void settle_to_pence(InvoiceRunTotals& run) {
-    for (int account = 1; account <= run.nominal.account_count(); ++account) {
-        run.nominal.set(account, round_pence(run.nominal.total(account)));
-    }
-    for (double& goods : run.net_goods) goods = round_pence(goods);
-}
 
 }  // namespace
 
@@ -80,24 +67,10 @@ std::vector<SummaryLine> invoice_posting_summary(const NominalRunTotals& totals,
     return out;
 }
 
-void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& run, const PrintSettings& settings,
-                     KeptRun* kept) {
-    PostingBooks& posting = books.posting();
-    settle_to_pence(run);
+void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRun& run, const PrintSettings& settings) {
     console.print(console.clear_below(5, 1) + console.cursor(10, 24) + "NOMINAL ACCOUNTS ARE BEING UPDATED");
     console.bell();
-    // The nominal postings and the VAT file are one update, on disk before
-    // the summary says "NOMINAL UPDATED".
-    Update update(posting.files());
-    update_nominal(posting.files(), posting.nominal_files(), run.nominal, console.common().run_date_number,
-                   kDaybookReference);
-    posting.close_nominal_files();
-    posting.update_vat([&](VatRecord& vat) {
-        vat.total_output_vat += run.nominal.total(posting.vat_account());
-        for (std::size_t code = 0; code < vat.outputs.size(); ++code) vat.outputs[code] += run.net_goods[code];
-    });
-    if (kept) kept->mark_ended();
-    update.commit();
+    const InvoiceRunSummary summary = run.end();
 
     console.print(console.cursor(8, 10) + "CHANGE BACK TO NORMAL STATIONERY THEN PRESS ANY KEY TO CONTINUE");
     console.bell();
@@ -105,9 +78,9 @@ void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& ru
     console.print(console.clear_line_at(8, 1) + console.cursor(8, 28) + "POSTING SUMMARY PRINTING");
 
     ReportPage page(kSummaryPageLength, 0);
-    for (const SummaryLine& line :
-         invoice_posting_summary(run.nominal, posting.control_account(), console.common().company_name,
-                                 console.common().run_date, settings)) {
+    for (const SummaryLine& line : invoice_posting_summary(summary.totals, summary.control_account,
+                                                           console.common().company_name, console.common().run_date,
+                                                           settings)) {
         page.line() = line.text;
         page.line_mask() = line.mask;
         report_print_line(page, console.station().printer, settings);

@@ -1,9 +1,7 @@
-// The end of an invoice production run ("E" at the date): the nominal
-// ledger moved once per account the run touched ("S.D.B." postings), the
-// VAT file's outputs and output VAT, and the posting summary printed on
-// normal stationery, even for a run of no documents.
+// The end of an invoice production run on the screen ("E" at the date):
+// the run's end posted (invoicing/invoice_run.h), then the posting summary
+// printed on normal stationery, even for a run of no documents.
 #pragma once
-#include "posting/kept_run.h"
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "framework/report_page.h"
 #include "invoicing/invoice_arithmetic.h"
 #include "invoicing/invoice_books.h"
+#include "invoicing/invoice_run.h"
 
 namespace daybook {
 
@@ -25,9 +24,8 @@ std::vector<SummaryLine> invoice_posting_summary(const NominalRunTotals& totals,
                                                   const std::string& company_name, const std::string& run_date,
                                                   const PrintSettings& settings);
 
-// `kept`, when given, is the run's file: marked ended in the same update
-// as the nominal postings.
-void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRunTotals& run, const PrintSettings& settings,
-                     KeptRun* kept = nullptr);
+// The end of the run on the screen: the run's end posted, then the
+// stationery changed back and the summary printed.
+void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRun& run, const PrintSettings& settings);
 
 }  // namespace daybook

@@ -6,7 +6,10 @@
 #include "framework/money.h"
 #include "framework/number_text.h"
 #include "invoicing/entry_rules.h"
+#include "invoicing/invoice_rules.h"
 #include "posting/column_text.h"
+#include "posting/ledger_entry_rules.h"
+#include "posting/rule_answer.h"
 
 namespace daybook {
 
@@ -19,8 +22,6 @@ constexpr int kDiscountHelpRow = 10;   // free until the lines begin
 constexpr int kFirstLineRow = 14, kLinesPerScreen = 10;
 constexpr int kCodeColumn = 1, kDescriptionColumn = 8, kPriceColumn = 39, kVatColumn = 49, kNominalColumn = 52,
               kQuantityColumn = 58, kNoteColumn = 65, kNetColumn = 71;
-constexpr double kLargestPrice = 99999.99;
-constexpr double kLargestQuantity = 9999.99;
 constexpr std::array<std::size_t, 5> kDeliveryWidths = {30, 25, 25, 25, 7};
 
 // The sign mark of an amount while lines are keyed.
@@ -91,7 +92,7 @@ InvoiceScreen::Outcome InvoiceScreen::ask(InvoiceDocument& document) {
         if (ask_type(document) == Step::kNext && ask_order_number(document) == Step::kNext) {
             ask_discount(document);
             if (ask_delivery(document) == Step::kNext && ask_lines(document) == Step::kNext) {
-                total_document(document, books_.vat_rates(), books_.run_accounts(), run_);
+                total_document(document, books_.vat_rates());
                 show_totals(document);
                 ask_narrative(document);
                 return Outcome::kDocument;
@@ -389,12 +390,9 @@ InvoiceScreen::LineStep InvoiceScreen::ask_priced_fields(InvoiceDocument& docume
         console_, {row, kPriceColumn, 8},
         [&](const std::string& typed) {
             if (typed.empty() && item && !refused_once) return Answer<double>::accept(item->selling_price);
-            const AmountCheck check = check_amount(typed);
-            if (!check.valid || check.value > kLargestPrice) {
-                refused_once = true;
-                return Answer<double>::refuse();
-            }
-            return Answer<double>::accept(check.value);
+            const Checked<double> checked = check_unit_price(typed);
+            if (!checked) refused_once = true;
+            return answer_of(checked);
         },
         price_options);
     if (price.cancelled()) return LineStep::kCancelLine;
@@ -422,17 +420,14 @@ InvoiceScreen::LineStep InvoiceScreen::ask_priced_fields(InvoiceDocument& docume
     const Answer<int> nominal = daybook::ask<int>(
         console_, {row, kNominalColumn, 3},
         [&](const std::string& typed) {
-            const int account = typed.empty() ? posting.default_analysis_account()
-                                               : (check_digits(typed) ? std::stoi(typed) : 0);
-            if (!posting.usable_for_analysis(account, run_.nominal)) return Answer<int>::refuse();
-            return Answer<int>::accept(account);
+            return answer_of(LedgerEntryRules(posting, names_).check_analysis_account(typed));
         },
         answer_options({kCancelWord}));
     if (nominal.cancelled()) return LineStep::kCancelLine;
     line.nominal_account = nominal.value;
     console_.print(console_.cursor(row, kNominalColumn) + right_aligned(line.nominal_account, 3) +
                    console_.clear_line_at(row, kNoteColumn) + "[" +
-                   posting.nominal_name(line.nominal_account, run_.nominal).substr(0, 13) + "]");
+                   posting.nominal_name(line.nominal_account, names_).substr(0, 13) + "]");
 
     // 7. The quantity: refused when the line, or the document with it,
     // would come to an amount too large to be shown and posted.
@@ -440,14 +435,8 @@ InvoiceScreen::LineStep InvoiceScreen::ask_priced_fields(InvoiceDocument& docume
     const Answer<double> quantity = daybook::ask<double>(
         console_, {row, kQuantityColumn, 7},
         [&](const std::string& typed) {
-            const std::optional<double> q = typed_number(typed);
-            if (!q || *q <= 0 || *q > kLargestQuantity) return Answer<double>::refuse();
-            const double net = *q * line.unit_price;
-            const double with_vat = net + net * books_.vat_rates()[static_cast<std::size_t>(line.vat_code - 1)];
-            if (std::fabs(net) >= kMoneyLimit || std::fabs(document_so_far + with_vat) >= kMoneyLimit) {
-                return Answer<double>::refuse();
-            }
-            return Answer<double>::accept(*q);
+            const double rate = books_.vat_rates()[static_cast<std::size_t>(line.vat_code - 1)];
+            return answer_of(check_line_quantity(typed, line.unit_price, rate, document_so_far));
         },
         answer_options({kCancelWord}));
     if (quantity.cancelled()) return LineStep::kCancelLine;

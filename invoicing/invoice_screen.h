@@ -16,15 +16,17 @@ namespace daybook {
 
 class InvoiceScreen {
 public:
-    InvoiceScreen(Console& console, InvoiceBooks& books, InvoiceRunTotals& run)
-        : console_(console), books_(books), run_(run) {}
+    // `names`: the run's nominal totals, where the names of the nominal
+    // accounts read for the run are kept.
+    InvoiceScreen(Console& console, InvoiceBooks& books, NominalRunTotals& names)
+        : console_(console), books_(books), names_(names) {}
 
     // The heading and the title.
     void draw();
 
     enum class Outcome { kDocument, kEndOfRun };
-    // Asks for one complete document, totalled (and added into the run
-    // totals), its account's records locked; or kEndOfRun.
+    // Asks for one complete document, totalled, its account's records
+    // locked; or kEndOfRun.
     Outcome ask(InvoiceDocument& document);
     // A line shown on the bottom row under the first screen of the run
     // (stopped runs completed as this one started).
@@ -64,7 +66,7 @@ private:
 
     Console& console_;
     InvoiceBooks& books_;
-    InvoiceRunTotals& run_;
+    NominalRunTotals& names_;
     int last_account_ = 0;
     std::string terms_code_;                         // the account's discount code
     int capacity_ = 0;

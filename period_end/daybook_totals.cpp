@@ -13,6 +13,7 @@
 
 #include "framework/chain_names.h"
 #include "posting/posting_books.h"
+#include "posting/run_notices.h"
 #include "posting/stopped_runs.h"
 #include "framework/console.h"
 #include "framework/prompt.h"
@@ -148,7 +149,7 @@ std::string daybook_totals(Station& station) {
     // the new period.
     {
         PostingBooks books(station.common, station.drives);
-        show_completed_runs(*started, complete_stopped_runs(*started, books));
+        show_completed_runs(*started, complete_stopped_runs(run_printing(*started), books));
         books.close_all();
     }
     DaybookTotals program(*started, station);

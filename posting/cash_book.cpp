@@ -1,60 +1,40 @@
-// Cash book's run: start, the bank or cash account, the loop of entries,
-// the end of the run.
+// Cash book's screens over its posting run: start, the bank or cash
+// account, the loop of entries, the end of the run.
 #include "posting/cash_book.h"
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/prompt.h"
 #include "posting/cash_book_allocation.h"
 #include "posting/cash_book_allocation_screen.h"
-#include "posting/cash_book_end.h"
 #include "posting/cash_book_list.h"
+#include "posting/cash_book_run.h"
 #include "posting/cash_book_screen.h"
-#include "posting/cash_book_write_back.h"
-#include "posting/kept_run.h"
 #include "posting/posting_books.h"
-#include "posting/stopped_runs.h"
-#include "store/nominal_posting.h"
-#include "store/update.h"
+#include "posting/run_notices.h"
 
 namespace daybook {
 
 namespace {
 
-// REMINFO beside the posting program's own files.
-constexpr int kRemittanceFile = 8;
+constexpr int kRefusalRow = 23;
 
-constexpr int kItemsChangedRow = 23;
-constexpr std::string_view kItemsChanged =
-    "ITEMS CHANGED ON ANOTHER TERMINAL - ENTRY NOT POSTED - PRESS ANY KEY";
-
-class CashBookRun {
+class CashBookDialogue {
 public:
-    CashBookRun(Console& console, PostingBooks& books, KeptRun& kept)
+    CashBookDialogue(Console& console, PostingBooks& books, CashBookRun& run)
         : console_(console),
           books_(books),
-          kept_(kept),
-          names_(books.nominal_account_count()),
-          screen_(console, books, names_),
-          list_(console.common(), console.station().printer) {
-        settings_.sales = books.sales();
-        settings_.ageing_in_weeks = console.config(22) == 'W';
-        settings_.run_date = console.common().run_date;
-        settings_.remittance_file = kRemittanceFile;
-        if (!books.sales()) {
-            books.files().open(kRemittanceFile, books.ledger_file("REMINFO"), kTransactionRecordLength);
-        }
-        accounts_.discount = books.find_category(books.sales() ? "BC" : "AC").lowest;
-        accounts_.debtors_control = books.find_category("FA").lowest;
-        accounts_.creditors_control = books.find_category("GA").lowest;
-    }
+          run_(run),
+          screen_(console, books, run.nominal_names()),
+          list_(console.common(), console.station().printer) {}
 
-    std::string run(const CompletedRuns& completed) {
-        const std::optional<SummaryAccount> account = screen_.choose_posting_account(completed);
+    std::string run() {
+        const std::optional<SummaryAccount> account = screen_.choose_posting_account(run_.completed());
         if (!account) {
             books_.close_all();
             return std::string(chain::kLedgerMenu);
         }
-        accounts_.bank_or_cash = *account;
+        run_.post_through(*account);
         list_.set_title(account->name);
         CashEntry entry;
         while (screen_.ask(entry) == CashBookScreen::Outcome::kEntry) {
@@ -63,42 +43,22 @@ public:
                 allocation = allocate(entry);
                 if (!allocation) continue;   // cancelled in the allocation: nothing written
             }
-            // The entry and its share of the run totals are one update, on
-            // disk before its line is printed.
-            std::vector<WrittenRemittance> written;
-            try {
-                Update update(books_.files());
-                if (entry.nominal) post_nominal_entry(entry);
-                else written = post_ledger_entry(entry, *allocation);
-                totals_.last_date = entry.date_number;
-                if (entry.printed()) totals_.printed = true;
-                kept_.keep(cash_run_figures(totals_, accounts_), totals_.last_date, entry.printed());
-                update.commit();
-            } catch (const AllocationOutOfDate&) {
-                show_items_changed();
-                continue;   // the update is dropped unwritten: the entry is typed again
+            const CashPosting posted = run_.post(entry, allocation ? &*allocation : nullptr);
+            if (!posted.posted()) {
+                show_refusal(posted.refusal->reason);
+                continue;   // nothing was written: the entry is typed again
             }
             if (console_.debug()) {
-                for (const WrittenRemittance& record : written) {
+                for (const WrittenRemittance& record : posted.remittance) {
                     console_.station().printer.write(remittance_debug_line(record) + std::string(kPrinterLineEnd));
                 }
             }
             if (entry.printed()) list_.print_entry(entry);
         }
-        return end_cash_book_run(console_, books_, accounts_, totals_, list_, &kept_);
+        return end_of_run();
     }
 
 private:
-    // Posted to its nominal account at once, with the stored sign of a
-    // receipt or payment: a receipt credits the account, a payment debits it.
-    void post_nominal_entry(const CashEntry& entry) {
-        const double stored = stored_sign_amount(entry.amount, books_.sales());
-        add_nominal_entry(totals_, stored);
-        if (stored != 0) {
-            post_nominal_cash(books_.files(), books_.nominal_files(), entry.account, entry.date_number, kCashBookReference, -stored);
-        }
-    }
-
     // The allocation dialogue; nothing when it is cancelled.
     std::optional<Allocation> allocate(const CashEntry& entry) {
         const AccountBalance balance = books_.ledger().read_account_balance(entry.account);
@@ -108,21 +68,14 @@ private:
         return allocation;
     }
 
-    std::vector<WrittenRemittance> post_ledger_entry(const CashEntry& entry, const Allocation& allocation) {
-        std::vector<WrittenRemittance> written = write_back_allocation(books_.ledger(), entry, allocation, settings_);
-        add_ledger_entry(totals_, books_.sales(), stored_sign_amount(entry.amount, books_.sales()),
-                         stored_sign_amount(entry.discount, books_.sales()));
-        return written;
-    }
-
-    // The account's items were changed by another terminal while they were
-    // on the screen: the entry is not posted and the user is told so.
-    void show_items_changed() {
-        console_.print(console_.clear_line_at(kItemsChangedRow, 1));
-        console_.print_at(kItemsChangedRow, 1, kItemsChanged);
+    // The entry was not posted (the account's items were changed by
+    // another terminal while they were on the screen): the user is told.
+    void show_refusal(const std::string& reason) {
+        console_.print(console_.clear_line_at(kRefusalRow, 1));
+        console_.print_at(kRefusalRow, 1, reason + " - PRESS ANY KEY");
         console_.bell();
         console_.read_key();
-        console_.print(console_.clear_line_at(kItemsChangedRow, 1));
+        console_.print(console_.clear_line_at(kRefusalRow, 1));
     }
 
     // Line 0 and the account's items after the first `skip`, at most 80.
@@ -138,15 +91,56 @@ private:
         return lines;
     }
 
+    // A run that printed nothing posts nothing and asks nothing.
+    std::string end_of_run() {
+        if (!run_.anything_to_post()) {
+            books_.close_all();
+            return std::string(chain::kLedgerMenu);
+        }
+        console_.print(console_.clear_below(4, 1) + console_.cursor(11, 26) + "NOMINAL ACCOUNTS ARE BEING UPDATED");
+        console_.bell();
+        const std::optional<CashRunSummary> summary = run_.end();
+        print_summary(cash_book_summary_lines(summary->accounts, summary->totals));
+        const std::string next = books_.sales() ? std::string(chain::kLedgerMenu) : ask_remittance();
+        books_.close_all();
+        return next;
+    }
+
+    // The summary goes straight to the printer, except that a summary which
+    // needs a new page starts it (with the list's headings) through the line
+    // service with its first, empty line.
+    void print_summary(const std::vector<std::string>& lines) {
+        ReportPage& page = list_.page();
+        page.keep_together(kCashBookSummaryLines);
+        std::size_t first = 0;
+        if (page.lines_left() <= 0) {
+            report_print_line(page, list_.printer(), list_.settings());
+            first = 1;
+        }
+        for (std::size_t i = first; i < lines.size(); ++i) {
+            list_.printer().write(lines[i] + std::string(kPrinterLineEnd));
+        }
+    }
+
+    std::string ask_remittance() {
+        console_.print(console_.clear_line_at(12, 1) + console_.cursor(13, 16));
+        const std::string question = "Do you want to print remittance advices (Y/N) ? ";
+        console_.print(question);
+        console_.bell();
+        const Answer<bool> answer = ask<bool>(console_, {13, 16 + static_cast<int>(question.size()), 1},
+                                              [](const std::string& typed) {
+                                                  if (typed == "Y") return Answer<bool>::accept(true);
+                                                  if (typed == "N") return Answer<bool>::accept(false);
+                                                  return Answer<bool>::refuse();
+                                              });
+        return std::string(answer.value ? chain::kRemittanceAdvices : chain::kLedgerMenu);
+    }
+
     Console& console_;
     PostingBooks& books_;
-    KeptRun& kept_;
-    NominalRunTotals names_;
+    CashBookRun& run_;
     CashBookScreen screen_;
     CashBookList list_;
-    WriteBackSettings settings_;
-    CashBookAccounts accounts_;
-    CashBookTotals totals_;
 };
 
 // Cash book takes the ledger method and the system kind afresh from the
@@ -165,18 +159,9 @@ std::string cash_book(Station& station) {
     Console& console = *started;
     printer_warning(console);
     PostingBooks books(station.common, station.drives);
-    const CompletedRuns completed = complete_stopped_runs(console, books);
-    // The run's totals are kept on disk with each entry, so that a run
-    // stopped before "E" is posted to the nominal ledger by the next one.
-    RunHeader header;
-    header.program = RunProgram::kCashBook;
-    header.ledger = books.sales() ? 'S' : 'P';
-    header.run_date = station.common.run_date.substr(0, 8);
-    header.reference = std::string(kCashBookReference);
-    header.account_count = books.nominal_account_count();
-    KeptRun kept(books, station.drives, header);
-    CashBookRun run(console, books, kept);
-    return run.run(completed);
+    CashBookRun run(books, station.common, run_printing(console));
+    CashBookDialogue dialogue(console, books, run);
+    return dialogue.run();
 }
 
 }  // namespace daybook

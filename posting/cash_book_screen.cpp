@@ -7,6 +7,9 @@
 #include "framework/prompt.h"
 #include "posting/cash_book_allocation.h"
 #include "posting/column_text.h"
+#include "posting/rule_answer.h"
+#include "posting/run_notices.h"
+#include "posting/ledger_entry_rules.h"
 #include "store/record_bytes.h"
 
 namespace daybook {
@@ -25,8 +28,6 @@ constexpr int kChoiceRow = 10, kChoiceColumn = 20;
 constexpr int kWhichRow = 12, kWhichNameColumn = 46;
 constexpr int kContinueRow = 14;
 constexpr int kAccountListRow = 16;
-
-std::string_view starts_unused = "UNUSED";
 
 AskOptions labelled(Spot spot, std::string label, std::vector<CommandWord> words = {}) {
     AskOptions options = with_commands(std::move(words));
@@ -176,8 +177,8 @@ CashBookScreen::Step CashBookScreen::ask_ledger_account(CashEntry& entry) {
     AccountNumberRules rules;
     rules.capacity = books_.maximum_accounts();
     rules.highest = books_.highest_account();
-    rules.over_capacity = [](int capacity) { return "MAXIMUM NO. OF ACCOUNTS = " + std::to_string(capacity); };
-    rules.over_highest = [](int highest) { return "LAST ACCOUNT IN CURRENT USE IS " + std::to_string(highest); };
+    rules.over_capacity = over_capacity_message;
+    rules.over_highest = over_highest_message;
     // The cash book allocates to open items: on a balance-forward ledger the
     // second amount of an item is the running balance, which an allocation
     // would overwrite, so no ledger account is taken there.
@@ -204,9 +205,8 @@ CashBookScreen::Step CashBookScreen::ask_nominal_account(CashEntry& entry) {
         [&](const std::string& typed) {
             if (!check_digits(typed)) return Answer<int>::refuse();
             const int n = std::stoi(typed);
-            if (n < 1 || n > books_.nominal_account_count()) return Answer<int>::refuse();
-            if (books_.nominal_name(n, names_).starts_with(starts_unused)) return Answer<int>::refuse();
-            return Answer<int>::accept(n);
+            return CashBookRules(books_, names_, integrated_).check_nominal_account(n) ? Answer<int>::accept(n)
+                                                                                      : Answer<int>::refuse();
         },
         with_commands({kCancelWord}));
     if (account.cancelled()) return Step::kCancel;
@@ -219,11 +219,7 @@ CashBookScreen::Step CashBookScreen::ask_nominal_account(CashEntry& entry) {
 CashBookScreen::Step CashBookScreen::ask_amount(CashEntry& entry) {
     const Answer<double> amount = daybook::ask<double>(
         console_, {kAmountRow, kFieldColumn, 9},
-        [](const std::string& typed) {
-            const AmountCheck check = check_amount(typed);
-            if (!check.valid || std::fabs(check.value) > kLargestCashAmount) return Answer<double>::refuse();
-            return Answer<double>::accept(round_money(check.value));
-        },
+        [](const std::string& typed) { return answer_of(check_cash_amount(typed)); },
         with_commands({kCancelWord}));
     if (amount.cancelled()) return Step::kCancel;
     entry.amount = amount.value;
@@ -234,13 +230,7 @@ CashBookScreen::Step CashBookScreen::ask_discount(CashEntry& entry) {
     const double amount = entry.amount;
     const Answer<double> discount = daybook::ask<double>(
         console_, {kAmountRow, kDiscountField, 8},
-        [amount](const std::string& typed) {
-            if (typed.empty()) return Answer<double>::accept(0);
-            const AmountCheck check = check_amount(typed);
-            if (!check.valid || std::fabs(check.value) > kLargestCashAmount) return Answer<double>::refuse();
-            if ((amount > 0 && check.value < 0) || (amount < 0 && check.value > 0)) return Answer<double>::refuse();
-            return Answer<double>::accept(round_money(check.value));
-        },
+        [amount](const std::string& typed) { return answer_of(check_cash_discount(typed, amount)); },
         with_commands({kCancelWord}));
     if (discount.cancelled()) return Step::kCancel;
     entry.discount = discount.value;

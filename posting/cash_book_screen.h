@@ -10,15 +10,13 @@
 
 #include "framework/console.h"
 #include "posting/cash_book_entry.h"
+#include "posting/cash_book_rules.h"
 #include "posting/cash_book_summary.h"
 #include "posting/nominal_run_totals.h"
 #include "posting/posting_books.h"
 #include "posting/stopped_runs.h"
 
 namespace daybook {
-
-// Refused at the account of a ledger entry on a balance-forward ledger.
-inline constexpr std::string_view kOpenItemOnly = "ALLOCATION NEEDS AN OPEN-ITEM LEDGER";
 
 class CashBookScreen {
 public:

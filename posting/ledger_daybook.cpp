@@ -1,18 +1,23 @@
 // The daybook's heading block, and its built lines sent to the printer.
 #include "posting/ledger_daybook.h"
 
+#include "posting/run_notices.h"
+
 namespace daybook {
 
-LedgerDaybook::LedgerDaybook(Console& console, Printer& printer, bool invoice_numbering)
+LedgerDaybook::LedgerDaybook(const CommonArea& common, Printer& printer, bool invoice_numbering, AmountShown shown)
     : printer_(printer),
       invoice_numbering_(invoice_numbering),
       lines_(invoice_numbering,
-             [&console, suffix = console.common().sales() ? kSalesSignSuffix : kPurchaseSignSuffix](double value) {
-                 return console.money_signed(value, suffix);
+             [shown = std::move(shown), suffix = common.sales() ? kSalesSignSuffix : kPurchaseSignSuffix](double value) {
+                 return printed_money(value, shown) + sign_suffix_of(value, suffix);
              }),
-      settings_(print_settings(console.common())) {
-    set_headings(console.common());
+      settings_(print_settings(common)) {
+    set_headings(common);
 }
+
+LedgerDaybook::LedgerDaybook(Console& console, Printer& printer, bool invoice_numbering)
+    : LedgerDaybook(console.common(), printer, invoice_numbering, shown_on(console)) {}
 
 void LedgerDaybook::set_headings(const CommonArea& common) {
     const std::string ledger_name = common.sales() ? "SALES" : "PURCHASE";

@@ -8,18 +8,23 @@
 #include <vector>
 
 #include "framework/common_area.h"
-#include "framework/console.h"
 #include "framework/report_page.h"
 #include "platform/printer.h"
 #include "posting/daybook_lines.h"
 #include "posting/ledger_entry_item.h"
+#include "posting/run_printing.h"
 
 namespace daybook {
+
+class Console;
 
 class LedgerDaybook {
 public:
     // `invoice_numbering`: the purchase ledger numbers its invoices, and the
-    // daybook shows the number after a shortened account name.
+    // daybook shows the number after a shortened account name. Each amount
+    // printed is told to `shown`.
+    LedgerDaybook(const CommonArea& common, Printer& printer, bool invoice_numbering, AmountShown shown = {});
+    // Printed by a program on a screen: its console is told of each amount.
     LedgerDaybook(Console& console, Printer& printer, bool invoice_numbering);
 
     // The lines of one posted (signed) entry; a new page first when they do

@@ -1,32 +1,29 @@
-// Ledger entry's run: start, the loop of entries, the end of the run.
+// Ledger entry's screens over its posting run: start, the loop of entries,
+// the end of the run.
 #include "posting/ledger_entry.h"
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
-#include "posting/kept_run.h"
 #include "posting/ledger_daybook.h"
-#include "posting/posting_books.h"
-#include "posting/ledger_entry_end.h"
-#include "posting/ledger_entry_posting.h"
+#include "posting/ledger_entry_run.h"
 #include "posting/ledger_entry_screen.h"
-#include "posting/stopped_runs.h"
+#include "posting/posting_books.h"
+#include "posting/posting_summary.h"
+#include "posting/run_notices.h"
 #include "posting/transaction_file_room.h"
-#include "store/transaction_chain.h"
-#include "store/update.h"
 
 namespace daybook {
 
 namespace {
 
-RunHeader ledger_entry_run(const CommonArea& common, int nominal_accounts) {
-    RunHeader header;
-    header.program = RunProgram::kLedgerEntry;
-    header.ledger = common.sales() ? 'S' : 'P';
-    header.run_date = common.run_date.substr(0, 8);
-    header.posting_date = common.run_date_number;
-    header.reference = std::string(common.sales() ? kSalesDaybookReference : kPurchaseDaybookReference);
-    header.account_count = nominal_accounts;
-    return header;
+// The daybook totals and the posting summary, once the run's end is posted.
+void end_of_run(Console& console, LedgerEntryRun& run, LedgerDaybook& daybook) {
+    console.print(console.clear_below(7, 1) + console.cursor(10, 25) + "NOMINAL ACCOUNTS ARE BEING UPDATED    ");
+    console.bell();
+    const LedgerRunSummary summary = run.end();
+    daybook.print_totals();
+    print_posting_summary(console, daybook.page(), console.station().printer, daybook.settings(), summary.totals,
+                          summary.control_account);
 }
 
 }  // namespace
@@ -38,34 +35,25 @@ std::string ledger_entry(Station& station) {
     printer_warning(console);
 
     PostingBooks books(station.common, station.drives);
-    const CompletedRuns completed = complete_stopped_runs(console, books);
-    // The run's totals are kept on disk with each entry, so that a run
-    // stopped before "E" is posted to the nominal ledger by the next one.
-    KeptRun kept(books, station.drives, ledger_entry_run(station.common, books.nominal_account_count()));
-    LedgerRunTotals run(books.nominal_account_count());
+    LedgerEntryRun run(books, station.common, run_printing(console));
     LedgerDaybook daybook(console, station.printer, books.invoice_numbering());
-    LedgerEntryScreen screen(console, books, run.nominal);
+    LedgerEntryScreen screen(console, books, run.nominal_totals());
 
     screen.draw();
-    show_completed_runs(console, completed);
-    warn_when_transaction_file_nearly_full(console, books);
+    show_completed_runs(console, run.completed());
+    if (const std::optional<std::string> notice = transaction_file_notice(books)) show_run_notice(console, *notice);
     LedgerEntryItem item;
     while (screen.ask(item) == LedgerEntryScreen::Outcome::kEntry) {
-        if (!room_for_entry(console, books)) continue;
-        apply_posting_sign(item, books.sales());
-        // The entry, the invoice number it takes and its share of the run
-        // totals are one update, on disk before its daybook line says it
-        // is posted.
-        Update update(books.files());
-        post_entry(books, item, station.common.run_date);
-        const int invoice_number =
-            books.invoice_numbering() ? books.ledger().step_purchase_invoice_counter() : 0;
-        add_to_run_totals(run, books, item);
-        kept.keep(run_figures(run), run.nominal, accounts_moved(books, item));
-        update.commit();
-        daybook.print_entry(item, invoice_number);
+        const LedgerPosting posted = run.post(item);
+        if (!posted.posted()) {
+            show_run_notice(console, posted.refusal->reason);
+            console.bell();
+            continue;
+        }
+        daybook.print_entry(posted.signed_item, posted.invoice_number);
     }
-    end_ledger_entry_run(console, books, run, daybook, &kept);
+    end_of_run(console, run, daybook);
+    books.close_all();
     return std::string(chain::kLedgerMenu);
 }
 

@@ -18,6 +18,10 @@ struct AnalysisLine {
     double value = 0;
     int vat_code = 1;          // 1 to 6
     int nominal_account = 0;
+    // The line's own VAT where the front end has one (the invoice import's
+    // rows); the screen asks one VAT amount for the whole entry, and leaves
+    // its lines' at 0. Only a record of the entry looks at it.
+    double vat = 0;
 };
 
 struct LedgerEntryItem {
@@ -36,8 +40,8 @@ struct LedgerEntryItem {
     bool credit_note() const { return type == kCreditNoteType; }
 };
 
-// Negates the total, the VAT, every line value and the goods by code of a
-// credit note, and all of them (again) on the purchase ledger.
+// Negates the total, the VAT, every line's value and VAT and the goods by
+// code of a credit note, and all of them (again) on the purchase ledger.
 void apply_posting_sign(LedgerEntryItem& item, bool sales_ledger);
 
 }  // namespace daybook

@@ -13,7 +13,10 @@ void apply_posting_sign(LedgerEntryItem& item, bool sales_ledger) {
     const double sign = (item.credit_note() ? -1.0 : 1.0) * (sales_ledger ? 1.0 : -1.0);
     item.total *= sign;
     item.vat *= sign;
-    for (AnalysisLine& line : item.lines) line.value *= sign;
+    for (AnalysisLine& line : item.lines) {
+        line.value *= sign;
+        line.vat *= sign;
+    }
     for (double& goods : item.goods_by_code) goods *= sign;
 }
 

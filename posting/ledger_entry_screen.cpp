@@ -2,11 +2,11 @@
 // fields are asked.
 #include "posting/ledger_entry_screen.h"
 
-#include <cmath>
-
 #include "framework/money.h"
 #include "framework/prompt.h"
 #include "posting/column_text.h"
+#include "posting/ledger_entry_rules.h"
+#include "posting/rule_answer.h"
 
 namespace daybook {
 
@@ -19,10 +19,6 @@ constexpr int kLabelColumn = 13, kFieldColumn = 25, kShowColumn = 38;
 constexpr int kFirstAnalysisRow = 14, kLastRuleRow = 23;
 constexpr int kValueColumn = 13, kVatCodeLabelColumn = 26, kVatCodeColumn = 36;
 constexpr int kNominalLabelColumn = 40, kNominalColumn = 50, kNominalNameColumn = 55;
-
-constexpr double kLargestTotal = 10000000.0;
-constexpr double kLargestVat = 1500000.0;
-constexpr double kAnalysisTolerance = 0.001;
 
 std::string rule() { return std::string(80, '-'); }
 
@@ -84,8 +80,8 @@ LedgerEntryScreen::Step LedgerEntryScreen::ask_account(LedgerEntryItem& item) {
     AccountNumberRules rules;
     rules.capacity = books_.maximum_accounts();
     rules.highest = books_.highest_account();
-    rules.over_capacity = [](int capacity) { return "MAXIMUM NO. OF ACCOUNTS = " + std::to_string(capacity); };
-    rules.over_highest = [](int highest) { return "LAST ACCOUNT IN CURRENT USE IS " + std::to_string(highest); };
+    rules.over_capacity = over_capacity_message;
+    rules.over_highest = over_highest_message;
     rules.show = [this](const std::string& text) { show_account_message(text); };
     // Enter alone repeats the last account of the run.
     rules.on_enter = [this] {
@@ -112,9 +108,7 @@ LedgerEntryScreen::Step LedgerEntryScreen::ask_type(LedgerEntryItem& item) {
         console_, {kTypeRow, kFieldColumn, 1},
         [this](const std::string& typed) {
             if (typed.empty()) console_.print_at(kTypeRow, kFieldColumn, "1");
-            if (typed.empty() || typed == "1" || typed == "I") return Answer<char>::accept(kInvoiceType);
-            if (typed == "2") return Answer<char>::accept(kCreditNoteType);
-            return Answer<char>::refuse();
+            return answer_of(check_entry_type(typed));
         },
         kCancelAtC);
     if (type.cancelled()) return Step::kCancel;
@@ -141,11 +135,7 @@ LedgerEntryScreen::Step LedgerEntryScreen::ask_total(LedgerEntryItem& item) {
     console_.print(console_.clear_line_at(kTotalRow, kShowColumn));   // the last entry's warning
     const Answer<AmountCheck> total = daybook::ask<AmountCheck>(
         console_, {kTotalRow, kFieldColumn, 10},
-        [](const std::string& typed) {
-            const AmountCheck check = check_amount(typed);
-            if (!check.valid || check.value < 0 || check.value > kLargestTotal) return Answer<AmountCheck>::refuse();
-            return Answer<AmountCheck>::accept(check);
-        },
+        [](const std::string& typed) { return answer_of(check_entry_total(typed)); },
         kCancelAtC);
     if (total.cancelled()) return Step::kCancel;
     item.total = total.value.value;
@@ -172,14 +162,7 @@ void LedgerEntryScreen::warn_credit_limit(const LedgerEntryItem& item) {
 LedgerEntryScreen::Step LedgerEntryScreen::ask_vat(LedgerEntryItem& item) {
     const Answer<AmountCheck> vat = daybook::ask<AmountCheck>(
         console_, {kVatRow, kFieldColumn, 10},
-        [&item](const std::string& typed) {
-            if (typed.empty()) return Answer<AmountCheck>::accept({true, 0, "      0.00"});
-            const AmountCheck check = check_amount(typed);
-            if (!check.valid || check.value < 0 || check.value > kLargestVat ||
-                std::fabs(item.total) - std::fabs(check.value) < 0)
-                return Answer<AmountCheck>::refuse();
-            return Answer<AmountCheck>::accept(check);
-        },
+        [&item](const std::string& typed) { return answer_of(check_entry_vat(typed, item.total)); },
         kCancelAtC);
     if (vat.cancelled()) return Step::kCancel;
     item.vat = vat.value.value;
@@ -236,12 +219,7 @@ LedgerEntryScreen::LineStep LedgerEntryScreen::ask_line(LedgerEntryItem& item, i
     value_options.before_each = [&] { console_.print_at(row, kValueColumn, console_.money(remaining)); };
     const Answer<AmountCheck> value = daybook::ask<AmountCheck>(
         console_, {row, kValueColumn, 10},
-        [&](const std::string& typed) {
-            const AmountCheck check = check_amount(typed);
-            if (!check.valid || check.value == 0 || analysed + check.value > net + kAnalysisTolerance)
-                return Answer<AmountCheck>::refuse();
-            return Answer<AmountCheck>::accept(check);
-        },
+        [&](const std::string& typed) { return answer_of(check_line_value(typed, analysed, net)); },
         value_options);
     if (value.cancelled()) return cancel_from(line_number);
     AnalysisLine line;
@@ -253,12 +231,8 @@ LedgerEntryScreen::LineStep LedgerEntryScreen::ask_line(LedgerEntryItem& item, i
     const Answer<int> vat_code = daybook::ask<int>(
         console_, {row, kVatCodeColumn, 1},
         [&](const std::string& typed) {
-            if (typed.empty()) {
-                console_.print_at(row, kVatCodeColumn, "1");
-                return Answer<int>::accept(1);
-            }
-            if (typed[0] >= '1' && typed[0] <= '6') return Answer<int>::accept(typed[0] - '0');
-            return Answer<int>::refuse();
+            if (typed.empty()) console_.print_at(row, kVatCodeColumn, "1");
+            return answer_of(check_line_vat_code(typed));
         },
         kCancelAtC);
     if (vat_code.cancelled()) return cancel_from(line_number);
@@ -268,10 +242,7 @@ LedgerEntryScreen::LineStep LedgerEntryScreen::ask_line(LedgerEntryItem& item, i
     const Answer<int> nominal = daybook::ask<int>(
         console_, {row, kNominalColumn, 3},
         [this](const std::string& typed) {
-            int account = books_.default_analysis_account();
-            if (!typed.empty()) account = check_digits(typed) ? std::stoi(typed) : 0;
-            if (!books_.usable_for_analysis(account, totals_)) return Answer<int>::refuse();
-            return Answer<int>::accept(account);
+            return answer_of(LedgerEntryRules(books_, totals_).check_analysis_account(typed));
         },
         kCancelAtC);
     if (nominal.cancelled()) return cancel_from(line_number);

@@ -23,7 +23,7 @@ std::span<const std::string_view> sales_analysis_codes() { return kSalesAnalysis
 std::span<const std::string_view> purchase_analysis_codes() { return kPurchaseAnalysisCodes; }
 
 PostingBooks::PostingBooks(const CommonArea& common, const Drives& drives)
-    : files_(drives), ledger_(files_, common, kPostingProgramFiles) {
+    : drives_(drives), files_(drives), ledger_(files_, common, kPostingProgramFiles) {
     turnover_takes_gross_ = common.config(14) == 'N';
     invoice_numbering_ = !common.sales() && common.config(25) == 'Y';
     nominal_account_count_ = common.nominal_account_count;

@@ -37,6 +37,8 @@ public:
     const LedgerBooks& ledger() const { return ledger_; }
     FileAccess& files() { return files_; }
     const FileAccess& files() const { return files_; }
+    // Where the company's files are (the run files beside them too).
+    const Drives& drives() const { return drives_; }
     NominalFiles nominal_files() const;
 
     bool sales() const { return ledger_.sales(); }
@@ -81,6 +83,7 @@ public:
     void close_all() { files_.close_all(); }
 
 private:
+    const Drives& drives_;
     FileAccess files_;
     LedgerBooks ledger_;
     PostingTable table_;

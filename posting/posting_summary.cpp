@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "posting/run_notices.h"
 #include "posting/column_text.h"
 
 namespace daybook {
@@ -15,8 +16,8 @@ constexpr int kSummaryBlockLines = 10;   // fewer left than this: a new page fir
 
 class SummaryPrinter {
 public:
-    SummaryPrinter(Console& console, ReportPage& page, Printer& printer, const PrintSettings& settings)
-        : console_(console), page_(page), printer_(printer), settings_(settings) {}
+    SummaryPrinter(ReportPage& page, Printer& printer, const PrintSettings& settings, const AmountShown& shown)
+        : page_(page), printer_(printer), settings_(settings), shown_(shown) {}
 
     void line() { report_print_line(page_, printer_, settings_); }
     void line_with(int column, std::string_view text) {
@@ -28,7 +29,7 @@ public:
         put_at(page_.line(), 17, right_aligned(account, 4));
         put_at(page_.line(), 22, name.substr(0, name_width));
         put_at(page_.line(), 50, total >= 0 ? "DR." : "CR.");
-        put_at(page_.line(), 54, console_.money(std::fabs(total)));
+        put_at(page_.line(), 54, printed_money(std::fabs(total), shown_));
         line();
     }
     // A page that the last line filled still takes `lines` more.
@@ -37,10 +38,10 @@ public:
     }
 
 private:
-    Console& console_;
     ReportPage& page_;
     Printer& printer_;
     const PrintSettings& settings_;
+    const AmountShown& shown_;
 };
 
 }  // namespace
@@ -49,13 +50,13 @@ void print_posting_summary(Console& console, ReportPage& page, Printer& printer,
                            const NominalRunTotals& totals, int control_account) {
     console.print(console.cursor(10, 25) + "POSTINGS SUMMARY IS BEING PRINTED   " + console.clear_line_at(10, 59));
     console.bell();
-    print_posting_summary_block(console, page, printer, settings, totals, control_account);
+    print_posting_summary_block(page, printer, settings, totals, control_account, shown_on(console));
 }
 
-void print_posting_summary_block(Console& console, ReportPage& page, Printer& printer, const PrintSettings& settings,
-                                 const NominalRunTotals& totals, int control_account) {
+void print_posting_summary_block(ReportPage& page, Printer& printer, const PrintSettings& settings,
+                                 const NominalRunTotals& totals, int control_account, const AmountShown& shown) {
     page.keep_together(kSummaryBlockLines);
-    SummaryPrinter out(console, page, printer, settings);
+    SummaryPrinter out(page, printer, settings, shown);
     out.line();
     out.line();
     out.line_with(28, "P O S T I N G   S U M M A R Y");

@@ -2,14 +2,16 @@
 // daybook totals, on the daybook's own paged report: every nominal account
 // the run moved, with "DR." or "CR." and the amount, then the control
 // account below a rule, and "***** NOMINAL UPDATED *****". Used by ledger
-// entry and invoice production.
+// entry, the invoice import and the stopped runs' completion.
 #pragma once
-#include "framework/console.h"
 #include "framework/report_page.h"
 #include "platform/printer.h"
 #include "posting/nominal_run_totals.h"
+#include "posting/run_printing.h"
 
 namespace daybook {
+
+class Console;
 
 // Shows "POSTINGS SUMMARY IS BEING PRINTED" on row 10 with the bell, then
 // prints the summary through the colour line service of `page`, starting a
@@ -19,8 +21,9 @@ namespace daybook {
 void print_posting_summary(Console& console, ReportPage& page, Printer& printer, const PrintSettings& settings,
                            const NominalRunTotals& totals, int control_account);
 // The printed part alone, without the screen line and the bell (a run
-// completed at the start of another program's run).
-void print_posting_summary_block(Console& console, ReportPage& page, Printer& printer, const PrintSettings& settings,
-                                 const NominalRunTotals& totals, int control_account);
+// without a screen, or one completed at the start of another program's
+// run); each amount printed is told to `shown`.
+void print_posting_summary_block(ReportPage& page, Printer& printer, const PrintSettings& settings,
+                                 const NominalRunTotals& totals, int control_account, const AmountShown& shown = {});
 
 }  // namespace daybook

@@ -10,10 +10,10 @@
 #include "platform/host_file.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
-#include "posting/cash_book_end.h"
+#include "posting/cash_book_run.h"
 #include "posting/cash_book_summary.h"
 #include "posting/kept_run.h"
-#include "posting/ledger_entry_end.h"
+#include "posting/ledger_entry_run.h"
 #include "posting/posting_summary.h"
 #include "store/run_file.h"
 #include "store/update.h"
@@ -22,7 +22,6 @@ namespace daybook {
 
 namespace {
 
-constexpr int kNoticeRow = 24;
 constexpr int kRecoveredPageLength = 60;
 constexpr int kRecoveredHeadings = 5;
 
@@ -45,11 +44,11 @@ std::vector<std::string> run_file_names(const std::string& folder, char ledger) 
 // page, the stopped run's title, the recovered-run line and a rule.
 class RecoveredPage {
 public:
-    RecoveredPage(Console& console, const std::string& title, const std::string& run_date)
-        : settings_(print_settings(console.common())) {
-        page_.heading(1) = title_line(console.common().company_name, settings_);
+    RecoveredPage(const CommonArea& common, const std::string& title, const std::string& run_date)
+        : settings_(print_settings(common)) {
+        page_.heading(1) = title_line(common.company_name, settings_);
         page_.heading(2) = blank_line();
-        put_at(page_.heading(2), 1, console.common().run_date.substr(0, 8));
+        put_at(page_.heading(2), 1, common.run_date.substr(0, 8));
         page_.heading(3) = title_line(title, settings_);
         page_.heading(4) = blank_line();
         put_centred(page_.heading(4), recovered_run_heading(run_date));
@@ -73,7 +72,7 @@ void mark_ended(FileAccess& files, RunHeader header) {
 }
 
 // A ledger entry or invoicing run: the same totals, posted the same way.
-void complete_daybook_run(Console& console, PostingBooks& books, const RunHeader& header) {
+void complete_daybook_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header) {
     FileAccess& files = books.files();
     LedgerRunTotals run(header.account_count);
     restore_run_figures(run, LedgerRunFigures::decode(files.read_existing(kStoppedRunFile, kRunFiguresRecord)));
@@ -94,12 +93,12 @@ void complete_daybook_run(Console& console, PostingBooks& books, const RunHeader
     const std::string title = header.program == RunProgram::kInvoiceProduction
                                   ? std::string("SALES INVOICE / CREDIT NOTE PRODUCTION")
                                   : std::string(books.sales() ? "SALES" : "PURCHASE") + " DAYBOOK";
-    RecoveredPage printed(console, title, header.run_date);
-    print_posting_summary_block(console, printed.page(), console.station().printer, printed.settings(), run.nominal,
-                                books.control_account());
+    RecoveredPage printed(printing.common, title, header.run_date);
+    print_posting_summary_block(printed.page(), printing.printer, printed.settings(), run.nominal,
+                                books.control_account(), printing.shown);
 }
 
-void complete_cash_book_run(Console& console, PostingBooks& books, const RunHeader& header) {
+void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header) {
     FileAccess& files = books.files();
     CashBookTotals totals;
     CashBookAccounts accounts;
@@ -119,17 +118,17 @@ void complete_cash_book_run(Console& console, PostingBooks& books, const RunHead
 
     const std::string title =
         (books.sales() ? "RECEIPTS - " : "PAYMENTS - ") + accounts.bank_or_cash.name.substr(0, 38);
-    RecoveredPage printed(console, title, header.run_date);
+    RecoveredPage printed(printing.common, title, header.run_date);
     for (const std::string& line : cash_book_summary_lines(summary_input(accounts, books.sales()), totals)) {
         printed.page().line() = line;
-        report_print_line(printed.page(), console.station().printer, printed.settings());
+        report_print_line(printed.page(), printing.printer, printed.settings());
     }
 }
 
 // One run file found: completed when its owner is gone and it holds
 // entries the nominal ledger lacks, then removed. False when it was left
 // alone (its owner runs, or another terminal has it).
-bool complete_one(Console& console, PostingBooks& books, const std::string& dos_name, const std::string& host_path,
+bool complete_one(const RunPrinting& printing, PostingBooks& books, const std::string& dos_name, const std::string& host_path,
                   CompletedRuns& completed) {
     FileAccess& files = books.files();
     try {
@@ -149,8 +148,8 @@ bool complete_one(Console& console, PostingBooks& books, const std::string& dos_
         const std::optional<RunHeader> header = RunHeader::decode(files.read_existing(kStoppedRunFile, kRunHeaderRecord));
         if (!header || header->ledger != (books.sales() ? 'S' : 'P')) damaged(files, kRunHeaderRecord);
         if (header->pending()) {
-            if (header->program == RunProgram::kCashBook) complete_cash_book_run(console, books, *header);
-            else complete_daybook_run(console, books, *header);
+            if (header->program == RunProgram::kCashBook) complete_cash_book_run(printing, books, *header);
+            else complete_daybook_run(printing, books, *header);
             ++completed.count;
             completed.run_date = header->run_date;
         }
@@ -173,21 +172,16 @@ std::string CompletedRuns::notice() const {
     return std::to_string(count) + " STOPPED RUNS POSTED TO THE NOMINAL LEDGER - SUMMARIES PRINTED";
 }
 
-CompletedRuns complete_stopped_runs(Console& console, PostingBooks& books) {
+CompletedRuns complete_stopped_runs(const RunPrinting& printing, PostingBooks& books) {
     CompletedRuns completed;
     const char ledger = books.sales() ? 'S' : 'P';
-    const std::string folder = folder_of_path(console.station().drives.host_path(books.ledger_file("RUN")));
+    const std::string folder = folder_of_path(books.drives().host_path(books.ledger_file("RUN")));
     for (const std::string& name : run_file_names(folder, ledger)) {
         const std::string host_path = folder + "/" + name;
         if (is_live_run_here(host_path)) continue;
-        complete_one(console, books, books.ledger_file(name), host_path, completed);
+        complete_one(printing, books, books.ledger_file(name), host_path, completed);
     }
     return completed;
-}
-
-void show_completed_runs(Console& console, const CompletedRuns& runs) {
-    if (runs.count == 0) return;
-    console.print(console.clear_line_at(kNoticeRow, 1) + runs.notice());
 }
 
 }  // namespace daybook

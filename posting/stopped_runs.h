@@ -1,6 +1,7 @@
 // Completing the posting runs that stopped before their end. Every posting
-// program of a ledger (ledger entry, cash book, invoice production) calls this at
-// the start of its run, once its books are open: each run file of the
+// run of a ledger (posting/posting_run.h: ledger entry, cash book, invoice
+// production, the invoice import) calls this as it starts, once its books
+// are open, and daybook totals before it reads the summary: each run file of the
 // ledger whose owner is gone (store/run_file.h, posting/kept_run.h) and
 // that holds entries not yet on the nominal ledger has its nominal postings
 // ("S.D.B.", "P.D.B." or "CASH", dated as that run would have dated them),
@@ -17,8 +18,8 @@
 #pragma once
 #include <string>
 
-#include "framework/console.h"
 #include "posting/posting_books.h"
+#include "posting/run_printing.h"
 
 namespace daybook {
 
@@ -29,11 +30,8 @@ struct CompletedRuns {
     std::string notice() const;
 };
 
-CompletedRuns complete_stopped_runs(Console& console, PostingBooks& books);
-
-// Shows the notice on the bottom row, waiting for no key (nothing when no
-// run was completed).
-void show_completed_runs(Console& console, const CompletedRuns& runs);
+// The summaries go to `printing`'s printer, headed by its common area.
+CompletedRuns complete_stopped_runs(const RunPrinting& printing, PostingBooks& books);
 
 // The heading line of a recovered run's summary.
 std::string recovered_run_heading(const std::string& run_date);

@@ -4,27 +4,17 @@
 
 namespace daybook {
 
-namespace {
-constexpr int kNoticeRow = 24;
-}
-
-
 std::string nearly_full_notice(long records_left) {
     return "ONLY " + std::to_string(records_left < 0 ? 0 : records_left) +
            " TRANSACTION RECORDS LEFT - THE MONTH-END COMPACTS THE FILE";
 }
 
-void warn_when_transaction_file_nearly_full(Console& console, const PostingBooks& books) {
+std::optional<std::string> transaction_file_notice(const PostingBooks& books) {
     const long left = books.ledger().transaction_records_left();
-    if (left >= kFewRecordsLeft) return;
-    console.print(console.clear_line_at(kNoticeRow, 1) + nearly_full_notice(left));
+    if (left >= kFewRecordsLeft) return std::nullopt;
+    return nearly_full_notice(left);
 }
 
-bool room_for_entry(Console& console, const PostingBooks& books) {
-    if (books.ledger().transaction_records_left() >= 1) return true;
-    console.print(console.clear_line_at(kNoticeRow, 1) + std::string(kTransactionFileFull));
-    console.bell();
-    return false;
-}
+bool room_for_entry(const PostingBooks& books) { return books.ledger().transaction_records_left() >= 1; }
 
 }  // namespace daybook

@@ -3,9 +3,10 @@
 // 500 records are left (the month-end compacts the file), and an entry that
 // would not fit is refused before anything of it is written.
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "framework/console.h"
 #include "posting/posting_books.h"
 
 namespace daybook {
@@ -18,9 +19,9 @@ std::string nearly_full_notice(long records_left);
 inline constexpr std::string_view kTransactionFileFull =
     "TRANSACTION FILE FULL - ENTRY NOT POSTED - RUN THE MONTH-END TO COMPACT IT";
 
-void warn_when_transaction_file_nearly_full(Console& console, const PostingBooks& books);
-// False, with the message on the bottom row and the bell, when the file has
-// no record left for the entry.
-bool room_for_entry(Console& console, const PostingBooks& books);
+// The notice when the ledger's file has fewer than 500 records left.
+std::optional<std::string> transaction_file_notice(const PostingBooks& books);
+// False when the file has no record left for an entry.
+bool room_for_entry(const PostingBooks& books);
 
 }  // namespace daybook

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "exchange/pdf_printer.h"
+#include "exchange/printer_setting.h"
 #include "platform/run_time_error.h"
 #include "programs/registry.h"
 
@@ -17,24 +17,10 @@ std::string working_folder() {
     char buffer[4096];
     return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
 }
-
-std::string printer_destination(const std::string& folder) {
-    const char* setting = std::getenv("DAYBOOK_PRINTER");
-    return setting && *setting ? std::string(setting) : folder + "/printer.txt";
-}
-
-// "pdf:FILE" (or "pdf:LINES:FILE") makes a PDF document; anything else is
-// the spooling printer's file or command.
-std::unique_ptr<Printer> make_printer(const std::string& destination) {
-    std::string path;
-    int page_lines = 0;
-    if (pdf_printer_setting(destination, path, page_lines)) return std::make_unique<PdfPrinter>(path, page_lines);
-    return std::make_unique<SpoolPrinter>(destination);
-}
 }  // namespace
 
 RealStation::RealStation()
-    : printer(make_printer(printer_destination(working_folder()))),
+    : printer(make_printer(printer_destination(std::getenv("DAYBOOK_PRINTER"), working_folder()))),
       drives(working_folder(), drive_folders_from_environment(environ)),
       station{common, terminal, *printer, drives, clock, suite_programs()} {}
 

@@ -1,13 +1,17 @@
 // daybook-import customers|suppliers [--duplicates] FILE.csv [FOLDER]
 // daybook-import stock [--replace] FILE.csv [FOLDER]
+// daybook-import sales-invoices|purchase-invoices [--run-date YYYY-MM-DD] FILE.csv [FOLDER]
 // New customers, suppliers or stock items from CSV into the company whose
 // STATUS is in FOLDER (the working folder when none is given), by the
-// rules of account create and stock maintenance. Every row is checked
-// first: when any is bad nothing is written, and each bad row is listed
-// with its line and reason. Rows already there (an account of the same
-// name, a stock code in use) are skipped unless --duplicates (accounts) or
-// --replace (stock) is given. Exit status 0 when imported, 1 when rows
-// were refused, 2 for a wrong command line or unreadable files.
+// rules of account create and stock maintenance; or invoices and credit
+// notes posted in one ledger entry run on the run date (today when none
+// is given), its daybook and posting summary printed on the printer the
+// suite prints on (DAYBOOK_PRINTER, or printer.txt in FOLDER). Every row
+// is checked first: when any is bad nothing is written, and each bad row
+// is listed with its line and reason. Rows already there (an account of
+// the same name, a stock code in use) are skipped unless --duplicates
+// (accounts) or --replace (stock) is given. Exit status 0 when imported,
+// 1 when rows were refused, 2 for a wrong command line or unreadable files.
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -18,7 +22,10 @@
 #include <vector>
 
 #include "exchange/account_import.h"
+#include "exchange/invoice_import.h"
+#include "exchange/printer_setting.h"
 #include "exchange/stock_import.h"
+#include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/run_time_error.h"
 
@@ -30,7 +37,8 @@ constexpr int kRefused = 1;
 constexpr int kFailed = 2;
 constexpr const char* kUsage =
     "usage: daybook-import customers|suppliers [--duplicates] FILE.csv [FOLDER]\n"
-    "       daybook-import stock [--replace] FILE.csv [FOLDER]\n";
+    "       daybook-import stock [--replace] FILE.csv [FOLDER]\n"
+    "       daybook-import sales-invoices|purchase-invoices [--run-date YYYY-MM-DD] FILE.csv [FOLDER]\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -38,10 +46,53 @@ int usage() {
 }
 
 float today_number() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<float>((local.tm_year % 100) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday);
+    const daybook::CalendarDate today = daybook::SystemClock().today();
+    return static_cast<float>((today.year % 100) * 10000 + today.month * 100 + today.day);
+}
+
+// Today as the run date is typed: DDMMYY.
+std::string today_typed() {
+    const daybook::CalendarDate today = daybook::SystemClock().today();
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d%02d%02d", today.day, today.month, today.year % 100);
+    return text;
+}
+
+void report_problems(const std::string& file, const daybook::ImportReport& report) {
+    for (const daybook::ImportProblem& problem : report.problems) {
+        std::cerr << file;
+        if (problem.line) std::cerr << ":" << problem.line;
+        std::cerr << ": " << problem.reason << "\n";
+    }
+}
+
+std::string entries(int count) { return std::to_string(count) + (count == 1 ? " entry" : " entries"); }
+
+// Invoices and credit notes: one ledger entry run, each entry told as it is
+// posted.
+int import_invoices(const daybook::Drives& drives, const std::string& file, const std::string& text, char ledger,
+                    const std::string& run_date, const std::string& folder) {
+    const std::unique_ptr<daybook::Printer> printer =
+        daybook::make_printer(daybook::printer_destination(std::getenv("DAYBOOK_PRINTER"), folder));
+    const daybook::ImportReport report = daybook::import_invoices(
+        drives, text, {.ledger = ledger, .run_date = run_date, .tell = [](const std::string& note) {
+                           std::cout << note << std::endl;
+                       }},
+        *printer);
+    report_problems(file, report);
+    if (!report.ok()) {
+        if (report.written == 0) {
+            std::cerr << "daybook-import: nothing posted (" << report.problems.size() << " problem"
+                      << (report.problems.size() == 1 ? "" : "s") << ")\n";
+        } else {
+            std::cerr << "daybook-import: " << entries(report.written) << " posted before the refusal; the run "
+                      << "is ended and its daybook and summary printed\n";
+        }
+        return kRefused;
+    }
+    std::cout << "daybook-import: " << entries(report.written)
+              << " posted; the daybook and posting summary are printed\n";
+    return 0;
 }
 
 }  // namespace
@@ -50,13 +101,27 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
     const std::string kind = args[0];
-    if (kind != "customers" && kind != "suppliers" && kind != "stock") return usage();
+    const bool invoices = kind == "sales-invoices" || kind == "purchase-invoices";
+    if (kind != "customers" && kind != "suppliers" && kind != "stock" && !invoices) return usage();
     bool again = false;
+    std::string run_date;
     std::vector<std::string> names;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == (kind == "stock" ? "--replace" : "--duplicates")) again = true;
-        else if (!args[i].empty() && args[i][0] != '-') names.push_back(args[i]);
-        else return usage();
+        if (invoices && args[i] == "--run-date" && i + 1 < args.size() && run_date.empty()) {
+            const std::optional<std::string> typed = daybook::typed_date_from_iso(args[++i]);
+            if (!typed) {
+                std::cerr << "daybook-import: the run date \"" << args[i]
+                          << "\" is not a date written YYYY-MM-DD (1980 to 2079)\n";
+                return kFailed;
+            }
+            run_date = *typed;
+        } else if (!invoices && args[i] == (kind == "stock" ? "--replace" : "--duplicates")) {
+            again = true;
+        } else if (!args[i].empty() && args[i][0] != '-') {
+            names.push_back(args[i]);
+        } else {
+            return usage();
+        }
     }
     if (names.empty() || names.size() > 2) return usage();
     const std::string folder = names.size() == 2 ? names[1] : ".";
@@ -74,17 +139,17 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     try {
         const daybook::Drives drives(folder, daybook::drive_folders_from_environment(environ));
+        if (invoices) {
+            return import_invoices(drives, names[0], text.str(), kind == "sales-invoices" ? 'S' : 'P',
+                                   run_date.empty() ? today_typed() : run_date, folder);
+        }
         const daybook::ImportReport report =
             kind == "stock" ? daybook::import_stock(drives, text.str(), {.replace = again})
                             : daybook::import_accounts(drives, text.str(),
                                                        {.ledger = kind == "customers" ? 'S' : 'P',
                                                         .run_date_number = today_number(),
                                                         .duplicates = again});
-        for (const daybook::ImportProblem& problem : report.problems) {
-            std::cerr << names[0];
-            if (problem.line) std::cerr << ":" << problem.line;
-            std::cerr << ": " << problem.reason << "\n";
-        }
+        report_problems(names[0], report);
         if (!report.ok()) {
             std::cerr << "daybook-import: nothing imported (" << report.problems.size() << " problem"
                       << (report.problems.size() == 1 ? "" : "s") << ")\n";
@@ -95,7 +160,10 @@ int main(int argc, char** argv) {
                   << (report.written == 1 ? "" : "s") << " imported\n";
         return 0;
     } catch (const daybook::RunTimeError& failure) {
-        std::cerr << "daybook-import: " << failure.what() << " (nothing imported)\n";
+        std::cerr << "daybook-import: " << failure.what()
+                  << (invoices ? " (only the entries told as posted are on the ledger; the next posting run of the "
+                                "ledger posts them to the nominal ledger)\n"
+                              : " (nothing imported)\n");
         return kFailed;
     }
 }

@@ -7,7 +7,8 @@
 #include "platform/run_time_error.h"
 #include "posting/ledger_daybook.h"
 #include "posting/posting_books.h"
-#include "posting/ledger_entry_end.h"
+#include "posting/ledger_entry_run.h"
+#include "posting/run_notices.h"
 #include "posting/ledger_entry_posting.h"
 #include "store/transaction_chain.h"
 #include "tests/support/company.h"
@@ -263,8 +264,9 @@ TEST_F(LedgerEntryTest, LockRequestsMarkEveryRewriteAndTheWholeNominalUpdate) {
     std::optional<Console> console = start_program(ws.station);
     ASSERT_TRUE(console);
     PostingBooks books(ws.common, ws.drives);
+    // The run file is made and locked before the requests are traced.
+    LedgerEntryRun run(books, ws.common, run_printing(*console));
     testing::LockTrace trace(books.files());
-    LedgerRunTotals run(books.nominal_account_count());
     LedgerDaybook daybook(*console, ws.printer, books.invoice_numbering());
 
     LedgerEntryItem item;
@@ -276,12 +278,10 @@ TEST_F(LedgerEntryTest, LockRequestsMarkEveryRewriteAndTheWholeNominalUpdate) {
     item.total = 115.0;
     item.vat = 15.0;
     item.lines = {{100.0, 1, books.default_analysis_account()}};
-    item.goods_by_code[0] = 100.0;
-    apply_posting_sign(item, books.sales());
-    ASSERT_EQ(post_entry(books, item, ws.common.run_date), 2);
-    add_to_run_totals(run, books, item);
-    daybook.print_entry(item, books.ledger().step_purchase_invoice_counter());
-    end_ledger_entry_run(*console, books, run, daybook);
+    const LedgerPosting posted = run.post(item);
+    ASSERT_EQ(posted.entry.transaction, 2);
+    daybook.print_entry(posted.signed_item, posted.invoice_number);
+    run.end();
 
     // PTRAN2 record 2 is written beside the new transaction, inside the
     // locks of the account and of record 1; the invoice counter is stepped

@@ -25,62 +25,12 @@
 #include "store/company_check.h"
 #include "store/file_access.h"
 #include "tests/support/company.h"
+#include "tests/support/folder_states.h"
 #include "tests/support/printed_lines.h"
 #include "tests/posting/chain_walk.h"
 
 namespace daybook::testing {
 namespace {
-
-using Snapshot = std::map<std::string, std::string>;
-
-bool is_run_file(const std::string& name) { return name.compare(0, 4, "RUN.") == 0; }
-
-// Every file of the company folder but the journals' folder and the run
-// files (named for the process that ran; looked at on their own).
-Snapshot snapshot(const Workstation& ws) {
-    Snapshot files;
-    DIR* dir = ::opendir(ws.folder.path().c_str());
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == ".." || name == "JOURNALS" || is_run_file(name)) continue;
-        files[name] = ws.folder.read(name);
-    }
-    ::closedir(dir);
-    return files;
-}
-
-std::vector<std::string> run_files(const Workstation& ws) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(ws.folder.path().c_str());
-    while (const dirent* entry = ::readdir(dir)) {
-        if (is_run_file(entry->d_name)) names.push_back(entry->d_name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
-void restore(const Workstation& ws, const Snapshot& files) {
-    for (const auto& [name, bytes] : files) ws.folder.write(name, bytes);
-}
-
-// The index of the state the folder equals, or -1 when it is none of them.
-int matching_state(const Snapshot& now, const std::vector<Snapshot>& states) {
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        if (states[i] == now) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-// The names of the files of the state that differ from the folder, for a
-// failure's message.
-std::string differing(const Snapshot& now, const Snapshot& state) {
-    std::string out;
-    for (const auto& [name, bytes] : state) {
-        auto it = now.find(name);
-        if (it == now.end() || it->second != bytes) out += name + " ";
-    }
-    return out;
-}
 
 std::vector<int> entry_accounts(char ledger) {
     return ledger == 'S' ? std::vector<int>{1, 2, 1} : std::vector<int>{1, 3, 3};

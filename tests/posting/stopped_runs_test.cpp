@@ -22,6 +22,7 @@
 #include "store/run_file.h"
 #include "store/update.h"
 #include "tests/support/company.h"
+#include "tests/support/folder_states.h"
 #include "tests/support/printed_lines.h"
 
 namespace daybook::testing {
@@ -35,16 +36,6 @@ const char* kEntriesWithoutEnd =
     "{Enter}1{Enter}{Enter}A1{Enter}115.00{Enter}15.00{Enter}{Enter}{Enter}{Enter}"
     "{Enter}2{Enter}{Enter}A2{Enter}230.00{Enter}30.00{Enter}120.00{Enter}2{Enter}{Enter}{Enter}{Enter}{Enter}"
     "{Enter}1{Enter}2{Enter}A3{Enter}23.00{Enter}3.00{Enter}{Enter}{Enter}{Enter}";
-
-std::vector<std::string> run_files(const Workstation& ws) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(ws.folder.path().c_str());
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::string(entry->d_name).compare(0, 4, "RUN.") == 0) names.push_back(entry->d_name);
-    }
-    ::closedir(dir);
-    return names;
-}
 
 // The printed lines from the summary's title to "NOMINAL UPDATED", trimmed.
 std::vector<std::string> summary_block(const Workstation& ws) {

@@ -1,0 +1,93 @@
+// The checks of a cash book entry.
+#include "posting/cash_book_rules.h"
+
+#include <cmath>
+
+#include "framework/dates.h"
+#include "framework/money.h"
+#include "posting/cash_book_allocation.h"
+#include "posting/ledger_entry_rules.h"
+#include "store/account_records.h"
+
+namespace daybook {
+
+namespace {
+
+Checked<double> amount_within_limit(std::string_view what, std::string_view typed) {
+    const AmountCheck check = check_amount(typed);
+    if (!check.valid)
+        return Checked<double>::refuse(std::string(what) + " \"" + std::string(typed) +
+                                       "\" is not an amount (digits, and two after a point)");
+    if (std::fabs(check.value) > kLargestCashAmount)
+        return Checked<double>::refuse(std::string(what) + " " + refused_amount(check.value) + " is beyond 10000000.00");
+    return Checked<double>::accept(round_money(check.value));
+}
+
+bool opposite_signs(double amount, double discount) {
+    return (amount > 0 && discount < 0) || (amount < 0 && discount > 0);
+}
+
+}  // namespace
+
+Checked<double> check_cash_amount(std::string_view typed) { return amount_within_limit("the amount", typed); }
+
+Checked<double> check_cash_discount(std::string_view typed, double amount) {
+    if (typed.empty()) return Checked<double>::accept(0);
+    Checked<double> discount = amount_within_limit("the discount", typed);
+    if (discount && opposite_signs(amount, *discount))
+        return Checked<double>::refuse("the discount " + refused_amount(*discount) + " is not of the amount's sign");
+    return discount;
+}
+
+Checked<std::string> CashBookRules::check_ledger_account(int account) const {
+    const std::string which = "account " + std::to_string(account);
+    if (account < 1) return Checked<std::string>::refuse(which + " is not an account");
+    if (account > books_.maximum_accounts())
+        return Checked<std::string>::refuse(which + ": " + over_capacity_message(books_.maximum_accounts()));
+    if (account > books_.highest_account())
+        return Checked<std::string>::refuse(which + ": " + over_highest_message(books_.highest_account()));
+    if (!books_.open_item()) return Checked<std::string>::refuse(std::string(kOpenItemOnly));
+    const AccountName name = books_.read_account_name(account);
+    if (is_free_account(name)) return Checked<std::string>::refuse(which + " is free (UNUSED)");
+    return Checked<std::string>::accept(name.account_name);
+}
+
+Checked<std::string> CashBookRules::check_nominal_account(int account) {
+    const std::string which = "nominal account " + std::to_string(account);
+    if (account < 1 || account > books_.nominal_account_count())
+        return Checked<std::string>::refuse(which + " is not one of the nominal ledger's accounts 1 to " +
+                                            std::to_string(books_.nominal_account_count()));
+    const std::string& name = books_.nominal_name(account, names_);
+    if (name.starts_with("UNUSED")) return Checked<std::string>::refuse(which + " is UNUSED");
+    return Checked<std::string>::accept(name);
+}
+
+std::optional<Refusal> CashBookRules::check(const CashEntry& typed) {
+    const DateCheck date =
+        typed.date_text.size() == 8
+            ? check_date(typed.date_text.substr(0, 2) + typed.date_text.substr(3, 2) + typed.date_text.substr(6, 2))
+            : DateCheck{};
+    if (!date.valid || date.number != typed.date_number)
+        return Refusal{"the date \"" + typed.date_text + "\" is not a date"};
+    if (typed.reference.empty()) return Refusal{"the reference is empty"};
+    if (typed.reference.size() > 6)
+        return Refusal{"the reference \"" + typed.reference + "\" is longer than 6 characters"};
+    if (typed.nominal) {
+        if (!integrated_) return Refusal{"a nominal entry needs an integrated system"};
+        if (const Checked<std::string> account = check_nominal_account(typed.account); !account)
+            return account.refusal();
+        if (typed.discount != 0) return Refusal{"a nominal entry takes no discount"};
+    } else if (const Checked<std::string> account = check_ledger_account(typed.account); !account) {
+        return account.refusal();
+    }
+    if (std::fabs(typed.amount) > kLargestCashAmount)
+        return Refusal{"the amount " + refused_amount(typed.amount) + " is beyond 10000000.00"};
+    if (std::fabs(typed.discount) > kLargestCashAmount)
+        return Refusal{"the discount " + refused_amount(typed.discount) + " is beyond 10000000.00"};
+    if (opposite_signs(typed.amount, typed.discount))
+        return Refusal{"the discount " + refused_amount(typed.discount) + " is not of the amount's sign"};
+    if (typed.skip < 0) return Refusal{"items cannot be skipped backwards"};
+    return std::nullopt;
+}
+
+}  // namespace daybook

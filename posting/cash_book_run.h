@@ -1,0 +1,109 @@
+// A cash book run without a screen: receipts (sales ledger) or payments
+// (purchase ledger) through one bank or cash account, each allocated to its
+// account's items or posted straight to a nominal account, one update each
+// with its share of the run totals; the end of the run posts the totals
+// ("CASH", dated by the last entry) and hands back what the cash book's
+// posting summary prints. The cash book's screens drive it; the list prints
+// what post() returns.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "posting/cash_book_allocation.h"
+#include "posting/cash_book_entry.h"
+#include "posting/cash_book_remittance.h"
+#include "posting/cash_book_rules.h"
+#include "posting/cash_book_summary.h"
+#include "posting/cash_book_write_back.h"
+#include "posting/posting_run.h"
+#include "store/run_file.h"
+
+namespace daybook {
+
+// The account numbers the totals post to.
+struct CashBookAccounts {
+    SummaryAccount bank_or_cash;
+    int discount = 0;
+    int debtors_control = 0;
+    int creditors_control = 0;
+};
+
+// Told when an allocation's items were changed by another terminal while
+// they were listed: nothing of the entry is written.
+inline constexpr std::string_view kItemsChanged = "ITEMS CHANGED ON ANOTHER TERMINAL - ENTRY NOT POSTED";
+
+// What post() did with an entry.
+struct CashPosting {
+    std::optional<Refusal> refusal;           // refused: nothing of it was written
+    std::vector<WrittenRemittance> remittance;   // the REMINFO records of a payment
+    PostedEntry entry;
+
+    bool posted() const { return !refusal; }
+};
+
+// What the end of a run that printed something posted.
+struct CashRunSummary {
+    CashBookSummaryInput accounts;
+    const CashBookTotals& totals;
+};
+
+class CashBookRun {
+public:
+    // The run of the common area's ledger and run date: stopped runs
+    // completed and the run file kept (posting/posting_run.h); on the
+    // purchase ledger REMINFO is opened for the payments.
+    CashBookRun(PostingBooks& books, const CommonArea& common, const RunPrinting& printing);
+
+    const CompletedRuns& completed() const { return run_.completed(); }
+    // The names of the nominal accounts read for the run.
+    NominalRunTotals& nominal_names() { return names_; }
+    CashBookRules rules() { return CashBookRules(books_, names_, integrated_); }
+
+    // The bank or cash account every entry of the run goes through.
+    void post_through(const SummaryAccount& bank_or_cash) { accounts_.bank_or_cash = bank_or_cash; }
+
+    // The entry by the cash book's rules, with its allocation for a ledger
+    // entry; nothing when it may be posted.
+    std::optional<Refusal> check(const CashEntry& typed, const Allocation* allocation);
+    // Checks the entry, then posts it as one update with its share of the
+    // run totals: a ledger entry's allocation written back (REMINFO first
+    // on the purchase ledger), a nominal entry posted to its account at
+    // once. Refused with kItemsChanged when the items are not as listed.
+    CashPosting post(const CashEntry& typed, const Allocation* allocation);
+
+    // Whether the end of the run has anything to post: an entry was printed.
+    bool anything_to_post() const { return totals_.printed; }
+    // The totals' postings and the run file's ended mark as one update;
+    // nothing when the run printed nothing.
+    std::optional<CashRunSummary> end();
+
+private:
+    PostingBooks& books_;
+    bool integrated_ = false;
+    NominalRunTotals names_;
+    WriteBackSettings settings_;
+    CashBookAccounts accounts_;
+    CashBookTotals totals_;
+    PostingRun run_;
+};
+
+// The postings of the run's totals, each non-zero one in the order bank or
+// cash, discount, debtors control, creditors control, under the lock of the
+// whole nominal account file, with `in_the_same_update` (a stopped run's
+// file marked) as one update (joined to the caller's when one is open).
+void post_cash_book_run(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals,
+                        const std::function<void()>& in_the_same_update = {});
+
+// What the run file keeps of a cash book run, and the run back from it
+// (the bank or cash account's name is read again by the caller).
+CashRunFigures cash_run_figures(const CashBookTotals& totals, const CashBookAccounts& accounts);
+void restore_cash_run(const CashRunFigures& figures, float last_date, CashBookTotals& totals,
+                      CashBookAccounts& accounts);
+
+// The summary's account lines and control account for the ledger.
+CashBookSummaryInput summary_input(const CashBookAccounts& accounts, bool sales);
+
+}  // namespace daybook

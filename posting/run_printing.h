@@ -1,0 +1,32 @@
+// Where a posting run's printed pages go without a screen: the common area
+// (company, run date, print settings), the printer, and what a screen does,
+// when there is one, with each amount printed (the bell for "SIZE ERROR",
+// the debug line of free memory).
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/common_area.h"
+#include "framework/money.h"
+#include "platform/printer.h"
+
+namespace daybook {
+
+// Told the text of each amount as it is printed; empty without a screen.
+using AmountShown = std::function<void(std::string_view text)>;
+
+struct RunPrinting {
+    const CommonArea& common;
+    Printer& printer;
+    AmountShown shown;
+};
+
+// format_money of the amount, told to `shown` when there is one.
+inline std::string printed_money(double amount, const AmountShown& shown) {
+    std::string text = format_money(amount);
+    if (shown) shown(text);
+    return text;
+}
+
+}  // namespace daybook
