@@ -42,7 +42,7 @@ public:
         : console_(console),
           files_(files),
           books_(files_, console.common(), kEnquiryFiles),
-          style_(enquiry_style(books_.sales(), books_.ptran2_in_use())) {}
+          style_(enquiry_style(books_.sales(), books_.ptran2_in_use(), books_.open_item())) {}
 
     std::string run() {
         books_.open_accounts();

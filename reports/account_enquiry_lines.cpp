@@ -35,10 +35,11 @@ int digit_value(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
 }  // namespace
 
-EnquiryStyle enquiry_style(bool sales, bool ptran2_in_use) {
+EnquiryStyle enquiry_style(bool sales, bool ptran2_in_use, bool open_item) {
     EnquiryStyle style;
     style.suffix = sales ? kEnquirySalesSuffix : kEnquiryPurchaseSuffix;
     style.purchase_numbers = !sales && ptran2_in_use;
+    style.open_item = open_item;
     return style;
 }
 
@@ -47,9 +48,13 @@ std::string enquiry_list_amount(double amount, const SignSuffix& suffix, Counted
     return text.compare(0, kZeroText.size(), kZeroText) == 0 ? std::string(text.size(), ' ') : text;
 }
 
+double enquiry_current_balance(const AccountBalance& balance, const EnquiryStyle& style) {
+    return style.open_item ? balance.account_balance : round_money(total_outstanding(balance));
+}
+
 std::string enquiry_summary_line(const AccountBalance& balance, const EnquiryStyle& style, CountedMoney& money) {
     std::string line = blank_line();
-    put_at(line, 1, "Current balance :" + money.with_suffix(balance.account_balance, style.suffix));
+    put_at(line, 1, "Current balance :" + money.with_suffix(enquiry_current_balance(balance, style), style.suffix));
     put_at(line, 30, "Cr Lim :" + money.plain(balance.credit_limit));
     put_at(line, 50, "[Unallocated :" + money.with_suffix(balance.unallocated_cash, style.suffix) + "]");
     return line;

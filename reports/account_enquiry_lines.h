@@ -25,14 +25,22 @@ struct EnquiryStyle {
     // Purchase ledger with PTRAN2 in use: the reference carries the purchase
     // invoice number and the status names are the short ones.
     bool purchase_numbers = false;
+    // "O": the account balance field is kept; otherwise (balance forward)
+    // what the account owes is its aged total.
+    bool open_item = true;
 };
-EnquiryStyle enquiry_style(bool sales, bool ptran2_in_use);
+EnquiryStyle enquiry_style(bool sales, bool ptran2_in_use, bool open_item);
 
 // Amounts as the enquiry shows them: SIZE ERROR from 10,000,000.
 inline CountedMoney enquiry_money() { return CountedMoney(kReportMoneyLimit); }
 
 // A list amount: the signed text, or 13 blanks when it shows as 0.00.
 std::string enquiry_list_amount(double amount, const SignSuffix& suffix, CountedMoney& money);
+
+// What the account owes, as "Current balance :" shows it: the account
+// balance field on an open item ledger; on a balance forward ledger, which
+// never keeps that field, the total of the aged balances.
+double enquiry_current_balance(const AccountBalance& balance, const EnquiryStyle& style);
 
 // "Current balance :" and the balance from column 1, "Cr Lim :" and the
 // limit from column 30 over the balance's last character, "[Unallocated :"
