@@ -2,7 +2,6 @@
 // printed account by account with its totals.
 #include "reports/aged_report.h"
 
-#include <cctype>
 #include <optional>
 
 #include "framework/chain_names.h"
@@ -105,8 +104,7 @@ private:
         const Answer<std::string> answer = ask<std::string>(
             console_, {kCategoryRow, kAnswerColumn, 1},
             [](const std::string& typed) {
-                if (typed.empty() || std::isalpha(static_cast<unsigned char>(typed[0])))
-                    return Answer<std::string>::accept(typed);
+                if (typed.empty() || is_account_category(typed)) return Answer<std::string>::accept(typed);
                 return Answer<std::string>::refuse();
             },
             with_commands({kEndWord, kCancelWord}));

@@ -114,6 +114,8 @@ double total_outstanding(const AccountBalance& b) {
            round_money(b.three_months_plus);
 }
 
+bool is_account_category(std::string_view typed) { return typed.size() == 1 && typed[0] >= 'A' && typed[0] <= 'Z'; }
+
 // --- account extension -----------------------------------------------------
 
 AccountExtension AccountExtension::free() { return AccountExtension{}; }

@@ -186,6 +186,10 @@ struct AccountBalance {
 // balance, turnover and unallocated cash take no part.
 double total_outstanding(const AccountBalance& balance);
 
+// An account category as typed where one is given or chosen: one capital
+// letter "A" to "Z", so that what is chosen always matches what was stored.
+bool is_account_category(std::string_view typed);
+
 struct AccountExtension {
     static constexpr std::array<FieldSpan, 5> kLayout = {{
         {0, 20, FieldForm::kText, "telex"},

@@ -356,6 +356,7 @@ TEST_P(AgedRefusals, RingTheBellAndAskAgainInPlace) {
 INSTANTIATE_TEST_SUITE_P(
     AgedReport, AgedRefusals,
     ::testing::Values(AgedRefusal{"a category that is not a letter", "{Enter}1{Enter}", 12, 60},
+                      AgedRefusal{"a lower-case category, which no account has", "{Enter}a{Enter}", 12, 60},
                       AgedRefusal{"a minimum above 900000", "{Enter}{Enter}900000.01{Enter}", 14, 60},
                       AgedRefusal{"a negative minimum", "{Enter}{Enter}-5{Enter}", 14, 60},
                       AgedRefusal{"a minimum with one decimal", "{Enter}{Enter}12.5{Enter}", 14, 60},
