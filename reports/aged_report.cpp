@@ -109,7 +109,7 @@ private:
             },
             with_commands({kEndWord, kCancelWord}));
         if (answer.ended()) return Step::kLeave;
-        if (answer.cancelled()) return Step::kTelephones;
+        if (answer.cancelled()) return back_from(kCategoryRow, Step::kTelephones);
         selection_.category = answer.value.empty() ? std::nullopt : std::optional<char>(answer.value[0]);
         return Step::kMinimum;
     }
@@ -130,13 +130,19 @@ private:
             },
             with_commands({kEndWord, kCancelWord}));
         if (answer.ended()) return Step::kLeave;
-        if (answer.cancelled()) return Step::kCategory;
+        if (answer.cancelled()) return back_from(kMinimumRow, Step::kCategory);
         selection_.minimum = answer.value;
         if (selection_.minimum) {
             console_.print(console_.clear_line_at(kMinimumRow, kAnswerColumn));
             console_.print_at(kMinimumRow, kAnswerColumn + 2, format_money(*selection_.minimum));
         }
         return Step::kDone;
+    }
+
+    // "C" goes back a question: the "C" typed comes off the screen.
+    Step back_from(int row, Step step) {
+        console_.print(console_.clear_line_at(row, kAnswerColumn));
+        return step;
     }
 
     bool confirmed() {
