@@ -276,6 +276,18 @@ TEST_F(StatementsRun, EndAndCancelGoBackToTheStartAccount) {
     EXPECT_EQ(pages_of(lines), (std::vector<std::string>{"2/1"}));
 }
 
+// Enter takes account 1 as the start and the highest in use as the end:
+// the field shows the number taken, the name 25 columns right of the question.
+TEST_F(StatementsRun, EnterAtTheAccountsShowsTheNumbersTaken) {
+    company.customer(1, "ACME").invoice("A1", 10);
+    company.customer(12, "BAKER").invoice("B1", 10);
+    company.start('S');
+    ws.type(std::string(kNoSample) + "{Enter}{Enter}");
+    EXPECT_THROW(ws.run("statements"), InputEnded);
+    EXPECT_EQ(ws.screen.text(8, 23, 29), "Start account  : 1       ACME");
+    EXPECT_EQ(ws.screen.text(10, 23, 30), "End   account  : 12      BAKER");
+}
+
 struct StatementRefusal {
     const char* what;
     const char* keys;   // ending with the refused answer
