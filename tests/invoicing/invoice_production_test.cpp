@@ -374,20 +374,21 @@ TEST_F(InvoiceProductionTest, EnterAtAStockLinesVatCodeTakesTheItemsOwnCode) {
 }
 
 // The VAT code Enter will take stands in the field while it is asked: a
-// stock item's own, 1 for a non-stock line.
+// stock item's own, 1 for a non-stock line, and again after a refused code.
 TEST_F(InvoiceProductionTest, TheVatCodeFieldShowsTheCodeEnterTakes) {
+    struct Shown {
+        const char* line_keys;   // up to the VAT code
+        const char* code;
+    };
     trading.start();
-    ws.type(kWarning + CROWN "S3{Enter}{Enter}{Enter}");
-    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
-    EXPECT_EQ(ws.screen.text(14, 49, 1), "2");
-    EXPECT_EQ(ws.screen.cursor_column(), 49);
-    ws.type(kWarning + CROWN "1{Enter}FREIGHT{Enter}10.00{Enter}");
-    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
-    EXPECT_EQ(ws.screen.text(14, 49, 1), "1");
-    // A refused code gives way to the one Enter takes.
-    ws.type(kWarning + CROWN "S3{Enter}{Enter}{Enter}7{Enter}");
-    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
-    EXPECT_EQ(ws.screen.text(14, 49, 1), "2");
+    for (const Shown& shown : {Shown{"S3{Enter}{Enter}{Enter}", "2"}, Shown{"1{Enter}FREIGHT{Enter}10.00{Enter}", "1"},
+                               Shown{"S3{Enter}{Enter}{Enter}7{Enter}", "2"}}) {
+        SCOPED_TRACE(shown.line_keys);
+        ws.type(kWarning + CROWN + shown.line_keys);
+        EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+        EXPECT_EQ(ws.screen.text(14, 49, 1), shown.code);
+        EXPECT_EQ(ws.screen.cursor_column(), 49);
+    }
 }
 
 // A group the table does not have is refused, and the account's own terms,
