@@ -203,15 +203,8 @@ private:
         }
     }
 
-    // The balance the selection goes by: the account balance an open item
-    // ledger keeps; a balance forward ledger keeps none, so there the total
-    // outstanding stands in for it.
-    double selection_balance(const AccountBalance& balance) const {
-        return books_.open_item() ? round_money(balance.account_balance) : total_outstanding(balance);
-    }
-
     bool skipped(const AccountBalance& balance, Selection selection) const {
-        const double figure = selection_balance(balance);
+        const double figure = balance_owed(balance, books_.open_item());
         switch (selection) {
             case Selection::kAll: return false;
             case Selection::kStatements: return common_.sales() ? figure <= 0 : figure >= 0;

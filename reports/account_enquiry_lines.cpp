@@ -48,13 +48,9 @@ std::string enquiry_list_amount(double amount, const SignSuffix& suffix, Counted
     return text.compare(0, kZeroText.size(), kZeroText) == 0 ? std::string(text.size(), ' ') : text;
 }
 
-double enquiry_current_balance(const AccountBalance& balance, const EnquiryStyle& style) {
-    return style.open_item ? balance.account_balance : round_money(total_outstanding(balance));
-}
-
 std::string enquiry_summary_line(const AccountBalance& balance, const EnquiryStyle& style, CountedMoney& money) {
     std::string line = blank_line();
-    put_at(line, 1, "Current balance :" + money.with_suffix(enquiry_current_balance(balance, style), style.suffix));
+    put_at(line, 1, "Current balance :" + money.with_suffix(balance_owed(balance, style.open_item), style.suffix));
     put_at(line, 30, "Cr Lim :" + money.plain(balance.credit_limit));
     put_at(line, 50, "[Unallocated :" + money.with_suffix(balance.unallocated_cash, style.suffix) + "]");
     return line;

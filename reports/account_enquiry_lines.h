@@ -37,14 +37,10 @@ inline CountedMoney enquiry_money() { return CountedMoney(kReportMoneyLimit); }
 // A list amount: the signed text, or 13 blanks when it shows as 0.00.
 std::string enquiry_list_amount(double amount, const SignSuffix& suffix, CountedMoney& money);
 
-// What the account owes, as "Current balance :" shows it: the account
-// balance field on an open item ledger; on a balance forward ledger, which
-// never keeps that field, the total of the aged balances.
-double enquiry_current_balance(const AccountBalance& balance, const EnquiryStyle& style);
-
-// "Current balance :" and the balance from column 1, "Cr Lim :" and the
-// limit from column 30 over the balance's last character, "[Unallocated :"
-// and the cash with "]" from column 50; 80 characters.
+// "Current balance :" and what the account owes (balance_owed) from column
+// 1, "Cr Lim :" and the limit from column 30 over the balance's last
+// character, "[Unallocated :" and the cash with "]" from column 50; 80
+// characters.
 std::string enquiry_summary_line(const AccountBalance& balance, const EnquiryStyle& style, CountedMoney& money);
 
 // The running balance after an item: open item, R - second amount (paid) +
