@@ -256,7 +256,7 @@ std::array<long long, 3> StatementDocument::put_item_amounts(std::string& line, 
 }
 
 void StatementDocument::subtotal_lines() {
-    // A balance forward statement leaves the paid column empty throughout.
+    // Nothing is paid against an item on a balance forward ledger.
     std::vector<int> ruled = {kAmountColumn, kPaidColumn, kOutstandingColumn};
     if (options_.balance_forward) ruled = {kAmountColumn, kOutstandingColumn};
     std::string rule = blank_line();

@@ -204,7 +204,7 @@ private:
     }
 
     bool skipped(const AccountBalance& balance, Selection selection) const {
-        const double figure = balance_owed(balance, books_.open_item());
+        const double figure = round_money(balance_owed(balance, books_.open_item()));
         switch (selection) {
             case Selection::kAll: return false;
             case Selection::kStatements: return common_.sales() ? figure <= 0 : figure >= 0;

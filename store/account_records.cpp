@@ -115,7 +115,7 @@ double total_outstanding(const AccountBalance& b) {
 }
 
 double balance_owed(const AccountBalance& b, bool open_item) {
-    return round_money(open_item ? b.account_balance : total_outstanding(b));
+    return open_item ? b.account_balance : total_outstanding(b);
 }
 
 bool is_account_category(std::string_view typed) { return typed.size() == 1 && typed[0] >= 'A' && typed[0] <= 'Z'; }

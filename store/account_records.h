@@ -186,9 +186,10 @@ struct AccountBalance {
 // balance, turnover and unallocated cash take no part.
 double total_outstanding(const AccountBalance& balance);
 
-// What the account owes, to the penny: on an open item ledger the account
-// balance field, which only that method keeps; on a balance forward ledger
-// the total outstanding.
+// What the account owes: on an open item ledger the account balance field,
+// which only that method keeps; on a balance forward ledger the total
+// outstanding. Not rounded again, so that an amount too large to show is
+// still shown as too large.
 double balance_owed(const AccountBalance& balance, bool open_item);
 
 // An account category as typed where one is given or chosen: one capital
