@@ -1,8 +1,11 @@
-// daybook-import customers|suppliers [--duplicates] FILE.csv [FOLDER]
-// daybook-import stock [--replace] FILE.csv [FOLDER]
+// daybook-import customers|suppliers [--duplicates] [--encoding E] FILE.csv [FOLDER]
+// daybook-import stock [--replace] [--encoding E] FILE.csv [FOLDER]
 // New customers, suppliers or stock items from CSV into the company whose
 // STATUS is in FOLDER (the working folder when none is given), by the
-// rules of account create and stock maintenance. Every row is checked
+// rules of account create and stock maintenance. The file may be UTF-8
+// (with or without a byte-order mark) or Windows-1252, found from its
+// bytes unless --encoding utf-8 or --encoding windows-1252 says which;
+// amounts may have thousands separators and a pound sign. Every row is checked
 // first: when any is bad nothing is written, and each bad row is listed
 // with its line and reason. Rows already there (an account of the same
 // name, a stock code in use) are skipped unless --duplicates (accounts) or
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,8 +33,8 @@ namespace {
 constexpr int kRefused = 1;
 constexpr int kFailed = 2;
 constexpr const char* kUsage =
-    "usage: daybook-import customers|suppliers [--duplicates] FILE.csv [FOLDER]\n"
-    "       daybook-import stock [--replace] FILE.csv [FOLDER]\n";
+    "usage: daybook-import customers|suppliers [--duplicates] [--encoding utf-8|windows-1252] FILE.csv [FOLDER]\n"
+    "       daybook-import stock [--replace] [--encoding utf-8|windows-1252] FILE.csv [FOLDER]\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -52,11 +56,22 @@ int main(int argc, char** argv) {
     const std::string kind = args[0];
     if (kind != "customers" && kind != "suppliers" && kind != "stock") return usage();
     bool again = false;
+    daybook::FileEncoding encoding = daybook::FileEncoding::kDetect;
     std::vector<std::string> names;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == (kind == "stock" ? "--replace" : "--duplicates")) again = true;
-        else if (!args[i].empty() && args[i][0] != '-') names.push_back(args[i]);
-        else return usage();
+        if (args[i] == (kind == "stock" ? "--replace" : "--duplicates")) {
+            again = true;
+        } else if (args[i] == "--encoding") {
+            const std::optional<daybook::FileEncoding> named =
+                i + 1 < args.size() ? daybook::file_encoding_named(args[i + 1]) : std::nullopt;
+            if (!named) return usage();
+            encoding = *named;
+            ++i;
+        } else if (!args[i].empty() && args[i][0] != '-') {
+            names.push_back(args[i]);
+        } else {
+            return usage();
+        }
     }
     if (names.empty() || names.size() > 2) return usage();
     const std::string folder = names.size() == 2 ? names[1] : ".";
@@ -75,11 +90,12 @@ int main(int argc, char** argv) {
     try {
         const daybook::Drives drives(folder, daybook::drive_folders_from_environment(environ));
         const daybook::ImportReport report =
-            kind == "stock" ? daybook::import_stock(drives, text.str(), {.replace = again})
+            kind == "stock" ? daybook::import_stock(drives, text.str(), {.replace = again, .encoding = encoding})
                             : daybook::import_accounts(drives, text.str(),
                                                        {.ledger = kind == "customers" ? 'S' : 'P',
                                                         .run_date_number = today_number(),
-                                                        .duplicates = again});
+                                                        .duplicates = again,
+                                                        .encoding = encoding});
         for (const daybook::ImportProblem& problem : report.problems) {
             std::cerr << names[0];
             if (problem.line) std::cerr << ":" << problem.line;
