@@ -73,16 +73,11 @@ std::string transactions_csv(const CompanyBooks& books) {
     return out;
 }
 
-bool nominal_kept(const NominalLedgerAccount& n) {
-    return !n.unused() || pence_of(n.account.balance_brought_forward) != 0 || pence_of(n.account.current_balance) != 0 ||
-           !n.postings.empty();
-}
-
 std::string nominal_csv(const CompanyBooks& books) {
     std::string out = csv_record({"summary", "account", "name", "brought_forward", "current_balance"});
     for (const LedgerBooksRead* read : {&books.sales, &books.purchase}) {
         for (const NominalLedgerAccount& n : read->nominal) {
-            if (!nominal_kept(n)) continue;
+            if (!exported_nominal(n)) continue;
             out += csv_record({read->nominal_file, std::to_string(n.number), text(n.account.name),
                                money(n.account.balance_brought_forward), money(n.account.current_balance)});
         }
