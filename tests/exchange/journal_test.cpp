@@ -4,11 +4,13 @@
 // reads it and every account comes to the figure the suite shows.
 #include <gtest/gtest.h>
 
+#include "exchange/account_roots.h"
 #include "exchange/company_books.h"
 #include "exchange/csv.h"
 #include "exchange/exchange_text.h"
 #include "exchange/journal.h"
 #include "store/fixed_text.h"
+#include "store/posting_table.h"
 #include "tests/exchange/exchange_fixture.h"
 #include "tests/support/company.h"
 
@@ -32,6 +34,45 @@ TEST(JournalNamesTest, NamesAreMendedForHledger) {
         {"\xA6" "BC: \xAB                       ", "aBC- \u00BD"},
     };
     for (const auto& c : cases) EXPECT_EQ(account_name_part(c.stored), c.part) << c.stored;
+}
+
+// Every account of the shipped posting tables stands under a root, its
+// own category deciding where its group holds both kinds.
+TEST(JournalRootsTest, EveryAccountOfTheShippedTablesIsPlaced) {
+    for (const auto& [ledger, file, count] : {std::tuple{'S', "SDBSUMM.TAB", 29}, std::tuple{'P', "PDBSUMM.TAB", 134}}) {
+        const PostingTable table = PostingTable::load(std::string(DAYBOOK_SOURCE_DIR) + "/install/" + file, count);
+        for (int account = 1; account <= count; ++account)
+            EXPECT_TRUE(root_of(ledger, table.account_code(account)).has_value()) << file << " " << account;
+    }
+    const struct {
+        char ledger;
+        std::string code;
+        std::optional<Root> root;
+    } cases[] = {
+        {'S', "AA", Root::kIncome},   {'S', "BC", Root::kIncome},      {'S', "CB", Root::kExpenses},
+        {'S', "ED", Root::kAssets},   {'S', "FA", Root::kAssets},      {'S', "FC", Root::kAssets},
+        {'S', "ZB", Root::kAssets},   {'P', "AC", Root::kIncome},      {'P', "BA", Root::kExpenses},
+        {'P', "FC", Root::kAssets},   {'P', "GA", Root::kLiabilities}, {'P', "LB", Root::kExpenses},
+        {'P', "LC", Root::kAssets},   {'P', "ZG", Root::kExpenses},    {'P', "ZB", Root::kAssets},
+        {'P', "L", std::nullopt},     {'P', "ZX", std::nullopt},       {'S', "GA", std::nullopt},
+        {'S', "", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(root_of(c.ledger, c.code), c.root) << c.ledger << " " << c.code;
+}
+
+// What ledger2beancount makes of a name, by which namesakes are found.
+TEST(JournalNamesTest, TheBeancountFormIsLedger2beancountsOwn) {
+    const struct {
+        std::string account, form;
+    } cases[] = {
+        {"assets:=SUM(A1-A9)", "Assets:XSUM-A1-A9-"},
+        {"assets:SMITH; JONES", "Assets:SMITH--JONES"},
+        {"equity:opening balances", "Equity:Opening-balances"},
+        {"assets:CAF\u00C9 ROYAL \u00A3", "Assets:CAF\u00C9-ROYAL--"},
+        {"assets:\u00E9COLE", "Assets:\u00C9COLE"},
+        {"assets:O'BRIEN, \"QUOTES\" & CO", "Assets:O-BRIEN---QUOTES----CO"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(beancount_form(c.account), c.form) << c.account;
 }
 
 TEST(JournalDatesTest, StoredDatesBecomeIsoDates) {
