@@ -225,11 +225,13 @@ private:
         });
         document.finish();
         Printer& printer = console_.station().printer;
+        printer.begin_account_document({"statement", common_.sales() ? 'S' : 'P', number, common_.run_date_number});
         for (const StatementLine& line : lines_) {
             console_.amounts_shown(line.text);
             if (line.page_start) printer.write(settings_.page_start_string);
             print_masked_line(printer, line.text, line.mask, settings_.colour_printing);
         }
+        printer.end_account_document();
     }
 
     Console& console_;

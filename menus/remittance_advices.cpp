@@ -94,7 +94,9 @@ std::string remittance_advices(Station& station) {
             for (const std::string& line : remittance_advice_lines(advice_of(group, ledger, station.common), settings)) {
                 page += line + std::string(kPrinterLineEnd);
             }
+            station.printer.begin_account_document({"remittance", 'P', group.supplier, station.common.run_date_number});
             station.printer.write(page);
+            station.printer.end_account_document();
         }
     }
     if (printed > kRemittanceHeaderRecord) remove_printed(files, printed);

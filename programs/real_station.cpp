@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "exchange/pdf_per_account_printer.h"
 #include "exchange/pdf_printer.h"
 #include "platform/run_time_error.h"
 #include "programs/registry.h"
@@ -23,12 +24,15 @@ std::string printer_destination(const std::string& folder) {
     return setting && *setting ? std::string(setting) : folder + "/printer.txt";
 }
 
-// "pdf:FILE" (or "pdf:LINES:FILE") makes a PDF document; anything else is
-// the spooling printer's file or command.
+// "pdf:FILE" (or "pdf:LINES:FILE") makes a PDF document, and
+// "pdf-per-account:FOLDER" a PDF document for each account's statement or
+// remittance advice; anything else is the spooling printer's file or command.
 std::unique_ptr<Printer> make_printer(const std::string& destination) {
     std::string path;
     int page_lines = 0;
     if (pdf_printer_setting(destination, path, page_lines)) return std::make_unique<PdfPrinter>(path, page_lines);
+    if (pdf_per_account_setting(destination, path, page_lines))
+        return std::make_unique<PdfPerAccountPrinter>(path, page_lines);
     return std::make_unique<SpoolPrinter>(destination);
 }
 }  // namespace

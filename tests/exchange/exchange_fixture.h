@@ -1,6 +1,6 @@
 // Companies and runs of the exchange tools for the tests: the demonstration
-// company made by ./daybook, the tools run on a folder, and the records of
-// a company file read straight from its bytes.
+// company made by ./daybook, the tools run on a folder, the records of a
+// company file read straight from its bytes, and the pages of a PDF.
 #pragma once
 #include <string>
 #include <vector>
@@ -23,5 +23,13 @@ CommandResult run_tool(const std::string& tool, const std::vector<std::string>& 
 
 // Every record of a file of the folder, at the record length.
 std::vector<Record> file_records(const std::string& path, std::size_t length);
+
+// Pages of printed text: split at form feeds, lines without their trailing
+// blanks (and CR), trailing empty lines and empty pages dropped.
+std::vector<std::vector<std::string>> text_pages(const std::string& text);
+
+// A PDF's pages as pdftotext -bbox finds its words, each word put back at
+// the line and column the PDF printers set it at, then as text_pages has them.
+std::vector<std::vector<std::string>> pdf_pages(const std::string& path);
 
 }  // namespace daybook::testing
