@@ -33,7 +33,8 @@ void PdfPerAccountPrinter::write(std::string_view bytes) {
 void PdfPerAccountPrinter::begin_account_document(const AccountDocument& document) {
     end_account_document();
     open_ = account_document_file_name(document);
-    documents_.try_emplace(open_, page_lines_);
+    if (document.continued) documents_.try_emplace(open_, page_lines_);
+    else documents_.insert_or_assign(open_, PrintedPages(page_lines_));
 }
 
 void PdfPerAccountPrinter::end_account_document() {

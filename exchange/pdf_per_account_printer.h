@@ -2,9 +2,10 @@
 // that statements and remittance advices can be sent to each customer or
 // supplier: the pages between a program's begin_account_document and
 // end_account_document go to FOLDER/KIND-LEDGER-ACCOUNT-DATE.pdf
-// ("statement-sales-0012-2022-12-26.pdf"), written when the document ends
-// (a second copy of the same document is added to its file, which is
-// written again). Pages printed outside any account's document (an
+// ("statement-sales-0012-2022-12-26.pdf"), written when the document ends,
+// over any file of that name; a continued document (a second copy) is
+// added to its file, which is written again. Pages printed outside any
+// account's document (an
 // alignment sample, a report) go to FOLDER/other-pages.pdf, written when
 // the printer closes. The pages are laid out and written as the PDF
 // printer's are.

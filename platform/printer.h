@@ -14,6 +14,10 @@ struct AccountDocument {
     char ledger = 'S';       // 'S' sales, 'P' purchase
     int account = 0;
     float date = 0;          // YYMMDD, the run date
+    // A further part of a document this run has printed already (its second
+    // copy, a second payment to the same supplier): added to it, where a
+    // document of a run of its own starts afresh.
+    bool continued = false;
 };
 
 class Printer {

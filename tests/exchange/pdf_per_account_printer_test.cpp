@@ -39,20 +39,25 @@ TEST(PdfPerAccountPrinterTest, EachAccountsPagesGoToAFileOfItsOwnAndASecondCopyJ
 
     printer.begin_account_document({"statement", 'S', 3, 221226});
     printer.write("\fSMITH\r\n");
-    printer.begin_account_document({"statement", 'S', 12, 221226});   // the next starts: the last has ended
+    // The next starts (the last has ended): the second copy of 12.
+    printer.begin_account_document({"statement", 'S', 12, 221226, true});
     printer.write("\fACME COPY 2\r\n");
     printer.end_account_document();
     printer.begin_account_document({"remittance", 'P', 3, 221226});
     printer.write("\fTO: SMITH\r\n");
     printer.end_account_document();
     printer.write("REPORT\r\n");
+    // Another run's statement of 3 replaces the first.
+    printer.begin_account_document({"statement", 'S', 3, 221226});
+    printer.write("\fSMITH AGAIN\r\n");
+    printer.end_account_document();
     printer.close();
 
     EXPECT_EQ(files_in(out), (std::set<std::string>{"other-pages.pdf", "remittance-purchase-0003-2022-12-26.pdf",
                                                      "statement-sales-0003-2022-12-26.pdf",
                                                      "statement-sales-0012-2022-12-26.pdf"}));
     EXPECT_EQ(pdf_pages(out + "/statement-sales-0012-2022-12-26.pdf"), (Pages{{"ACME BUILDERS \u00A3"}, {"ACME COPY 2"}}));
-    EXPECT_EQ(pdf_pages(out + "/statement-sales-0003-2022-12-26.pdf"), (Pages{{"SMITH"}}));
+    EXPECT_EQ(pdf_pages(out + "/statement-sales-0003-2022-12-26.pdf"), (Pages{{"SMITH AGAIN"}}));
     EXPECT_EQ(pdf_pages(out + "/remittance-purchase-0003-2022-12-26.pdf"), (Pages{{"TO: SMITH"}}));
     EXPECT_EQ(pdf_pages(out + "/other-pages.pdf"), (Pages{{"ALIGNMENT", "REPORT"}}));
 }
@@ -129,7 +134,7 @@ TEST(PdfPerAccountPrinterTest, StatementsOfThreeCustomersGoToOnePdfEach) {
     }
 }
 
-// The advices of two payments, each to its supplier's own PDF.
+// The advices of three payments, each in its supplier's own PDF.
 TEST(PdfPerAccountPrinterTest, RemittanceAdvicesGoToOnePdfForEachSupplier) {
     testing::Workstation ws;
     testing::Company company(ws, 10, 10);
@@ -141,6 +146,13 @@ TEST(PdfPerAccountPrinterTest, RemittanceAdvicesGoToOnePdfForEachSupplier) {
         files.open(9, "REMINFO", kTransactionRecordLength);
         write_remittance(files, 9, {"000101", 1, 0, {{2, -60}}, 0}, "15.03.87");
         write_remittance(files, 9, {"000102", 2, 0, {{3, -20}}, -5}, "15.03.87");
+        write_remittance(files, 9, {"000103", 1, 0, {}, -15}, "15.03.87");   // a second payment to supplier 1
+    }
+    {
+        // An earlier run's advice to supplier 2 is replaced.
+        PdfPerAccountPrinter earlier(ws.folder.file("advices"));
+        earlier.begin_account_document({"remittance", 'P', 2, 870315});
+        earlier.write("\fOLD ADVICE\r\n");
     }
     const std::string out = ws.folder.file("advices");
     PdfPerAccountPrinter printer(out);
@@ -160,6 +172,9 @@ TEST(PdfPerAccountPrinterTest, RemittanceAdvicesGoToOnePdfForEachSupplier) {
     };
     const std::string first = text("remittance-purchase-0001-1987-03-15.pdf");
     const std::string second = text("remittance-purchase-0002-1987-03-15.pdf");
+    EXPECT_NE(first.find("OUR REFERENCE: 000101"), std::string::npos) << first;
+    EXPECT_NE(first.find("OUR REFERENCE: 000103"), std::string::npos) << "both payments' advices\n" << first;
+    EXPECT_EQ(second.find("OLD ADVICE"), std::string::npos) << second;
     EXPECT_NE(first.find("NORTHERN SUPPLIES"), std::string::npos) << first;
     EXPECT_NE(first.find("NS100"), std::string::npos) << first;
     EXPECT_EQ(first.find("WESTERN TIMBER"), std::string::npos) << first;
