@@ -46,6 +46,27 @@ void make_demo_company(const std::string& folder) {
     ASSERT_TRUE(std::filesystem::exists(folder + "/NAME"));
 }
 
+void make_demo_company_on_a_page_printer(const std::string& folder) {
+    make_demo_company(folder);
+    std::ofstream(folder + "/PRINTERS.DRV", std::ios::binary) << "1\r\n\"PAGE PRINTER\",\"12\",\"0\",\"0\",\"0\",\"0\",\"P\"\r\n";
+    std::filesystem::remove(folder + "/printer.txt");
+}
+
+void run_printing(const std::string& company, char ledger, const std::string& program, const std::string& keys,
+                  const std::string& printer) {
+    run_command("cd " + shell_quote(company) + " && printf " + shell_quote(keys) + " | " +
+                (printer.empty() ? "" : "DAYBOOK_PRINTER=" + shell_quote(printer) + " ") +
+                shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") + " --date 221226 --ledger " +
+                std::string(1, ledger) + " " + program + " >/dev/null 2>&1");
+}
+
+std::vector<std::vector<std::string>> printed_pages(const std::string& company) {
+    std::string plain;
+    for (unsigned char c : read_file(company + "/printer.txt"))
+        plain += c == 0x9c ? std::string("\u00A3") : std::string(1, static_cast<char>(c));
+    return text_pages(plain);
+}
+
 void make_fresh_company(const std::string& folder) {
     std::filesystem::create_directories(folder);
     for (const char* file : {"STATUS", "PRINTERS.DRV", "SDBSUMM.TAB", "PDBSUMM.TAB", "INVOICE.LU", "STATMNT.LU"}) {

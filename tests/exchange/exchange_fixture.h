@@ -14,6 +14,20 @@ namespace daybook::testing {
 // The demonstration company of ./daybook in `folder`, through the real programs.
 void make_demo_company(const std::string& folder);
 
+// The demonstration company on a page printer, whose page-start string is
+// a form feed (as a PDF printer wants), with nothing printed yet.
+void make_demo_company_on_a_page_printer(const std::string& folder);
+
+// A program of the suite run by daybook-run in the company on 22.12.26 with
+// `keys` typed (printf's form), printing to DAYBOOK_PRINTER=`printer`, or
+// to the company's printer.txt when that is "".
+void run_printing(const std::string& company, char ledger, const std::string& program, const std::string& keys,
+                  const std::string& printer = "");
+
+// The pages of the company's printer.txt (text_pages), its CP437 pound
+// signs in UTF-8.
+std::vector<std::vector<std::string>> printed_pages(const std::string& company);
+
 // A freshly set-up company (data set-up, no accounts) in `folder`.
 void make_fresh_company(const std::string& folder);
 

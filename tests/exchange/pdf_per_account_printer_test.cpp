@@ -105,21 +105,15 @@ TEST(PdfPerAccountPrinterTest, TheFileNameAndTheSetting) {
 TEST(PdfPerAccountPrinterTest, StatementsOfThreeCustomersGoToOnePdfEach) {
     testing::TempFolder folder;
     const std::string demo = folder.file("demo");
-    testing::make_demo_company(demo);
-    folder.write("demo/PRINTERS.DRV", "1\r\n\"PAGE PRINTER\",\"12\",\"0\",\"0\",\"0\",\"0\",\"P\"\r\n");
-    std::filesystem::remove(demo + "/printer.txt");
-
-    const std::string run = "cd " + testing::shell_quote(demo) + " && printf '\\rN\\r\\r3\\r1\\r2\\r\\rE\\rE\\r' | ";
-    // Run on 22.12.26: the files are dated 2026-12-22.
-    const std::string statements = " " + testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
-                                   " --date 221226 --ledger S statements >/dev/null 2>&1";
+    testing::make_demo_company_on_a_page_printer(demo);
+    // Customers 1 to 3, all of them, two copies; run on 22.12.26, so the
+    // files are dated 2026-12-22.
+    const std::string keys = "\\rN\\r\\r3\\r1\\r2\\r\\rE\\rE\\r";
     const std::string out = folder.file("statements");
-    testing::run_command(run + "DAYBOOK_PRINTER=" + testing::shell_quote("pdf-per-account:" + out) + statements);
-    testing::run_command(run + statements);
+    testing::run_printing(demo, 'S', "statements", keys, "pdf-per-account:" + out);
+    testing::run_printing(demo, 'S', "statements", keys);
 
-    std::string plain;
-    for (unsigned char c : folder.read("demo/printer.txt")) plain += c == 0x9c ? std::string("\u00A3") : std::string(1, static_cast<char>(c));
-    const Pages printed = testing::text_pages(plain);
+    const Pages printed = testing::printed_pages(demo);
     ASSERT_EQ(printed.size(), 6u) << "two copies of three one-page statements";
     EXPECT_EQ(files_in(out), (std::set<std::string>{"statement-sales-0001-2026-12-22.pdf",
                                                      "statement-sales-0002-2026-12-22.pdf",

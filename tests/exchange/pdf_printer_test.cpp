@@ -14,7 +14,6 @@ namespace daybook {
 namespace {
 
 using testing::pdf_pages;
-using testing::text_pages;
 
 TEST(PdfPrinterTest, FormFeedsAndThePageLengthBreakPagesAndControlBytesAreDropped) {
     testing::TempFolder folder;
@@ -64,27 +63,20 @@ TEST(PdfPrinterTest, TheSettingNamesTheFileAndMaybeThePageLength) {
 TEST(PdfPrinterTest, APrintedAccountListReadsBackPageForPageAsThePlainPrinterOutput) {
     testing::TempFolder folder;
     const std::string demo = folder.file("demo");
-    testing::make_demo_company(demo);
-    folder.write("demo/PRINTERS.DRV", "1\r\n\"PAGE PRINTER\",\"12\",\"0\",\"0\",\"0\",\"0\",\"P\"\r\n");
+    testing::make_demo_company_on_a_page_printer(demo);
     std::string rows = "name,address_1,post_code,credit_limit\r\n";
     for (int i = 1; i <= 130; ++i) rows += "CUSTOMER " + std::to_string(i) + " \u00A3,HIGH STREET,AB1 2CD,100.00\r\n";
     folder.write("many.csv", rows);
     std::string err;
     ASSERT_EQ(testing::run_tool("daybook-import", {"customers", folder.file("many.csv"), demo}, &err).status, 0) << err;
-    std::filesystem::remove(demo + "/printer.txt");
 
-    const std::string run = "cd " + testing::shell_quote(demo) + " && printf '1\\r1\\r\\r\\rQQ\\r' | ";
-    const std::string list = " " + testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
-                             " --date 221226 --ledger S LDG14 >/dev/null 2>&1";
-    testing::run_command(run + "DAYBOOK_PRINTER=" + testing::shell_quote("pdf:" + demo + "/list.pdf") + list);
-    testing::run_command(run + list);
+    testing::run_printing(demo, 'S', "LDG14", "1\\r1\\r\\r\\rQQ\\r", "pdf:" + demo + "/list.pdf");
+    testing::run_printing(demo, 'S', "LDG14", "1\\r1\\r\\r\\rQQ\\r");
     ASSERT_TRUE(std::filesystem::exists(demo + "/list.pdf"));
 
     // The plain output, its CP437 pound sign in UTF-8, split at its form feeds.
-    std::string plain;
-    for (unsigned char c : folder.read("demo/printer.txt")) plain += c == 0x9c ? std::string("\u00A3") : std::string(1, static_cast<char>(c));
-    ASSERT_NE(plain.find('\f'), std::string::npos);
-    const std::vector<std::vector<std::string>> expected = text_pages(plain);
+    ASSERT_NE(folder.read("demo/printer.txt").find('\f'), std::string::npos);
+    const std::vector<std::vector<std::string>> expected = testing::printed_pages(demo);
     ASSERT_EQ(expected.size(), 2u);
     EXPECT_EQ(expected[0].size(), 57u) << "6 heading lines, an empty line, 50 accounts";
 
@@ -100,20 +92,14 @@ TEST(PdfPrinterTest, APrintedAccountListReadsBackPageForPageAsThePlainPrinterOut
 TEST(PdfPrinterTest, AStatementRunReadsBackPageForPageAsThePlainPrinterOutput) {
     testing::TempFolder folder;
     const std::string demo = folder.file("demo");
-    testing::make_demo_company(demo);
-    folder.write("demo/PRINTERS.DRV", "1\r\n\"PAGE PRINTER\",\"12\",\"0\",\"0\",\"0\",\"0\",\"P\"\r\n");
-    std::filesystem::remove(demo + "/printer.txt");
+    testing::make_demo_company_on_a_page_printer(demo);
 
-    const std::string run = "cd " + testing::shell_quote(demo) + " && printf '\\rN\\r\\r\\r2\\r\\r\\rE\\rE\\r' | ";
-    const std::string statements = " " + testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
-                                   " --date 221226 --ledger S statements >/dev/null 2>&1";
-    testing::run_command(run + "DAYBOOK_PRINTER=" + testing::shell_quote("pdf:" + demo + "/statements.pdf") + statements);
-    testing::run_command(run + statements);
+    const std::string keys = "\\rN\\r\\r\\r2\\r\\r\\rE\\rE\\r";
+    testing::run_printing(demo, 'S', "statements", keys, "pdf:" + demo + "/statements.pdf");
+    testing::run_printing(demo, 'S', "statements", keys);
     ASSERT_TRUE(std::filesystem::exists(demo + "/statements.pdf"));
 
-    std::string plain;
-    for (unsigned char c : folder.read("demo/printer.txt")) plain += c == 0x9c ? std::string("\u00A3") : std::string(1, static_cast<char>(c));
-    const std::vector<std::vector<std::string>> expected = text_pages(plain);
+    const std::vector<std::vector<std::string>> expected = testing::printed_pages(demo);
     ASSERT_GE(expected.size(), 2u) << "a statement for each customer in debit";
     const std::vector<std::vector<std::string>> pages = pdf_pages(demo + "/statements.pdf");
     ASSERT_EQ(pages.size(), expected.size());
