@@ -35,7 +35,7 @@ inline constexpr std::string_view kDebtorsParent = "assets:debtors";
 inline constexpr std::string_view kCreditorsParent = "liabilities:creditors";
 inline constexpr std::string_view kSalesContra = "equity:ledger contra:sales ledger";
 inline constexpr std::string_view kPurchaseContra = "equity:ledger contra:purchase ledger";
-// The group part of an account whose category code no row places.
+// Where an account stands whose category code no row of the table places.
 inline constexpr std::string_view kNotPlaced = "equity:not placed";
 
 struct LedgerNames {
