@@ -198,7 +198,7 @@ private:
             console_.bell();
             for (int account = choice.first; account <= choice.last; ++account) {
                 console_.print_at(kAccountProgressRow, kDialogueColumn, "Processing account " + right_aligned_number(account, 4));
-                print_account(account, choice.selection);
+                print_account(account, choice.selection, copy);
             }
         }
     }
@@ -213,7 +213,7 @@ private:
         return false;
     }
 
-    void print_account(int number, Selection selection) {
+    void print_account(int number, Selection selection, int copy) {
         StatementAccount account;
         account.number = number;
         account.balance = books_.read_account_balance(number);
@@ -231,11 +231,14 @@ private:
         });
         document.finish();
         Printer& printer = console_.station().printer;
+        printer.begin_account_document(
+            {"statement", common_.sales() ? 'S' : 'P', number, common_.run_date_number, copy > 1});
         for (const StatementLine& line : lines_) {
             console_.amounts_shown(line.text);
             if (line.page_start) printer.write(settings_.page_start_string);
             print_masked_line(printer, line.text, line.mask, settings_.colour_printing);
         }
+        printer.end_account_document();
     }
 
     Console& console_;
