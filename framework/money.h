@@ -54,14 +54,19 @@ std::string format_money_signed(double amount, const SignSuffix& suffix = kDefau
                                 MoneyStyle style = MoneyStyle::kStandard,
                                 double limit = kMoneyLimit);
 
-// The value of format_money(amount) times SGN(amount): the amount as shown.
-// As in the original, the value of "SIZE ERROR" is 0, and an amount shown cut
-// to its first 10 characters has that value (99999999.99 gives 99999999.9).
-double round_money(double amount, MoneyStyle style = MoneyStyle::kStandard,
-                   double limit = kMoneyLimit);
+// The amount rounded to whole pence as format_money rounds it (plus 0.004
+// unless unbiased, cut after the pence), with its sign: the value every
+// stored balance, posting and comparison takes. Below 10,000,000 it is the
+// value of format_money's text times SGN(amount). From there up it keeps its
+// pence, where the text is cut to 10 characters or is "SIZE ERROR": that is
+// only how the amount is shown. Exact to the penny as far as a double holds
+// pence (2^53 pence, about 90 million million pounds); an amount beyond that
+// is returned as it is, and one that is not finite as 0.
+double round_money(double amount, MoneyStyle style = MoneyStyle::kStandard);
 
-// The amount as round_money gives it, in whole pence, for running totals
-// that stay exact however many amounts they add up; and back to pounds.
+// round_money's amount in whole pence, for running totals that stay exact
+// however many amounts they add up (amounts beyond the exact range are
+// taken as they stand, at most 10^15 pounds); and back to pounds.
 long long pence_of(double amount);
 inline double pounds_of(long long pence) { return static_cast<double>(pence) / 100.0; }
 

@@ -26,19 +26,12 @@ namespace {
 
 constexpr std::string_view kStatusFile = "STATUS";
 constexpr std::string_view kVatFile = "VAT";
-// Far beyond any balance, and still exact in pence.
-constexpr double kLargestCompared = 1e15;
-
 std::string text(long n) { return std::to_string(n); }
 
-// An amount in whole pence as the suite rounds it for display and comparison.
-// Beyond the money limit round_money gives 0 (the value of "SIZE ERROR"); a
-// damaged figure that large must still differ from its partner, so it is
-// taken as it stands.
-long long pence(double amount) {
-    if (std::fabs(amount) < kMoneyLimit) return std::llround(round_money(amount) * 100.0);
-    return std::llround(std::clamp(amount, -kLargestCompared, kLargestCompared) * 100.0);
-}
+// An amount in whole pence as the suite rounds it for storing and comparing;
+// a damaged figure beyond any balance is taken as it stands (pence_of), so
+// that it still differs from its partner.
+long long pence(double amount) { return pence_of(amount); }
 
 std::string money(long long amount_in_pence) {
     const long long whole = std::llabs(amount_in_pence);
