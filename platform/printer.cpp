@@ -2,9 +2,14 @@
 // program that prints nothing leaves no trace.
 #include "platform/printer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
+#include "platform/held_output.h"
 #include "platform/run_time_error.h"
 
 namespace daybook {
@@ -12,8 +17,17 @@ namespace daybook {
 SpoolPrinter::SpoolPrinter(std::string destination) : destination_(std::move(destination)) {}
 
 SpoolPrinter::~SpoolPrinter() {
-    if (!stream_) return;
-    if (is_pipe_) pclose(stream_); else std::fclose(stream_);
+    try {
+        flush();
+    } catch (const RunTimeError&) {
+        // Too late to report: the program has ended, or is ending by an error of its own.
+    }
+    release_held_output(HeldOutputSlot::kPrinter, held_.get());
+    if (pipe_) {
+        pclose(pipe_);
+    } else if (fd_ >= 0) {
+        ::close(fd_);
+    }
 }
 
 void SpoolPrinter::open() {
@@ -22,20 +36,43 @@ void SpoolPrinter::open() {
         // A spooler that stops reading must not end the suite by a signal,
         // with the keyboard left raw: the write fails and is reported.
         std::signal(SIGPIPE, SIG_IGN);
-        stream_ = popen(destination_.c_str() + 1, "w");
-        is_pipe_ = true;
+        pipe_ = popen(destination_.c_str() + 1, "w");
+        if (pipe_) fd_ = fileno(pipe_);
     } else {
-        stream_ = std::fopen(destination_.c_str(), "ab");
+        fd_ = ::open(destination_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     }
-    if (!stream_) throw RunTimeError(kDeviceIoError, "printer " + destination_);
+    if (fd_ < 0) throw RunTimeError(kDeviceIoError, "printer " + destination_);
+    hold_output(HeldOutputSlot::kPrinter, held_.get(), &held_size_, fd_);
+    send_held_output_on_fatal_signals();
 }
 
 void SpoolPrinter::write(std::string_view bytes) {
-    if (!stream_) open();
-    // The bytes leave the buffer at the flush, so that is where a full disk
-    // or a closed pipe shows.
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size() || std::fflush(stream_) != 0)
-        throw RunTimeError(error_code_from_errno(errno), "printer " + destination_);
+    if (fd_ < 0) open();
+    if (held_size_ + bytes.size() > kHeldBytes) flush();
+    if (bytes.size() >= kHeldBytes) {
+        send(bytes.data(), bytes.size());
+        return;
+    }
+    std::memcpy(held_.get() + held_size_, bytes.data(), bytes.size());
+    held_size_ += bytes.size();
+}
+
+void SpoolPrinter::flush() {
+    const std::size_t size = held_size_;
+    held_size_ = 0;
+    send(held_.get(), size);
+}
+
+void SpoolPrinter::send(const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(fd_, data + done, size - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            throw RunTimeError(error_code_from_errno(errno), "printer " + destination_);
+        }
+        done += static_cast<std::size_t>(put);
+    }
 }
 
 }  // namespace daybook

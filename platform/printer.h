@@ -1,7 +1,9 @@
 // The line printer: a stream of bytes. The real one appends to a file or
 // feeds a spooling command; tests capture the bytes.
 #pragma once
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,22 +13,39 @@ class Printer {
 public:
     virtual ~Printer() = default;
     virtual void write(std::string_view bytes) = 0;
+    // Sends on at once whatever has been written and is still held. The
+    // suite calls it before a program waits for a key or for a record
+    // another terminal holds, and when a program ends.
+    virtual void flush() {}
 };
 
 // Appends to a file, or pipes to a command when the destination starts "|".
+// What is written is held and sent in pieces of up to kHeldBytes (a
+// statement page is about 2.6 KB, a daybook line under 100 bytes), at the
+// latest at flush(), when the printer is destroyed, at the process's exit
+// or on a fatal signal (platform/held_output.h): the same bytes in the same
+// order as if each write went out at once. A printer that cannot be written
+// to (a full disk, a spooler that stopped reading) is a run-time error from
+// the write() that fills the buffer or from flush().
 class SpoolPrinter : public Printer {
 public:
+    static constexpr std::size_t kHeldBytes = 64 * 1024;
+
     explicit SpoolPrinter(std::string destination);
     ~SpoolPrinter() override;
     SpoolPrinter(const SpoolPrinter&) = delete;
     SpoolPrinter& operator=(const SpoolPrinter&) = delete;
     void write(std::string_view bytes) override;
+    void flush() override;
 
 private:
     void open();
+    void send(const char* data, std::size_t size);
     std::string destination_;
-    std::FILE* stream_ = nullptr;
-    bool is_pipe_ = false;
+    std::FILE* pipe_ = nullptr;   // the spooling command, written through its descriptor
+    int fd_ = -1;
+    std::unique_ptr<char[]> held_{new char[kHeldBytes]};
+    std::size_t held_size_ = 0;
 };
 
 }  // namespace daybook

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
@@ -11,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/cp437.h"
+#include "platform/held_output.h"
 #include "platform/run_time_error.h"
 
 namespace daybook {
@@ -20,38 +20,13 @@ namespace {
 struct termios g_saved;
 int g_saved_fd = -1;
 
-// The output the live terminal holds, reachable from the signal handler and
-// the exit handler, which send it with the one plain write() they may use.
-const char* g_held = nullptr;
-const std::size_t* g_held_size = nullptr;
-int g_held_fd = -1;
-
-void send_held() {
-    if (!g_held || !g_held_size) return;
-    std::size_t done = 0;
-    while (done < *g_held_size) {
-        ssize_t put = ::write(g_held_fd, g_held + done, *g_held_size - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) break;
-        done += static_cast<std::size_t>(put);
-    }
-    g_held = nullptr;
-}
-
 void restore_saved() {
     if (g_saved_fd >= 0) ::tcsetattr(g_saved_fd, TCSAFLUSH, &g_saved);
 }
 
 void at_exit() {
-    send_held();
+    send_held_output();
     restore_saved();
-}
-
-void on_fatal_signal(int sig) {
-    send_held();
-    restore_saved();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
 }
 
 constexpr int kEscapeWaitMs = 40;   // a lone ESC: nothing follows within this time
@@ -65,17 +40,15 @@ bool locale_is_utf8() {
 
 TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {
     utf8_ = locale_is_utf8();
-    g_held = held_.get();
-    g_held_size = &held_size_;
-    g_held_fd = out_;
+    hold_output(HeldOutputSlot::kScreen, held_.get(), &held_size_, out_);
     static const bool exit_handler = std::atexit(at_exit) == 0;
     (void)exit_handler;
     if (::isatty(in_)) {
         struct termios raw {};
         if (::tcgetattr(in_, &g_saved) == 0) {
             g_saved_fd = in_;
-            for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE})
-                std::signal(sig, on_fatal_signal);
+            set_restore_on_fatal_signal(restore_saved);
+            send_held_output_on_fatal_signals();
             raw = g_saved;
             raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
             raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
@@ -89,7 +62,7 @@ TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(outp
 
 TtyTerminal::~TtyTerminal() {
     restore();
-    if (g_held == held_.get()) g_held = nullptr;
+    release_held_output(HeldOutputSlot::kScreen, held_.get());
 }
 
 void TtyTerminal::restore() {
