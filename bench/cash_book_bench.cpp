@@ -12,6 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "bench/bench_support.h"
+#include "platform/host_file.h"
+#include "posting/cash_book.h"
 #include "setup/company_files.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
@@ -98,6 +101,63 @@ void BM_CashBookPerReceipt(benchmark::State& state) {
     state.counters["time_per_receipt"] =
         benchmark::Counter(kReceipts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// A receipt synced, as the cash book always runs, on the generated trading
+// company (2,000 customers, 30,000 transactions), beside its floor timed in
+// the same run: the same receipts with syncing off, plus one small write
+// and fdatasync on the same disk for each. syncs_per_receipt counts the
+// store's syncs (files and folders).
+constexpr int kSyncedReceipts = 100;
+
+std::string trading_receipt_keys() {
+    std::string keys = "{Enter}B{Enter}1{Enter}{Enter}";
+    for (int n = 0; n < kSyncedReceipts; ++n) {
+        keys += "{Enter}S" + std::to_string(n) + "{Enter}" + std::to_string(1 + n * 19 % 2000) +
+                "{Enter}1.00{Enter}{Enter}{Enter}*{Enter}E{Enter}";
+    }
+    return keys + "E{Enter}";
+}
+
+double one_small_synced_write(const std::string& path) {
+    return bench::seconds_of([&] { bench::write_in_pieces(path, std::string(512, 'S'), true); });
+}
+
+void BM_CashBookReceiptSynced(benchmark::State& state) {
+    const bench::TradingBooks& books = bench::trading_books(2000, 30000);
+    testing::Workstation& ws = *books.ws;
+    const std::string keys = trading_receipt_keys();
+    bench::JobAndFloor figures;
+    long syncs = 0;
+    set_file_fault([&](FileOperation operation, const std::string&) {
+        if (operation == FileOperation::kSync) ++syncs;
+        return 0;
+    });
+    for (auto _ : state) {
+        books.restore();
+        ::sync();
+        set_syncing_to_disk(true);
+        syncs = 0;
+        const bench::JobRun synced = bench::run_job(ws, cash_book, keys);
+        const long synced_syncs = syncs;
+        books.restore();
+        ::sync();
+        set_syncing_to_disk(false);
+        const bench::JobRun unsynced = bench::run_job(ws, cash_book, keys);
+        set_syncing_to_disk(true);
+        if (!synced.finished || !unsynced.finished) state.SkipWithError("the cash book did not end its run");
+        double floor = unsynced.seconds;
+        for (int n = 0; n < kSyncedReceipts; ++n) floor += one_small_synced_write(ws.folder.file("FLOOR.SYN"));
+        figures.job.push_back(synced.seconds / kSyncedReceipts);
+        figures.floor.push_back(floor / kSyncedReceipts);
+        state.SetIterationTime(synced.seconds / kSyncedReceipts);
+        state.counters["syncs_per_receipt"] = static_cast<double>(synced_syncs) / kSyncedReceipts;
+    }
+    set_file_fault(nullptr);
+    books.restore();
+    figures.report(state);
+}
+
+BENCHMARK(BM_CashBookReceiptSynced)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 BENCHMARK(BM_CashBookPerReceipt)
     ->Args({0, 10})

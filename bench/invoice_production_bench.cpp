@@ -9,7 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_support.h"
+#include "invoicing/invoice_production.h"
 #include "invoicing/stock_relay.h"
+#include "platform/host_file.h"
+#include "store/status_file.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"
 #include "store/transaction_records.h"
@@ -84,6 +88,81 @@ void BM_InvoiceProductionPerDocument(benchmark::State& state) {
     state.counters["time_per_document"] =
         benchmark::Counter(documents, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// A document synced, as invoice production always runs, on the generated
+// trading company (2,000 customers, 30,000 transactions) with the same
+// stock file, beside its floor timed in the same run: the same documents
+// with syncing off, plus one small write and fdatasync on the same disk for
+// each. syncs_per_document counts the store's syncs (files and folders).
+constexpr int kSyncedDocuments = 20;
+
+bench::TradingBooks& trading_books_with_stock() {
+    bench::TradingBooks& books = bench::trading_books(2000, 30000);
+    static bool stocked = false;
+    if (stocked) return books;
+    stocked = true;
+    testing::Workstation& ws = *books.ws;
+    set_syncing_to_disk(false);
+    FileAccess files(ws.drives);
+    files.open(1, "STOCK", kStockRecordLength);
+    relay_stock_file(files, ws.drives, 1, "STOCK", {{"S", 50}, {"B", kFillingItems}});
+    for (long record = 54; record < 54 + kFillingItems; ++record) {
+        Record r = StockItem::created("ITEM " + std::to_string(record));
+        StockItem item = StockItem::decode(r);
+        item.unit_index = 1;
+        item.selling_price = 1.25 + static_cast<double>(record % 400) / 100;
+        item.item_vat_code = '1';
+        item.qty_in_stock = 9999;
+        item.encode(r);
+        files.write(1, record, r);
+    }
+    files.close_all();
+    set_syncing_to_disk(true);
+    std::string status = read_status_line(ws.folder.file("STATUS"));
+    status[4] = 'Y';   // character 5: invoice production
+    write_status_line(ws.folder.file("STATUS"), status);
+    ws.start_suite('S', "150387");
+    books.take_snapshot();
+    return books;
+}
+
+void BM_InvoiceDocumentSynced(benchmark::State& state) {
+    bench::TradingBooks& books = trading_books_with_stock();
+    testing::Workstation& ws = *books.ws;
+    const std::string keys = document_keys(kSyncedDocuments);
+    bench::JobAndFloor figures;
+    long syncs = 0;
+    set_file_fault([&](FileOperation operation, const std::string&) {
+        if (operation == FileOperation::kSync) ++syncs;
+        return 0;
+    });
+    for (auto _ : state) {
+        books.restore();
+        ::sync();
+        syncs = 0;
+        const bench::JobRun synced = bench::run_job(ws, invoice_production, keys);
+        const long synced_syncs = syncs;
+        books.restore();
+        ::sync();
+        set_syncing_to_disk(false);
+        const bench::JobRun unsynced = bench::run_job(ws, invoice_production, keys);
+        set_syncing_to_disk(true);
+        if (!synced.finished || !unsynced.finished) state.SkipWithError("invoice production did not end its run");
+        double floor = unsynced.seconds;
+        for (int n = 0; n < kSyncedDocuments; ++n) {
+            floor += bench::seconds_of([&] { bench::write_in_pieces(ws.folder.file("FLOOR.SYN"), std::string(512, 'S'), true); });
+        }
+        figures.job.push_back(synced.seconds / kSyncedDocuments);
+        figures.floor.push_back(floor / kSyncedDocuments);
+        state.SetIterationTime(synced.seconds / kSyncedDocuments);
+        state.counters["syncs_per_document"] = static_cast<double>(synced_syncs) / kSyncedDocuments;
+    }
+    set_file_fault(nullptr);
+    books.restore();
+    figures.report(state);
+}
+
+BENCHMARK(BM_InvoiceDocumentSynced)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK(BM_InvoiceProductionPerDocument)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

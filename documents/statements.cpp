@@ -177,7 +177,9 @@ private:
 
     // --- printing ---------------------------------------------------------
 
+    // The books as they stand when the run starts, read in large pieces.
     void print_run(const RunChoice& choice) {
+        books_.read_whole_files();
         console_.print(console_.clear_below(7, 1));
         for (int copy = 1; copy <= choice.copies; ++copy) {
             console_.print_at(kCopyProgressRow, kDialogueColumn,
@@ -188,6 +190,7 @@ private:
                 print_account(account, choice.selection);
             }
         }
+        books_.read_in_place();
     }
 
     // The balance the selection goes by: the account balance an open item

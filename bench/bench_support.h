@@ -1,0 +1,82 @@
+// What the job-against-floor benchmarks share: the generated trading
+// company kept for each size, a keyboard that types a script and a screen
+// that is thrown away, a program run to the real spooling printer, the
+// write() calls and peak memory of a run, and the figures of a job beside
+// its floor timed alternately in the same run (the machine is shared: a
+// load that comes and goes falls on both alike).
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/station.h"
+#include "platform/run_time_error.h"
+#include "tests/support/workstation.h"
+
+namespace daybook::bench {
+
+// The trading company of tests/support/generated_company.h, made once for
+// each size and kept for the process; `restore` puts every file back as
+// made (after a job that writes).
+struct TradingBooks {
+    std::unique_ptr<testing::Workstation> ws;
+    std::map<std::string, std::string> files;   // file name to content, as made
+    void restore() const;
+    // The folder's files as they are now become what restore puts back.
+    void take_snapshot();
+};
+TradingBooks& trading_books(int customers, int transactions);
+
+class ScriptTerminal : public Terminal {
+public:
+    explicit ScriptTerminal(std::string_view script);
+    void write(std::string_view) override {}
+    int read_key() override;
+    bool done() const { return keys_.empty(); }
+
+private:
+    std::deque<int> keys_;
+};
+
+// One run of a program: did it end at the ledger menu with every key
+// used, what it printed, and the write() calls it made.
+struct JobRun {
+    bool finished = false;
+    std::string printed;
+    long write_calls = 0;
+    double seconds = 0;
+};
+// The program runs in the books' folder with the spooling printer
+// appending to PRINTED.TXT there (removed first).
+JobRun run_job(testing::Workstation& ws, ProgramFunction program, std::string_view keys);
+
+// The process's write() calls so far (-1 where the kernel does not say).
+long write_calls();
+// Peak resident memory since the last reset, in MB.
+void reset_peak_memory();
+double peak_memory_mb();
+
+double seconds_of(const std::function<void()>& work);
+
+// A job's times and its floor's, one of each per iteration.
+struct JobAndFloor {
+    std::vector<double> job, floor;
+    // The job's median as the benchmark's time (manual time), and counters:
+    // floor_ms, ratio (median job over median floor).
+    void report(benchmark::State& state) const;
+};
+
+// Whole files as the floors read them: one read() each.
+std::string read_whole(const std::string& path);
+// Writes `bytes` to the file in pieces of 64 KB (the printer's, done
+// plainly), creating or emptying it first; synced when asked.
+void write_in_pieces(const std::string& path, const std::string& bytes, bool sync);
+
+}  // namespace daybook::bench
