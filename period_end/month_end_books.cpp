@@ -5,6 +5,7 @@
 
 #include "platform/host_file.h"
 #include "platform/random_file.h"
+#include "store/ledger_check.h"
 #include "store/update.h"
 
 namespace daybook {
@@ -15,9 +16,10 @@ MonthEndBooks::MonthEndBooks(FileAccess& files, const Drives& drives, const Comm
       drives_(drives),
       books_(files, common, kMonthEndFiles),
       choice_(choice),
+      common_(common),
       delete_work_file_(common.config(34) == 'Y') {}
 
-int MonthEndBooks::open() {
+std::optional<MonthEndRefusal> MonthEndBooks::open() {
     books_.open_accounts();
     books_.open_transactions();
     ptran2_ = books_.ptran2_in_use();
@@ -25,6 +27,8 @@ int MonthEndBooks::open() {
     files_.lock_file(kMonthEndFiles.balance);
     files_.lock_file(kMonthEndFiles.transactions);
     if (ptran2_) files_.lock_file(kMonthEndFiles.ptran2);
+    if (std::optional<MonthEndRefusal> refusal = advices_not_printed()) return refusal;
+    if (std::optional<MonthEndRefusal> refusal = damage_found()) return refusal;
     header_ = books_.peek_header();
     if (choice_.open_item) {
         // A work file left by an earlier run is started afresh: the new
@@ -32,8 +36,57 @@ int MonthEndBooks::open() {
         start_work_file(kTransactionWorkFile, kTransactionWorkName);
         if (ptran2_) start_work_file(kPtran2WorkFile, kPtran2WorkName);
         if (ptran2_) ptran2_first_ = files_.read(kMonthEndFiles.ptran2, kLedgerControlRecord);
+        work_transactions_.assign(kTransactionRecordLength, '\0');   // record 1, the header, written last
+        work_ptran2_.assign(kTransactionRecordLength, '\0');
     }
-    return header_.highest_account;
+    return std::nullopt;
+}
+
+// Every item goes (balance forward) or is renumbered (open item), so the
+// items REMINFO names for the remittance advices would no longer be there,
+// or would be other items: the advices are printed first. (Renumbering
+// REMINFO with the items cannot help: an item its payment settled is the
+// very one the month-end drops.)
+std::optional<MonthEndRefusal> MonthEndBooks::advices_not_printed() {
+    if (books_.sales()) return std::nullopt;
+    files_.open(kRemittanceFile, books_.ledger_file("REMINFO"), kTransactionRecordLength);
+    files_.lock_file(kRemittanceFile);
+    remittances_ = true;
+    const RemittanceHeader header = RemittanceHeader::decode(files_.read(kRemittanceFile, kRemittanceHeaderRecord));
+    MonthEndRefusal refusal{MonthEndRefusal::Kind::kAdvicesNotPrinted, {}, 0};
+    for (long r = kRemittanceHeaderRecord + 1; r <= header.last_record_written; ++r) {
+        if (RemittanceRecord::decode(files_.read(kRemittanceFile, r)).record_kind == kRemittancePayment) ++refusal.payments;
+    }
+    if (header.last_record_written <= kRemittanceHeaderRecord) return std::nullopt;
+    return refusal;
+}
+
+// The ledger's files read whole, and checked as daybook-check checks them:
+// the month-end rewrites every balance record and the transaction file, so
+// a counter out of range or a broken chain would lose or scramble items.
+std::optional<MonthEndRefusal> MonthEndBooks::damage_found() {
+    books_.read_whole_files();
+    std::vector<CheckProblem> problems;
+    const CheckedFile names = checked_file(common_.account_file_name, kAccountRecordLength,
+                                           files_.read_whole(kMonthEndFiles.name), problems);
+    const CheckedFile balances = checked_file(common_.control_file_name, kAccountRecordLength,
+                                              files_.read_whole(kMonthEndFiles.balance), problems);
+    const CheckedFile transactions = checked_file(common_.transaction_file_name, kTransactionRecordLength,
+                                                  files_.read_whole(kMonthEndFiles.transactions), problems);
+    check_ledger_structure(names, balances, transactions, problems, {.free_accounts_may_have_items = true});
+    if (problems.empty()) return std::nullopt;
+    MonthEndRefusal refusal{MonthEndRefusal::Kind::kDamagedBooks, {}, 0};
+    for (const CheckProblem& problem : problems) refusal.problems.push_back(problem.line());
+    return refusal;
+}
+
+void MonthEndBooks::let_go() {
+    if (remittances_) files_.unlock_file(kRemittanceFile);
+    if (ptran2_) files_.unlock_file(kMonthEndFiles.ptran2);
+    files_.unlock_file(kMonthEndFiles.transactions);
+    files_.unlock_file(kMonthEndFiles.balance);
+    files_.unlock_file(kMonthEndFiles.name);
+    files_.close_all();
 }
 
 std::vector<ChainItem> MonthEndBooks::chain_of(int first_transaction) const {
@@ -51,40 +104,47 @@ void MonthEndBooks::process_account(int account) {
     AccountBalance after = aged_forward(before, choice_);
     if (choice_.open_item && before.first_transaction != 0) {
         const AccountCarry carry = carry_forward(account, chain_of(before.first_transaction), last_written_);
-        write_kept(carry);
+        keep(carry);
         take_carry(after, carry);
     }
     balances_.emplace_back(account, after.encode_over(as_read));
 }
 
-void MonthEndBooks::write_kept(const AccountCarry& carry) {
+void MonthEndBooks::keep(const AccountCarry& carry) {
     for (const KeptItem& kept : carry.kept) {
-        files_.write(kTransactionWorkFile, kept.new_record, kept.item.encode());
+        work_transactions_ += kept.item.encode();
         if (ptran2_) {
             // The source and invoice number go with the item; the spare
             // bytes are written blank.
             const Record reference = files_.read(kMonthEndFiles.ptran2, kept.old_record);
             Record moved(kTransactionRecordLength, ' ');
             moved.replace(0, Ptran2Record::kSpare.offset, reference, 0, Ptran2Record::kSpare.offset);
-            files_.write(kPtran2WorkFile, kept.new_record, moved);
+            work_ptran2_ += moved;
         }
     }
 }
 
-void MonthEndBooks::write_work_header() {
+// The work files written whole, the header last: record 1 of TRAN.WRK is
+// the transaction header with its last record used set to W.
+void MonthEndBooks::write_work_files() {
     LedgerControl work_header = header_;
     work_header.last_record_used = static_cast<int>(last_written_);
-    files_.write(kTransactionWorkFile, kLedgerControlRecord, work_header.encode());
-    if (ptran2_) files_.write(kPtran2WorkFile, kLedgerControlRecord, ptran2_first_);
+    work_transactions_.replace(0, kTransactionRecordLength, work_header.encode());
+    files_.write_records(kTransactionWorkFile, 1, work_transactions_);
+    if (ptran2_) {
+        work_ptran2_.replace(0, kTransactionRecordLength, ptran2_first_);
+        files_.write_records(kPtran2WorkFile, 1, work_ptran2_);
+    }
 }
 
 void MonthEndBooks::commit() {
     if (choice_.open_item) {
-        write_work_header();
+        write_work_files();
         // The work files' names must outlast a power cut once the journal
         // that copies them is on the disk.
         sync_folder(folder_of_path(work_path(kTransactionWorkName)));
     }
+    books_.read_in_place();   // the files are about to change
     {
         // One update: every balance record, and the transaction file and
         // PTRAN2 replaced (open item) or emptied (balance forward). A stop
@@ -106,11 +166,7 @@ void MonthEndBooks::commit() {
         }
         update.commit();
     }
-    if (ptran2_) files_.unlock_file(kMonthEndFiles.ptran2);
-    files_.unlock_file(kMonthEndFiles.transactions);
-    files_.unlock_file(kMonthEndFiles.balance);
-    files_.unlock_file(kMonthEndFiles.name);
-    files_.close_all();
+    let_go();
     if (choice_.open_item) settle_work_files();
 }
 

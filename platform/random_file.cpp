@@ -69,11 +69,12 @@ std::string RandomFile::read(long record_number) const {
     return bytes;   // past the end: the rest stays NUL
 }
 
-void RandomFile::read_whole() {
+const std::string& RandomFile::read_whole() {
     if (!host_) throw RunTimeError(kBadFileNumber, path_);
     std::string bytes(static_cast<std::size_t>(host_->size()), '\0');
     bytes.resize(host_->read_at(0, bytes.data(), bytes.size()));
     whole_ = std::move(bytes);
+    return *whole_;
 }
 
 void RandomFile::write_records(long first, const std::string& bytes) {

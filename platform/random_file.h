@@ -35,8 +35,8 @@ public:
 
     // Reads come from the whole file as it is now, read in one piece, until
     // the file is written through here, closed, or read_in_place() is
-    // called: the file as it stood at that moment.
-    void read_whole();
+    // called: the file as it stood at that moment. Returns what was read.
+    const std::string& read_whole();
     void read_in_place() { whole_.reset(); }
     bool read_whole_held() const { return whole_.has_value(); }
     void close();

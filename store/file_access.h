@@ -96,8 +96,8 @@ public:
     // (the reports, statements, validation) or holds the whole file locked
     // (month-end) sees it as it stood then, without a read per record. A
     // file read whole is never written inside an update (a logic error):
-    // its image would no longer be the file.
-    void read_whole(int file_number) { file(file_number).read_whole(); }
+    // its image would no longer be the file. Returns what was read.
+    const std::string& read_whole(int file_number) { return file(file_number).read_whole(); }
     void read_in_place(int file_number) { file(file_number).read_in_place(); }
     // Outside an update: whole records from `first` on in one write (a work
     // file being filled).
