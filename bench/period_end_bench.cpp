@@ -12,7 +12,8 @@
 //   balance and transaction files written whole and synced.
 //   validation: the ledger's and its nominal ledger's files read whole,
 //   every chain walked, and what it printed written.
-// peak_rss_mb is the process's peak memory during the runs.
+// peak_rss_mb is the process's peak memory during the runs; syncs counts
+// the store's syncs (files and folders) of one month-end.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -64,12 +65,18 @@ void BM_MonthEnd(benchmark::State& state) {
     testing::Workstation& ws = *books.ws;
     set_syncing_to_disk(true);
     JobAndFloor figures;
-    long records_after = 0, writes = 0;
+    long records_after = 0, writes = 0, syncs = 0, job_syncs = 0;
+    set_file_fault([&](FileOperation operation, const std::string&) {
+        if (operation == FileOperation::kSync) ++syncs;
+        return 0;
+    });
     reset_peak_memory();
     for (auto _ : state) {
         books.restore();
         ::sync();   // the restored books on the disk, so the job syncs only its own writes
+        syncs = 0;
         const JobRun run = run_job(ws, month_end, "Y{Enter}{Enter}Y{Enter}{Key:32}");
+        job_syncs = syncs;
         if (!run.finished) state.SkipWithError("month-end did not end its run");
         figures.job.push_back(run.seconds);
         state.SetIterationTime(run.seconds);
@@ -78,8 +85,10 @@ void BM_MonthEnd(benchmark::State& state) {
         records_after = LedgerControl::decode(stran.substr(0, kTransactionRecordLength)).last_record_used;
         figures.floor.push_back(seconds_of([&] { month_end_floor(ws, balances, stran); }));
     }
+    set_file_fault(nullptr);
     if (records_after >= state.range(1)) state.SkipWithError("nothing was settled");
     books.restore();
+    state.counters["syncs"] = static_cast<double>(job_syncs);
     figures.report(state);
     state.counters["records_after"] = static_cast<double>(records_after);
     state.counters["write_calls"] = static_cast<double>(writes);

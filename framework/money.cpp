@@ -172,6 +172,11 @@ double round_money(double amount, MoneyStyle style) {
     return static_cast<double>(shown_pence(amount, style)) / 100.0 * sign_of(amount);
 }
 
+std::string money_in_full(double amount) {
+    const long long pence = pence_of(amount);
+    return pence_text(pence < 0 ? -pence : pence);
+}
+
 long long pence_of(double amount) {
     if (!std::isfinite(amount)) return 0;
     if (std::fabs(amount) >= kExactPenceLimit) return std::llround(std::fmax(-kLargestPounds, std::fmin(amount, kLargestPounds)) * 100.0);

@@ -70,6 +70,11 @@ double round_money(double amount, MoneyStyle style = MoneyStyle::kStandard);
 long long pence_of(double amount);
 inline double pounds_of(long long pence) { return static_cast<double>(pence) / 100.0; }
 
+// The amount as round_money keeps it, in full: its magnitude's pounds and
+// two decimals, however many digits ("51234567.84"), no sign. For the few
+// places that must show what the 10-character text cannot.
+std::string money_in_full(double amount);
+
 // True when the text is not empty and every character is "0" to "9".
 bool check_digits(std::string_view text);
 

@@ -138,12 +138,9 @@ void MonthEndBooks::write_work_files() {
 }
 
 void MonthEndBooks::commit() {
-    if (choice_.open_item) {
-        write_work_files();
-        // The work files' names must outlast a power cut once the journal
-        // that copies them is on the disk.
-        sync_folder(folder_of_path(work_path(kTransactionWorkName)));
-    }
+    // The work files (and their names) are synced by replace_from, before
+    // the journal that copies them is written.
+    if (choice_.open_item) write_work_files();
     books_.read_in_place();   // the files are about to change
     {
         // One update: every balance record, and the transaction file and
