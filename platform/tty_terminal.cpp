@@ -108,27 +108,31 @@ void TtyTerminal::send(const char* data, std::size_t size) {
     }
 }
 
-bool TtyTerminal::key_waiting() {
-    if (pending_ >= 0) return true;
+bool TtyTerminal::input_ready(int timeout_ms) {
     struct pollfd p {in_, POLLIN, 0};
     int ready;
-    do ready = ::poll(&p, 1, 0);
+    do ready = ::poll(&p, 1, timeout_ms);
     while (ready < 0 && errno == EINTR);
     return ready > 0;
 }
 
+bool TtyTerminal::key_waiting() {
+    if (pending_ >= 0 || ahead_at_ < ahead_end_) return true;
+    return input_ready(0);
+}
+
 int TtyTerminal::read_byte(int timeout_ms) {
-    if (timeout_ms >= 0) {
-        struct pollfd p {in_, POLLIN, 0};
-        int ready;
-        do ready = ::poll(&p, 1, timeout_ms);
-        while (ready < 0 && errno == EINTR);
-        if (ready == 0) return -1;
-    }
-    unsigned char byte = 0;
+    if (ahead_at_ < ahead_end_) return read_ahead_[ahead_at_++];
+    if (timeout_ms >= 0 && !input_ready(timeout_ms)) return -1;
+    // A terminal hands over what has arrived; other input one byte at a time.
+    const std::size_t wanted = raw_ ? kReadAhead : 1;
     while (true) {
-        ssize_t got = ::read(in_, &byte, 1);
-        if (got == 1) return byte;
+        const ssize_t got = ::read(in_, read_ahead_, wanted);
+        if (got > 0) {
+            ahead_at_ = 1;
+            ahead_end_ = static_cast<std::size_t>(got);
+            return read_ahead_[0];
+        }
         if (got == 0) return -2;
         if (errno != EINTR) return -2;
     }
