@@ -6,7 +6,9 @@
 // Beside each, timed alternately in the same run, its floor: reading what
 // it cannot do without (every account's name and balance record; for
 // statements every chain's transactions, each decoded), the files read
-// whole, and writing the bytes it printed in 64 KB pieces. The programs
+// whole, and writing the bytes it printed in 64 KB pieces (and, for
+// comparison with the first measurements, record_floor: the same records
+// read one at a time through the store). The programs
 // print through the real spooling printer to a file; printed_per_write is
 // the bytes it printed over the write() calls it made.
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 #include "documents/statement_layout.h"
 #include "documents/statements.h"
 #include "reports/aged_report.h"
+#include "store/file_access.h"
 #include "store/account_records.h"
 #include "store/transaction_records.h"
 
@@ -51,6 +54,30 @@ long count_of(const std::string& text, std::string_view part) {
     return count;
 }
 
+// The same reads one record at a time through the store, as every program
+// read before, and the same writing.
+void record_by_record_floor(const testing::Workstation& ws, bool walk_chains, const std::string& printed) {
+    FileAccess files(ws.drives);
+    files.open(1, "C:CUSTNA", kAccountRecordLength);
+    files.open(2, "C:CUSTCTRL", kAccountRecordLength);
+    files.open(3, "C:STRAN", kTransactionRecordLength);
+    const int highest = LedgerControl::decode(files.read(3, kLedgerControlRecord)).highest_account;
+    double sum = 0;
+    for (int a = 1; a <= highest; ++a) {
+        benchmark::DoNotOptimize(AccountName::decode(files.read(1, a)));
+        const AccountBalance b = AccountBalance::decode(files.read(2, a));
+        sum += b.current_month;
+        for (int r = walk_chains ? b.first_transaction : 0; r != 0;) {
+            const LedgerTransaction t = LedgerTransaction::decode(files.read(3, r));
+            sum += t.amount;
+            r = t.next;
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    files.close_all();
+    write_in_pieces(ws.folder.file("FLOOR.TXT"), printed, false);
+}
+
 void paperwork(benchmark::State& state, ProgramFunction program, std::string_view keys, bool walk_chains,
                long expected_pages, const std::function<long(const std::string&)>& pages_of) {
     const TradingBooks& books = trading_books(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -64,6 +91,7 @@ void paperwork(benchmark::State& state, ProgramFunction program, std::string_vie
         figures.job.push_back(last.seconds);
         state.SetIterationTime(last.seconds);
         figures.floor.push_back(seconds_of([&] { paperwork_floor(ws, walk_chains, last.printed); }));
+        figures.record_floor.push_back(seconds_of([&] { record_by_record_floor(ws, walk_chains, last.printed); }));
     }
     const long pages = pages_of(last.printed);
     if (pages < expected_pages) state.SkipWithError("an account was left out");

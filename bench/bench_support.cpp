@@ -113,6 +113,11 @@ void JobAndFloor::report(benchmark::State& state) const {
     const double job_median = median(job), floor_median = median(floor);
     state.counters["floor_ms"] = floor_median * 1000;
     state.counters["ratio"] = floor_median > 0 ? job_median / floor_median : 0;
+    if (!record_floor.empty()) {
+        const double record_median = median(record_floor);
+        state.counters["record_floor_ms"] = record_median * 1000;
+        state.counters["record_ratio"] = record_median > 0 ? job_median / record_median : 0;
+    }
 }
 
 std::string read_whole(const std::string& path) {

@@ -65,11 +65,14 @@ double peak_memory_mb();
 
 double seconds_of(const std::function<void()>& work);
 
-// A job's times and its floor's, one of each per iteration.
+// A job's times and its floor's, one of each per iteration; and, for the
+// jobs that read, the floor measured as the issue first measured it: the
+// same records read one at a time through the store.
 struct JobAndFloor {
-    std::vector<double> job, floor;
+    std::vector<double> job, floor, record_floor;
     // The job's median as the benchmark's time (manual time), and counters:
-    // floor_ms, ratio (median job over median floor).
+    // floor_ms, ratio (median job over median floor), and record_floor_ms
+    // with record_ratio when measured.
     void report(benchmark::State& state) const;
 };
 

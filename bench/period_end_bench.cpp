@@ -23,6 +23,7 @@
 #include "period_end/month_end.h"
 #include "period_end/validation.h"
 #include "platform/host_file.h"
+#include "store/file_access.h"
 #include "store/account_records.h"
 #include "store/nominal_records.h"
 #include "store/transaction_records.h"
@@ -116,6 +117,40 @@ void validation_floor(const testing::Workstation& ws, const std::string& printed
     write_in_pieces(ws.folder.file("FLOOR.TXT"), printed, false);
 }
 
+// The same reads one record at a time through the store, for comparison
+// with the first measurements.
+void validation_record_floor(const testing::Workstation& ws, const std::string& printed) {
+    FileAccess files(ws.drives);
+    files.open(1, "C:CUSTNA", kAccountRecordLength);
+    files.open(2, "C:CUSTCTRL", kAccountRecordLength);
+    files.open(3, "C:STRAN", kTransactionRecordLength);
+    files.open(4, "C:SDBSUMM", kNominalAccountRecordLength);
+    files.open(5, "C:SDBTRANS", kNominalTransactionRecordLength);
+    const int highest = LedgerControl::decode(files.read(3, kLedgerControlRecord)).highest_account;
+    double sum = 0;
+    for (int a = 1; a <= highest; ++a) {
+        benchmark::DoNotOptimize(AccountName::decode(files.read(1, a)));
+        const AccountBalance b = AccountBalance::decode(files.read(2, a));
+        for (int r = b.first_transaction; r > 0;) {
+            const LedgerTransaction t = LedgerTransaction::decode(files.read(3, r));
+            sum += t.amount - t.paid_or_balance;
+            r = t.next;
+        }
+    }
+    const int count = NominalControl::decode(files.read(5, kNominalControlRecord)).account_count_copy;
+    for (int a = 1; a <= count; ++a) {
+        const NominalAccount n = NominalAccount::decode(files.read(4, a));
+        for (int r = n.first_transaction; r > 0;) {
+            const NominalPosting p = NominalPosting::decode(files.read(5, r));
+            sum += p.amount;
+            r = p.next;
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    files.close_all();
+    write_in_pieces(ws.folder.file("FLOOR.TXT"), printed, false);
+}
+
 void BM_Validation(benchmark::State& state) {
     const TradingBooks& books = trading_books(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     testing::Workstation& ws = *books.ws;
@@ -129,6 +164,7 @@ void BM_Validation(benchmark::State& state) {
         figures.job.push_back(run.seconds);
         state.SetIterationTime(run.seconds);
         figures.floor.push_back(seconds_of([&] { validation_floor(ws, run.printed); }));
+        figures.record_floor.push_back(seconds_of([&] { validation_record_floor(ws, run.printed); }));
     }
     if (run.printed.find("***   TOTALS BALANCE   ***") == std::string::npos) {
         state.SkipWithError("the generated books do not balance");

@@ -218,7 +218,6 @@ private:
         account.name = books_.read_account_name(number);
         if (options_.long_post_codes) account.post_code_tail = books_.read_account_extension(number).post_code_tail;
 
-        lines_.clear();
         StatementDocument document(options_, settings_, company_, account, lines_);
         document.begin();
         books_.for_each_transaction(account.balance.first_transaction, [&](long record, const LedgerTransaction& t) {

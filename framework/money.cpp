@@ -9,6 +9,7 @@
 // differential test against the STR$ routines holds them so.
 #include "framework/money.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -40,6 +41,12 @@ constexpr std::uint64_t kPowersOfTen[] = {1ULL,
                                           1000000000000000ULL,
                                           10000000000000000ULL};
 
+constexpr std::uint64_t kPowersOfFive[] = {1ULL,           5ULL,           25ULL,           125ULL,
+                                           625ULL,         3125ULL,        15625ULL,        78125ULL,
+                                           390625ULL,      1953125ULL,     9765625ULL,      48828125ULL,
+                                           244140625ULL,   1220703125ULL,  6103515625ULL,   30517578125ULL,
+                                           152587890625ULL};
+
 // From here a double holds no pence: 2^53 pence.
 constexpr double kExactPenceLimit = 9007199254740992.0 / 100.0;
 // Whole pence of amounts past that are taken as they stand, up to this, so
@@ -51,13 +58,14 @@ constexpr double kLargestPounds = 1e15;
 // to nearest, ties to even, from the exact binary value of x (finite, > 0,
 // and small enough that the result fits 64 bits).
 std::uint64_t scaled_digits(double x, int decimals) {
-    int exponent = 0;
-    const double fraction = std::frexp(x, &exponent);   // x = fraction x 2^exponent, fraction in [0.5, 1)
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = exponent - 53;                     // x = mantissa x 2^shift
-    // 10^d = 5^d x 2^d: mantissa x 5^d fits 128 bits for every d used here.
-    Wide product = mantissa;
-    for (int d = 0; d < decimals; ++d) product *= 5;
+    // x = mantissa x 2^shift, from its bits.
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int shift = (biased == 0 ? 1 : biased) - 1075;
+    // 10^d = 5^d x 2^d: the 53-bit mantissa times 5^d (d at most 16) fits 128 bits.
+    const Wide product = static_cast<Wide>(mantissa) * kPowersOfFive[decimals];
     const int binary = shift + decimals;
     if (binary >= 0) return static_cast<std::uint64_t>(product << binary);
     const int cut = -binary;
@@ -118,15 +126,30 @@ long long shown_pence(double amount, MoneyStyle style) {
     return pence_of_small(single_magnitude);
 }
 
-// "pounds.pp", the pounds without leading zeros.
-std::string pence_text(long long pence) {
-    char buffer[32];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer - 3, pence / 100).ptr;
+// "pounds.pp", the pounds without leading zeros, written into `out`;
+// returns its end.
+char* put_pence_text(char* out, long long pence) {
+    char* end = std::to_chars(out, out + 20, pence / 100).ptr;
     const int cents = static_cast<int>(pence % 100);
     *end++ = '.';
     *end++ = static_cast<char>('0' + cents / 10);
     *end++ = static_cast<char>('0' + cents % 10);
-    return std::string(buffer, end);
+    return end;
+}
+
+std::string pence_text(long long pence) {
+    char buffer[32];
+    return std::string(buffer, static_cast<std::size_t>(put_pence_text(buffer, pence) - buffer));
+}
+
+// Step 10: right-aligned in 10 characters, or its first 10.
+std::string money_field(long long pence) {
+    char text[32];
+    const auto size = static_cast<std::size_t>(put_pence_text(text, pence) - text);
+    if (size >= static_cast<std::size_t>(kMoneyWidth)) return std::string(text, kMoneyWidth);
+    std::string field(kMoneyWidth, ' ');
+    field.replace(kMoneyWidth - size, size, text, size);
+    return field;
 }
 
 // The value of a checked amount's digits (the point taken out), as reading
@@ -150,7 +173,7 @@ std::string right_aligned(const std::string& text) {
 std::string format_money(double amount, MoneyStyle style, double limit) {
     if (std::isnan(amount)) return right_aligned("NAN.00");   // STR$'s "NAN" given its point and pence
     if (std::fabs(amount) >= limit) return std::string(kSizeError);                        // step 1
-    return right_aligned(pence_text(shown_pence(amount, style)));                          // step 10
+    return money_field(shown_pence(amount, style));                                        // step 10
 }
 
 bool is_size_error(std::string_view text) { return text == kSizeError; }

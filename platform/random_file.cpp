@@ -52,7 +52,8 @@ void RandomFile::close() {
 
 long RandomFile::record_count() const {
     if (!host_) throw RunTimeError(kBadFileNumber, path_);
-    return static_cast<long>((static_cast<std::size_t>(host_->size()) + length_ - 1) / length_);
+    const std::size_t size = whole_ ? whole_->size() : static_cast<std::size_t>(host_->size());   // as read whole
+    return static_cast<long>((size + length_ - 1) / length_);
 }
 
 std::string RandomFile::read(long record_number) const {

@@ -1,6 +1,7 @@
 // Conversion between IEEE numbers and the MBF bytes of the data files.
 #include "store/mbf.h"
 
+#include <bit>
 #include <cmath>
 
 #include "platform/run_time_error.h"
@@ -23,7 +24,11 @@ double decode(const std::array<std::uint8_t, N>& b) {
     std::uint64_t mantissa = 0x80u | (b[last] & 0x7Fu);
     for (std::size_t i = last; i-- > 0;) mantissa = (mantissa << 8) | b[i];
     constexpr int mantissa_bits = static_cast<int>(8 * (N - 1));
-    const double magnitude = std::ldexp(static_cast<double>(mantissa), exponent - 128 - mantissa_bits);
+    // 2^(exponent - 128 - bits) lies from 2^-183 to 2^103: a normal double,
+    // and so is the product, which is therefore exact.
+    const int power = exponent - 128 - mantissa_bits;
+    const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(power + 1023) << 52);
+    const double magnitude = static_cast<double>(mantissa) * scale;
     return negative ? -magnitude : magnitude;
 }
 
