@@ -30,11 +30,13 @@ std::optional<MonthEndRefusal> MonthEndBooks::open() {
     if (std::optional<MonthEndRefusal> refusal = advices_not_printed()) return refusal;
     if (std::optional<MonthEndRefusal> refusal = damage_found()) return refusal;
     header_ = books_.peek_header();
+    work_balances_ = files_.read_whole(kMonthEndFiles.balance);
+    start_work_file(kBalanceWorkFile, balance_work_name(), kAccountRecordLength);
     if (choice_.open_item) {
         // A work file left by an earlier run is started afresh: the new
         // transaction file is exactly what this run writes into it.
-        start_work_file(kTransactionWorkFile, kTransactionWorkName);
-        if (ptran2_) start_work_file(kPtran2WorkFile, kPtran2WorkName);
+        start_work_file(kTransactionWorkFile, kTransactionWorkName, kTransactionRecordLength);
+        if (ptran2_) start_work_file(kPtran2WorkFile, kPtran2WorkName, kTransactionRecordLength);
         if (ptran2_) ptran2_first_ = files_.read(kMonthEndFiles.ptran2, kLedgerControlRecord);
         work_transactions_.assign(kTransactionRecordLength, '\0');   // record 1, the header, written last
         work_ptran2_.assign(kTransactionRecordLength, '\0');
@@ -107,7 +109,8 @@ void MonthEndBooks::process_account(int account) {
         keep(carry);
         take_carry(after, carry);
     }
-    balances_.emplace_back(account, after.encode_over(as_read));
+    work_balances_.replace(static_cast<std::size_t>(account - 1) * kAccountRecordLength, kAccountRecordLength,
+                           after.encode_over(as_read));
 }
 
 void MonthEndBooks::keep(const AccountCarry& carry) {
@@ -127,6 +130,8 @@ void MonthEndBooks::keep(const AccountCarry& carry) {
 // The work files written whole, the header last: record 1 of TRAN.WRK is
 // the transaction header with its last record used set to W.
 void MonthEndBooks::write_work_files() {
+    files_.write_records(kBalanceWorkFile, 1, work_balances_);
+    if (!choice_.open_item) return;
     LedgerControl work_header = header_;
     work_header.last_record_used = static_cast<int>(last_written_);
     work_transactions_.replace(0, kTransactionRecordLength, work_header.encode());
@@ -140,7 +145,7 @@ void MonthEndBooks::write_work_files() {
 void MonthEndBooks::commit() {
     // The work files (and their names) are synced by replace_from, before
     // the journal that copies them is written.
-    if (choice_.open_item) write_work_files();
+    write_work_files();
     books_.read_in_place();   // the files are about to change
     {
         // One update: every balance record, and the transaction file and
@@ -148,7 +153,7 @@ void MonthEndBooks::commit() {
         // anywhere before the commit's journal is complete leaves the books
         // as they were; after it, the next program to open them finishes it.
         Update update(files_);
-        for (const auto& [account, record] : balances_) files_.write(kMonthEndFiles.balance, account, record);
+        files_.replace_from(kMonthEndFiles.balance, books_.ledger_file(balance_work_name()));
         if (choice_.open_item) {
             files_.replace_from(kMonthEndFiles.transactions, books_.ledger_file(kTransactionWorkName));
             if (ptran2_) files_.replace_from(kMonthEndFiles.ptran2, books_.ledger_file(kPtran2WorkName));
@@ -171,9 +176,11 @@ std::string MonthEndBooks::work_path(std::string_view name) const {
     return drives_.host_path(books_.ledger_file(name));
 }
 
-void MonthEndBooks::start_work_file(int number, std::string_view name) {
+std::string MonthEndBooks::balance_work_name() const { return common_.control_file_name + ".WRK"; }
+
+void MonthEndBooks::start_work_file(int number, std::string_view name, std::size_t record_length) {
     remove_work_file(name);
-    files_.create(number, books_.ledger_file(name), kTransactionRecordLength);
+    files_.create(number, books_.ledger_file(name), record_length);
 }
 
 void MonthEndBooks::remove_work_file(std::string_view name) {

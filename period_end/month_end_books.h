@@ -1,7 +1,11 @@
 // The month-end's files: the ledger's name, balance and transaction files
 // (and PTRAN2 when the purchase ledger keeps it), locked whole for the run
 // and read in one piece each, and the work files TRAN.WRK and PTRAN2.WRK on
-// the data drive. Before anything is written the books are checked: a
+// the data drive, and one of our own beside them, the balance file's name
+// with ".WRK" (CUSTCTRL.WRK, SUPPCTRL.WRK): the new balance file, record for
+// record as the balance file (same layout, 128-byte records), built whole
+// and copied over it in the commit like the others, which then removes it.
+// Before anything is written the books are checked: a
 // damaged ledger (record 1's counters, the account files, any account's
 // chain; store/ledger_check.h) or payments in REMINFO whose advices are not
 // yet printed stop the month-end with nothing changed. The pass takes one
@@ -27,6 +31,7 @@ inline constexpr LedgerFileNumbers kMonthEndFiles{.name = 1, .balance = 2, .tran
 inline constexpr int kTransactionWorkFile = 5;
 inline constexpr int kPtran2WorkFile = 6;
 inline constexpr int kRemittanceFile = 7;
+inline constexpr int kBalanceWorkFile = 8;
 inline constexpr std::string_view kTransactionWorkName = "TRAN.WRK";
 inline constexpr std::string_view kPtran2WorkName = "PTRAN2.WRK";
 
@@ -67,9 +72,10 @@ private:
     std::optional<MonthEndRefusal> advices_not_printed();
     std::optional<MonthEndRefusal> damage_found();
     void keep(const AccountCarry& carry);
+    std::string balance_work_name() const;
     void write_work_files();
     std::string work_path(std::string_view name) const;
-    void start_work_file(int number, std::string_view name);
+    void start_work_file(int number, std::string_view name, std::size_t record_length);
     void remove_work_file(std::string_view name);
     void settle_work_files();
 
@@ -87,7 +93,8 @@ private:
     // The new transaction file and PTRAN2 as built, record 1 first.
     std::string work_transactions_;
     std::string work_ptran2_;
-    std::vector<std::pair<int, Record>> balances_;   // account, new balance record
+    // The new balance file: the file as read, each account processed written over it.
+    std::string work_balances_;
 };
 
 }  // namespace daybook
