@@ -2,9 +2,15 @@
 // (and PTRAN2 when the purchase ledger keeps it), locked whole for the run
 // and read in one piece each, and the work files TRAN.WRK and PTRAN2.WRK on
 // the data drive, and one of our own beside them, the balance file's name
-// with ".WRK" (CUSTCTRL.WRK, SUPPCTRL.WRK): the new balance file, record for
-// record as the balance file (same layout, 128-byte records), built whole
+// with ".WRK" (CUSTCTRL.WRK, SUPPCTRL.WRK): the new balance file, built whole
 // and copied over it in the commit like the others, which then removes it.
+//
+//   CUSTCTRL.WRK / SUPPCTRL.WRK
+//   offset        width  form     field
+//        0          128  record   account 1's balance record (store/account_records.h)
+//      128 x (n-1)  128  record   account n's, for every record of the balance file
+//   An account the month-end processes has its new record; every other
+//   record is the balance file's as read.
 // Before anything is written the books are checked: a
 // damaged ledger (record 1's counters, the account files, any account's
 // chain; store/ledger_check.h) or payments in REMINFO whose advices are not
