@@ -10,16 +10,14 @@
 // comparison with the first measurements, record_floor: the same records
 // read one at a time through the store). The programs
 // print through the real spooling printer to a file; printed_per_write is
-// the bytes it printed over the write() calls it made.
+// the bytes it printed over the write() calls it made; job_memory_mb the
+// memory one run took beyond what the process held.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
 #include "documents/statement_layout.h"
 #include "documents/statements.h"
 #include "reports/aged_report.h"
-#include "store/file_access.h"
-#include "store/account_records.h"
-#include "store/transaction_records.h"
 
 namespace daybook::bench {
 namespace {
@@ -27,24 +25,15 @@ namespace {
 // Reads every account (and, walking the chains, every transaction), then
 // writes what the job printed.
 void paperwork_floor(const testing::Workstation& ws, bool walk_chains, const std::string& printed) {
-    const std::string names = read_whole(ws.folder.file("CUSTNA"));
-    const std::string balances = read_whole(ws.folder.file("CUSTCTRL"));
-    const std::string stran = walk_chains ? read_whole(ws.folder.file("STRAN")) : read_whole(ws.folder.file("STRAN")).substr(0, 32);
-    const int highest = LedgerControl::decode(stran.substr(0, kTransactionRecordLength)).highest_account;
-    double sum = 0;
-    for (int a = 1; a <= highest; ++a) {
-        const std::size_t at = static_cast<std::size_t>(a - 1) * kAccountRecordLength;
-        benchmark::DoNotOptimize(AccountName::decode(names.substr(at, kAccountRecordLength)));
-        const AccountBalance b = AccountBalance::decode(balances.substr(at, kAccountRecordLength));
-        sum += b.current_month;
-        for (int r = walk_chains ? b.first_transaction : 0; r != 0;) {
-            const LedgerTransaction t = LedgerTransaction::decode(
-                stran.substr(static_cast<std::size_t>(r - 1) * kTransactionRecordLength, kTransactionRecordLength));
-            sum += t.amount;
-            r = t.next;
-        }
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(walk_every_account(read_whole(ws.folder.file("CUSTNA")), read_whole(ws.folder.file("CUSTCTRL")),
+                                                read_whole(ws.folder.file("STRAN")), walk_chains));
+    write_in_pieces(ws.folder.file("FLOOR.TXT"), printed, false);
+}
+
+// The same reads one record at a time through the store, as every program
+// read before, and the same writing.
+void record_by_record_floor(const testing::Workstation& ws, bool walk_chains, const std::string& printed) {
+    benchmark::DoNotOptimize(walk_every_account_record_by_record(ws, walk_chains));
     write_in_pieces(ws.folder.file("FLOOR.TXT"), printed, false);
 }
 
@@ -54,37 +43,12 @@ long count_of(const std::string& text, std::string_view part) {
     return count;
 }
 
-// The same reads one record at a time through the store, as every program
-// read before, and the same writing.
-void record_by_record_floor(const testing::Workstation& ws, bool walk_chains, const std::string& printed) {
-    FileAccess files(ws.drives);
-    files.open(1, "C:CUSTNA", kAccountRecordLength);
-    files.open(2, "C:CUSTCTRL", kAccountRecordLength);
-    files.open(3, "C:STRAN", kTransactionRecordLength);
-    const int highest = LedgerControl::decode(files.read(3, kLedgerControlRecord)).highest_account;
-    double sum = 0;
-    for (int a = 1; a <= highest; ++a) {
-        benchmark::DoNotOptimize(AccountName::decode(files.read(1, a)));
-        const AccountBalance b = AccountBalance::decode(files.read(2, a));
-        sum += b.current_month;
-        for (int r = walk_chains ? b.first_transaction : 0; r != 0;) {
-            const LedgerTransaction t = LedgerTransaction::decode(files.read(3, r));
-            sum += t.amount;
-            r = t.next;
-        }
-    }
-    benchmark::DoNotOptimize(sum);
-    files.close_all();
-    write_in_pieces(ws.folder.file("FLOOR.TXT"), printed, false);
-}
-
 void paperwork(benchmark::State& state, ProgramFunction program, std::string_view keys, bool walk_chains,
                long expected_pages, const std::function<long(const std::string&)>& pages_of) {
     const TradingBooks& books = trading_books(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     testing::Workstation& ws = *books.ws;
     JobAndFloor figures;
     JobRun last;
-    reset_peak_memory();
     for (auto _ : state) {
         last = run_job(ws, program, keys);
         if (!last.finished) state.SkipWithError("the program did not finish its run");
@@ -99,7 +63,7 @@ void paperwork(benchmark::State& state, ProgramFunction program, std::string_vie
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["printed_per_write"] =
         last.write_calls > 0 ? static_cast<double>(last.printed.size()) / static_cast<double>(last.write_calls) : 0;
-    state.counters["peak_rss_mb"] = peak_memory_mb();
+    state.counters["job_memory_mb"] = last.memory_mb;
 }
 
 void BM_AgedReport(benchmark::State& state) {

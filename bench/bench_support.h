@@ -52,16 +52,18 @@ struct JobRun {
     std::string printed;
     long write_calls = 0;
     double seconds = 0;
+    // The memory the run took beyond what the process held when it began:
+    // its peak resident size less the size before, in MB.
+    double memory_mb = 0;
 };
 // The program runs in the books' folder with the spooling printer
 // appending to PRINTED.TXT there (removed first).
 JobRun run_job(testing::Workstation& ws, ProgramFunction program, std::string_view keys);
 
-// The process's write() calls so far (-1 where the kernel does not say).
-long write_calls();
-// Peak resident memory since the last reset, in MB.
+// Peak resident memory since the last reset, and resident memory now, in MB.
 void reset_peak_memory();
 double peak_memory_mb();
+double resident_memory_mb();
 
 double seconds_of(const std::function<void()>& work);
 
@@ -75,6 +77,24 @@ struct JobAndFloor {
     // with record_ratio when measured.
     void report(benchmark::State& state) const;
 };
+
+// A posting job synced (as it always runs) beside its floor, alternately
+// in each iteration and each from the books as made: the floor is the same
+// job with syncing off plus one small write and fdatasync on the same disk
+// for each of its `units` (receipts, documents). The benchmark's time is
+// the synced job's per unit; `syncs_counter` counts the store's syncs
+// (files and folders) per unit.
+void synced_job_against_floor(benchmark::State& state, const TradingBooks& books, ProgramFunction program,
+                              const std::string& keys, int units, const char* syncs_counter);
+
+// What every floor of a ledger job reads: every account up to record 1's
+// highest, its name and balance records decoded, and (walk_chains) its
+// chain's transactions decoded; from the files' bytes read whole, or each
+// record read through the store one at a time. Returns a sum of what was
+// read, for the compiler to keep.
+double walk_every_account(const std::string& names, const std::string& balances, const std::string& stran,
+                          bool walk_chains);
+double walk_every_account_record_by_record(const testing::Workstation& ws, bool walk_chains);
 
 // Whole files as the floors read them: one read() each.
 std::string read_whole(const std::string& path);

@@ -118,43 +118,9 @@ std::string trading_receipt_keys() {
     return keys + "E{Enter}";
 }
 
-double one_small_synced_write(const std::string& path) {
-    return bench::seconds_of([&] { bench::write_in_pieces(path, std::string(512, 'S'), true); });
-}
-
 void BM_CashBookReceiptSynced(benchmark::State& state) {
-    const bench::TradingBooks& books = bench::trading_books(2000, 30000);
-    testing::Workstation& ws = *books.ws;
-    const std::string keys = trading_receipt_keys();
-    bench::JobAndFloor figures;
-    long syncs = 0;
-    set_file_fault([&](FileOperation operation, const std::string&) {
-        if (operation == FileOperation::kSync) ++syncs;
-        return 0;
-    });
-    for (auto _ : state) {
-        books.restore();
-        ::sync();
-        set_syncing_to_disk(true);
-        syncs = 0;
-        const bench::JobRun synced = bench::run_job(ws, cash_book, keys);
-        const long synced_syncs = syncs;
-        books.restore();
-        ::sync();
-        set_syncing_to_disk(false);
-        const bench::JobRun unsynced = bench::run_job(ws, cash_book, keys);
-        set_syncing_to_disk(true);
-        if (!synced.finished || !unsynced.finished) state.SkipWithError("the cash book did not end its run");
-        double floor = unsynced.seconds;
-        for (int n = 0; n < kSyncedReceipts; ++n) floor += one_small_synced_write(ws.folder.file("FLOOR.SYN"));
-        figures.job.push_back(synced.seconds / kSyncedReceipts);
-        figures.floor.push_back(floor / kSyncedReceipts);
-        state.SetIterationTime(synced.seconds / kSyncedReceipts);
-        state.counters["syncs_per_receipt"] = static_cast<double>(synced_syncs) / kSyncedReceipts;
-    }
-    set_file_fault(nullptr);
-    books.restore();
-    figures.report(state);
+    bench::synced_job_against_floor(state, bench::trading_books(2000, 30000), cash_book, trading_receipt_keys(),
+                                    kSyncedReceipts, "syncs_per_receipt");
 }
 
 BENCHMARK(BM_CashBookReceiptSynced)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);

@@ -26,11 +26,9 @@ constexpr int kAccounts = 2000;
 constexpr int kLinesPerDocument = 20;
 constexpr int kFillingItems = 32767 - 3 - 50;   // category B
 
-void generate_company(testing::Workstation& ws) {
-    testing::Company company(ws, kAccounts, 10);
-    for (int account = 1; account <= kAccounts; ++account) {
-        company.customer(account, "CUSTOMER " + std::to_string(account));
-    }
+// The stock file: category S of 50 items and category B filling the rest
+// of its 32,767 records, every B item priced, with stock.
+void fill_stock(testing::Workstation& ws) {
     FileAccess files(ws.drives);
     files.open(1, "STOCK", kStockRecordLength);
     relay_stock_file(files, ws.drives, 1, "STOCK", {{"S", 50}, {"B", kFillingItems}});
@@ -45,6 +43,14 @@ void generate_company(testing::Workstation& ws) {
         files.write(1, record, r);
     }
     files.close_all();
+}
+
+void generate_company(testing::Workstation& ws) {
+    testing::Company company(ws, kAccounts, 10);
+    for (int account = 1; account <= kAccounts; ++account) {
+        company.customer(account, "CUSTOMER " + std::to_string(account));
+    }
+    fill_stock(ws);
     company.settings("5=Y").start('S');
 }
 
@@ -103,20 +109,7 @@ bench::TradingBooks& trading_books_with_stock() {
     stocked = true;
     testing::Workstation& ws = *books.ws;
     set_syncing_to_disk(false);
-    FileAccess files(ws.drives);
-    files.open(1, "STOCK", kStockRecordLength);
-    relay_stock_file(files, ws.drives, 1, "STOCK", {{"S", 50}, {"B", kFillingItems}});
-    for (long record = 54; record < 54 + kFillingItems; ++record) {
-        Record r = StockItem::created("ITEM " + std::to_string(record));
-        StockItem item = StockItem::decode(r);
-        item.unit_index = 1;
-        item.selling_price = 1.25 + static_cast<double>(record % 400) / 100;
-        item.item_vat_code = '1';
-        item.qty_in_stock = 9999;
-        item.encode(r);
-        files.write(1, record, r);
-    }
-    files.close_all();
+    fill_stock(ws);
     set_syncing_to_disk(true);
     std::string status = read_status_line(ws.folder.file("STATUS"));
     status[4] = 'Y';   // character 5: invoice production
@@ -127,39 +120,8 @@ bench::TradingBooks& trading_books_with_stock() {
 }
 
 void BM_InvoiceDocumentSynced(benchmark::State& state) {
-    bench::TradingBooks& books = trading_books_with_stock();
-    testing::Workstation& ws = *books.ws;
-    const std::string keys = document_keys(kSyncedDocuments);
-    bench::JobAndFloor figures;
-    long syncs = 0;
-    set_file_fault([&](FileOperation operation, const std::string&) {
-        if (operation == FileOperation::kSync) ++syncs;
-        return 0;
-    });
-    for (auto _ : state) {
-        books.restore();
-        ::sync();
-        syncs = 0;
-        const bench::JobRun synced = bench::run_job(ws, invoice_production, keys);
-        const long synced_syncs = syncs;
-        books.restore();
-        ::sync();
-        set_syncing_to_disk(false);
-        const bench::JobRun unsynced = bench::run_job(ws, invoice_production, keys);
-        set_syncing_to_disk(true);
-        if (!synced.finished || !unsynced.finished) state.SkipWithError("invoice production did not end its run");
-        double floor = unsynced.seconds;
-        for (int n = 0; n < kSyncedDocuments; ++n) {
-            floor += bench::seconds_of([&] { bench::write_in_pieces(ws.folder.file("FLOOR.SYN"), std::string(512, 'S'), true); });
-        }
-        figures.job.push_back(synced.seconds / kSyncedDocuments);
-        figures.floor.push_back(floor / kSyncedDocuments);
-        state.SetIterationTime(synced.seconds / kSyncedDocuments);
-        state.counters["syncs_per_document"] = static_cast<double>(synced_syncs) / kSyncedDocuments;
-    }
-    set_file_fault(nullptr);
-    books.restore();
-    figures.report(state);
+    bench::synced_job_against_floor(state, trading_books_with_stock(), invoice_production, document_keys(kSyncedDocuments),
+                                    kSyncedDocuments, "syncs_per_document");
 }
 
 BENCHMARK(BM_InvoiceDocumentSynced)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

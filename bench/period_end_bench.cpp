@@ -12,8 +12,8 @@
 //   balance and transaction files written whole and synced.
 //   validation: the ledger's and its nominal ledger's files read whole,
 //   every chain walked, and what it printed written.
-// peak_rss_mb is the process's peak memory during the runs; syncs counts
-// the store's syncs (files and folders) of one month-end.
+// job_memory_mb is the memory one run took beyond what the process held;
+// syncs counts the store's syncs (files and folders) of one month-end.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -31,29 +31,11 @@
 namespace daybook::bench {
 namespace {
 
-// Every account's balance record decoded and its chain walked.
-double walk_ledger(const std::string& balances, const std::string& stran) {
-    const int highest = LedgerControl::decode(stran.substr(0, kTransactionRecordLength)).highest_account;
-    double sum = 0;
-    for (int a = 1; a <= highest; ++a) {
-        const AccountBalance b = AccountBalance::decode(
-            balances.substr(static_cast<std::size_t>(a - 1) * kAccountRecordLength, kAccountRecordLength));
-        sum += b.current_month;
-        for (int r = b.first_transaction; r > 0;) {
-            const LedgerTransaction t = LedgerTransaction::decode(
-                stran.substr(static_cast<std::size_t>(r - 1) * kTransactionRecordLength, kTransactionRecordLength));
-            sum += t.amount - t.paid_or_balance;
-            r = t.next;
-        }
-    }
-    return sum;
-}
-
 void synced_whole(const std::string& path, const std::string& bytes) { write_in_pieces(path, bytes, true); }
 
 void month_end_floor(const testing::Workstation& ws, const std::string& new_balances, const std::string& new_stran) {
-    benchmark::DoNotOptimize(read_whole(ws.folder.file("CUSTNA")));
-    benchmark::DoNotOptimize(walk_ledger(read_whole(ws.folder.file("CUSTCTRL")), read_whole(ws.folder.file("STRAN"))));
+    benchmark::DoNotOptimize(walk_every_account(read_whole(ws.folder.file("CUSTNA")), read_whole(ws.folder.file("CUSTCTRL")),
+                                                read_whole(ws.folder.file("STRAN")), true));
     synced_whole(ws.folder.file("FLOOR.WRK"), new_stran);
     sync_folder(ws.folder.path());
     synced_whole(ws.folder.file("FLOOR.JNL"), std::string(512, 'J'));
@@ -67,11 +49,11 @@ void BM_MonthEnd(benchmark::State& state) {
     set_syncing_to_disk(true);
     JobAndFloor figures;
     long records_after = 0, writes = 0, syncs = 0, job_syncs = 0;
+    double job_memory = 0;
     set_file_fault([&](FileOperation operation, const std::string&) {
         if (operation == FileOperation::kSync) ++syncs;
         return 0;
     });
-    reset_peak_memory();
     for (auto _ : state) {
         books.restore();
         ::sync();   // the restored books on the disk, so the job syncs only its own writes
@@ -82,6 +64,7 @@ void BM_MonthEnd(benchmark::State& state) {
         figures.job.push_back(run.seconds);
         state.SetIterationTime(run.seconds);
         writes = run.write_calls;
+        job_memory = run.memory_mb;
         const std::string balances = ws.folder.read("CUSTCTRL"), stran = ws.folder.read("STRAN");
         records_after = LedgerControl::decode(stran.substr(0, kTransactionRecordLength)).last_record_used;
         figures.floor.push_back(seconds_of([&] { month_end_floor(ws, balances, stran); }));
@@ -90,15 +73,15 @@ void BM_MonthEnd(benchmark::State& state) {
     if (records_after >= state.range(1)) state.SkipWithError("nothing was settled");
     books.restore();
     state.counters["syncs"] = static_cast<double>(job_syncs);
+    state.counters["job_memory_mb"] = job_memory;
     figures.report(state);
     state.counters["records_after"] = static_cast<double>(records_after);
     state.counters["write_calls"] = static_cast<double>(writes);
-    state.counters["peak_rss_mb"] = peak_memory_mb();
 }
 
 void validation_floor(const testing::Workstation& ws, const std::string& printed) {
-    benchmark::DoNotOptimize(read_whole(ws.folder.file("CUSTNA")));
-    double sum = walk_ledger(read_whole(ws.folder.file("CUSTCTRL")), read_whole(ws.folder.file("STRAN")));
+    double sum = walk_every_account(read_whole(ws.folder.file("CUSTNA")), read_whole(ws.folder.file("CUSTCTRL")),
+                                    read_whole(ws.folder.file("STRAN")), true);
     const std::string accounts = read_whole(ws.folder.file("SDBSUMM"));
     const std::string postings = read_whole(ws.folder.file("SDBTRANS"));
     const int count = NominalControl::decode(postings.substr(0, kNominalTransactionRecordLength)).account_count_copy;
@@ -120,23 +103,10 @@ void validation_floor(const testing::Workstation& ws, const std::string& printed
 // The same reads one record at a time through the store, for comparison
 // with the first measurements.
 void validation_record_floor(const testing::Workstation& ws, const std::string& printed) {
+    double sum = walk_every_account_record_by_record(ws, true);
     FileAccess files(ws.drives);
-    files.open(1, "C:CUSTNA", kAccountRecordLength);
-    files.open(2, "C:CUSTCTRL", kAccountRecordLength);
-    files.open(3, "C:STRAN", kTransactionRecordLength);
     files.open(4, "C:SDBSUMM", kNominalAccountRecordLength);
     files.open(5, "C:SDBTRANS", kNominalTransactionRecordLength);
-    const int highest = LedgerControl::decode(files.read(3, kLedgerControlRecord)).highest_account;
-    double sum = 0;
-    for (int a = 1; a <= highest; ++a) {
-        benchmark::DoNotOptimize(AccountName::decode(files.read(1, a)));
-        const AccountBalance b = AccountBalance::decode(files.read(2, a));
-        for (int r = b.first_transaction; r > 0;) {
-            const LedgerTransaction t = LedgerTransaction::decode(files.read(3, r));
-            sum += t.amount - t.paid_or_balance;
-            r = t.next;
-        }
-    }
     const int count = NominalControl::decode(files.read(5, kNominalControlRecord)).account_count_copy;
     for (int a = 1; a <= count; ++a) {
         const NominalAccount n = NominalAccount::decode(files.read(4, a));
@@ -156,7 +126,6 @@ void BM_Validation(benchmark::State& state) {
     testing::Workstation& ws = *books.ws;
     books.restore();
     JobAndFloor figures;
-    reset_peak_memory();
     JobRun run;
     for (auto _ : state) {
         run = run_job(ws, validation, "Y{Enter}");
@@ -170,7 +139,7 @@ void BM_Validation(benchmark::State& state) {
         state.SkipWithError("the generated books do not balance");
     }
     figures.report(state);
-    state.counters["peak_rss_mb"] = peak_memory_mb();
+    state.counters["job_memory_mb"] = run.memory_mb;
 }
 
 // {customers, transactions}

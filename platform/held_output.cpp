@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <unistd.h>
 
@@ -67,6 +68,45 @@ void send_held_output() {
 }
 
 void set_restore_on_fatal_signal(void (*restore)()) { g_restore = restore; }
+
+HeldBytes::HeldBytes(HeldOutputSlot slot, std::size_t capacity, std::function<void(int error)> fail)
+    : slot_(slot), capacity_(capacity), fail_(std::move(fail)), held_(new char[capacity]) {}
+
+HeldBytes::~HeldBytes() { release_held_output(slot_, held_.get()); }
+
+void HeldBytes::send_to(int fd) {
+    fd_ = fd;
+    hold_output(slot_, held_.get(), &size_, fd);
+}
+
+void HeldBytes::write(std::string_view bytes) {
+    if (size_ + bytes.size() > capacity_) flush();
+    if (bytes.size() >= capacity_) {
+        send(bytes.data(), bytes.size());
+        return;
+    }
+    std::memcpy(held_.get() + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+}
+
+void HeldBytes::flush() {
+    const std::size_t size = size_;
+    size_ = 0;
+    send(held_.get(), size);
+}
+
+void HeldBytes::send(const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(fd_, data + done, size - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            fail_(errno);
+            return;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
 
 void send_held_output_on_fatal_signals() {
     static const bool installed = [] {

@@ -7,10 +7,40 @@
 // terminal has said how) and ends the process as the signal would have.
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
 
 namespace daybook {
 
 enum class HeldOutputSlot { kScreen, kPrinter };
+
+// Bytes held for a descriptor, up to `capacity`, in the slot given: sent in
+// one write() when the next bytes would not fit (bytes as large as the
+// buffer go at once, after what is held), at flush(), and by the exit and
+// fatal-signal handlers. A failed write() calls `fail` with its errno,
+// which throws the owner's run-time error.
+class HeldBytes {
+public:
+    HeldBytes(HeldOutputSlot slot, std::size_t capacity, std::function<void(int error)> fail);
+    ~HeldBytes();
+    HeldBytes(const HeldBytes&) = delete;
+    HeldBytes& operator=(const HeldBytes&) = delete;
+
+    // From now on the bytes go to `fd`, and the handlers know of them.
+    void send_to(int fd);
+    void write(std::string_view bytes);
+    void flush();
+
+private:
+    void send(const char* data, std::size_t size);
+    HeldOutputSlot slot_;
+    std::size_t capacity_;
+    std::function<void(int)> fail_;
+    std::unique_ptr<char[]> held_;
+    std::size_t size_ = 0;
+    int fd_ = -1;
+};
 
 // From now on the `*size` bytes at `data` are held for `fd`. The buffer
 // must stay where it is until released.

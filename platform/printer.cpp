@@ -5,16 +5,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 
-#include "platform/held_output.h"
 #include "platform/run_time_error.h"
 
 namespace daybook {
 
-SpoolPrinter::SpoolPrinter(std::string destination) : destination_(std::move(destination)) {}
+SpoolPrinter::SpoolPrinter(std::string destination)
+    : destination_(std::move(destination)), held_(HeldOutputSlot::kPrinter, kHeldBytes, [this](int error) {
+          throw RunTimeError(error_code_from_errno(error), "printer " + destination_);
+      }) {}
 
 SpoolPrinter::~SpoolPrinter() {
     try {
@@ -22,7 +22,6 @@ SpoolPrinter::~SpoolPrinter() {
     } catch (const RunTimeError&) {
         // Too late to report: the program has ended, or is ending by an error of its own.
     }
-    release_held_output(HeldOutputSlot::kPrinter, held_.get());
     if (pipe_) {
         pclose(pipe_);
     } else if (fd_ >= 0) {
@@ -42,37 +41,15 @@ void SpoolPrinter::open() {
         fd_ = ::open(destination_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     }
     if (fd_ < 0) throw RunTimeError(kDeviceIoError, "printer " + destination_);
-    hold_output(HeldOutputSlot::kPrinter, held_.get(), &held_size_, fd_);
+    held_.send_to(fd_);
     send_held_output_on_fatal_signals();
 }
 
 void SpoolPrinter::write(std::string_view bytes) {
     if (fd_ < 0) open();
-    if (held_size_ + bytes.size() > kHeldBytes) flush();
-    if (bytes.size() >= kHeldBytes) {
-        send(bytes.data(), bytes.size());
-        return;
-    }
-    std::memcpy(held_.get() + held_size_, bytes.data(), bytes.size());
-    held_size_ += bytes.size();
+    held_.write(bytes);
 }
 
-void SpoolPrinter::flush() {
-    const std::size_t size = held_size_;
-    held_size_ = 0;
-    send(held_.get(), size);
-}
-
-void SpoolPrinter::send(const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t put = ::write(fd_, data + done, size - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            throw RunTimeError(error_code_from_errno(errno), "printer " + destination_);
-        }
-        done += static_cast<std::size_t>(put);
-    }
-}
+void SpoolPrinter::flush() { held_.flush(); }
 
 }  // namespace daybook

@@ -3,9 +3,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/held_output.h"
 
 namespace daybook {
 
@@ -40,12 +41,10 @@ public:
 
 private:
     void open();
-    void send(const char* data, std::size_t size);
     std::string destination_;
     std::FILE* pipe_ = nullptr;   // the spooling command, written through its descriptor
     int fd_ = -1;
-    std::unique_ptr<char[]> held_{new char[kHeldBytes]};
-    std::size_t held_size_ = 0;
+    HeldBytes held_;
 };
 
 }  // namespace daybook

@@ -38,9 +38,11 @@ bool locale_is_utf8() {
     return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {
+TtyTerminal::TtyTerminal(int input_fd, int output_fd)
+    : in_(input_fd), out_(output_fd),
+      held_(HeldOutputSlot::kScreen, kHeldBytes, [](int) { throw RunTimeError(kDeviceIoError, "screen"); }) {
     utf8_ = locale_is_utf8();
-    hold_output(HeldOutputSlot::kScreen, held_.get(), &held_size_, out_);
+    held_.send_to(out_);
     static const bool exit_handler = std::atexit(at_exit) == 0;
     (void)exit_handler;
     if (::isatty(in_)) {
@@ -60,10 +62,7 @@ TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(outp
     }
 }
 
-TtyTerminal::~TtyTerminal() {
-    restore();
-    release_held_output(HeldOutputSlot::kScreen, held_.get());
-}
+TtyTerminal::~TtyTerminal() { restore(); }
 
 void TtyTerminal::restore() {
     try {
@@ -80,33 +79,10 @@ void TtyTerminal::restore() {
 
 void TtyTerminal::write(std::string_view bytes) {
     const std::string translated = utf8_ ? cp437_to_utf8(bytes) : std::string();
-    const std::string_view text = utf8_ ? std::string_view(translated) : bytes;
-    if (held_size_ + text.size() > kHeldBytes) flush();
-    if (text.size() >= kHeldBytes) {
-        send(text.data(), text.size());
-        return;
-    }
-    std::memcpy(held_.get() + held_size_, text.data(), text.size());
-    held_size_ += text.size();
+    held_.write(utf8_ ? std::string_view(translated) : bytes);
 }
 
-void TtyTerminal::flush() {
-    const std::size_t size = held_size_;
-    held_size_ = 0;
-    send(held_.get(), size);
-}
-
-void TtyTerminal::send(const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t put = ::write(out_, data + done, size - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            throw RunTimeError(kDeviceIoError, "screen");
-        }
-        done += static_cast<std::size_t>(put);
-    }
-}
+void TtyTerminal::flush() { held_.flush(); }
 
 bool TtyTerminal::input_ready(int timeout_ms) {
     struct pollfd p {in_, POLLIN, 0};

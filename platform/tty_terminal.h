@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/held_output.h"
 #include "platform/terminal.h"
 
 namespace daybook {
@@ -47,7 +48,6 @@ private:
     bool key_waiting();
     bool input_ready(int timeout_ms);
     static constexpr std::size_t kReadAhead = 256;
-    void send(const char* data, std::size_t size);
     int in_;
     int out_;
     bool raw_ = false;
@@ -56,8 +56,7 @@ private:
     unsigned char read_ahead_[kReadAhead];
     std::size_t ahead_at_ = 0;
     std::size_t ahead_end_ = 0;
-    std::unique_ptr<char[]> held_{new char[kHeldBytes]};
-    std::size_t held_size_ = 0;
+    HeldBytes held_;
 };
 
 // True when the locale's character set is UTF-8.

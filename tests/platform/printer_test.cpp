@@ -10,16 +10,17 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "platform/run_time_error.h"
+#include "tests/support/process_io.h"
 #include "tests/support/temp_folder.h"
 
 namespace daybook {
 namespace {
 
 using testing::TempFolder;
+using testing::write_calls;
 
 TEST(SpoolPrinter, AppendsToItsFileAndTouchesNothingUntilItPrints) {
     TempFolder folder;
@@ -47,17 +48,6 @@ TEST(SpoolPrinter, FeedsTheCommandAfterTheBar) {
         printer.write("PAGE ONE\r\n");
     }
     EXPECT_EQ(folder.read("spooled.txt"), "PAGE ONE\r\n");
-}
-
-// The write() calls this process has made so far (the kernel's count).
-long write_calls() {
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    long value = 0;
-    while (io >> name >> value) {
-        if (name == "syscw:") return value;
-    }
-    return -1;
 }
 
 TEST(SpoolPrinter, ManySmallWritesGoOutInLargePiecesInTheirOrder) {

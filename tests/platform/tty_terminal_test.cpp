@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <csignal>
-#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <termios.h>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "platform/run_time_error.h"
+#include "tests/support/process_io.h"
 
 namespace daybook {
 namespace {
@@ -166,18 +166,8 @@ TEST_F(PseudoTerminal, TheScreenIsSentWhenTheProgramWaitsForAKey) {
     EXPECT_EQ(seen, "ABCDEF");
 }
 
-// The read() calls this process has made so far (the kernel's count).
-long read_calls() {
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    long value = 0;
-    while (io >> name >> value) {
-        if (name == "syscr:") return value;
-    }
-    return -1;
-}
-
 TEST_F(PseudoTerminal, KeysThatArriveTogetherAreReadTogether) {
+    using testing::read_calls;
     if (read_calls() < 0) GTEST_SKIP() << "no /proc/self/io here";
     TtyTerminal terminal(slave, slave);
     send(std::string(100, 'a') + "\x1b[A" + "z");
