@@ -30,10 +30,12 @@ enum class MoneyStyle {
 // The 10-character text of |amount| with two decimals, right-aligned, no
 // sign; "SIZE ERROR" when |amount| >= limit. The algorithm step by
 // step; small amounts (100 or less) are shown from their single-precision
-// value, through number_text_single, larger ones through number_text_double.
-// Decision on the open case: an amount whose text comes out
-// in exponent form (only possible below 0.01, e.g. 0.00512345 + 0.004 gives
-// "9.12345E-03") shows "0.00", which is what cutting it after the pence gives.
+// value's 7-digit decimal text, larger ones from the double's 16-digit text
+// (as number_text_single and number_text_double give them; the pence are
+// worked out of the amount's exact value without making the text).
+// Decision on the open case: an amount whose text comes out in exponent
+// form (below 0.1 with seven significant digits, e.g. 0.00512345 + 0.004
+// gives "9.12345E-03", 0.00834567 + 0.004 "1.234567E-02") shows "0.00".
 std::string format_money(double amount, MoneyStyle style = MoneyStyle::kStandard,
                          double limit = kMoneyLimit);
 
