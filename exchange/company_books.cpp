@@ -3,10 +3,10 @@
 #include "exchange/company_books.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 
+#include "framework/money.h"
 #include "setup/common_area_fill.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
@@ -61,18 +61,14 @@ std::vector<NominalLedgerAccount> read_nominal(FileAccess& files, const CommonAr
     return nominal;
 }
 
-// The lowest account of each posting table category ("FA", "FC", ...);
-// all 0 without a table.
-std::array<int, 3> posting_accounts_of(const Drives& drives, const CommonArea& common) {
+std::optional<PostingTable> posting_table_of(const Drives& drives, const CommonArea& common) {
     const std::string table_path = drives.host_path(common.nominal_path + common.posting_table_file_name);
     if (std::FILE* probe = std::fopen(table_path.c_str(), "r")) {
         std::fclose(probe);
     } else {
-        return {0, 0, 0};
+        return std::nullopt;
     }
-    const PostingTable table = PostingTable::load(table_path, common.nominal_account_count);
-    return {table.find_category(common.sales() ? "FA" : "GA").lowest, table.find_category("FC").lowest,
-            table.find_category(common.sales() ? "BC" : "AC").lowest};
+    return PostingTable::load(table_path, common.nominal_account_count);
 }
 
 LedgerBooksRead read_ledger(const Drives& drives, CommonArea common, char ledger) {
@@ -90,10 +86,12 @@ LedgerBooksRead read_ledger(const Drives& drives, CommonArea common, char ledger
     read.accounts = read_accounts(books);
     read.nominal_file = common.nominal_file_name;
     read.nominal = read_nominal(files, common);
-    const std::array<int, 3> posting_accounts = posting_accounts_of(drives, common);
-    read.control_account = posting_accounts[0];
-    read.vat_account = posting_accounts[1];
-    read.discount_account = posting_accounts[2];
+    read.posting_table = posting_table_of(drives, common);
+    if (read.posting_table) {
+        read.control_account = read.posting_table->find_category(common.sales() ? "FA" : "GA").lowest;
+        read.vat_account = read.posting_table->find_category("FC").lowest;
+        read.discount_account = read.posting_table->find_category(common.sales() ? "BC" : "AC").lowest;
+    }
     files.close_all();
     read.entries = EntriesLog::read(drives, common.ledger_path + std::string(entries_file_name(ledger)));
     return read;
@@ -144,6 +142,11 @@ CompanyBooks read_company_books(const Drives& drives) {
     books.stock = read_stock(drives, common);
     books.units = read_units(drives.host_path(units_file_name(common)));
     return books;
+}
+
+bool exported_nominal(const NominalLedgerAccount& n) {
+    return !n.unused() || pence_of(n.account.balance_brought_forward) != 0 || pence_of(n.account.current_balance) != 0 ||
+           !n.postings.empty();
 }
 
 std::string iso_date(float stored) {

@@ -12,6 +12,7 @@
 #include "store/account_records.h"
 #include "store/entries_file.h"
 #include "store/nominal_records.h"
+#include "store/posting_table.h"
 #include "store/stock_records.h"
 #include "store/transaction_records.h"
 
@@ -42,6 +43,10 @@ struct NominalLedgerAccount {
     bool unused() const { return account.name.starts_with("UNUSED"); }
 };
 
+// A nominal account the exports show: one in use, or one with figures
+// (a balance, or postings) though its name says "UNUSED".
+bool exported_nominal(const NominalLedgerAccount& account);
+
 struct LedgerBooksRead {
     char ledger = 'S';               // 'S' sales, 'P' purchase
     bool open_item = false;
@@ -53,6 +58,7 @@ struct LedgerBooksRead {
     int control_account = 0;                       // "FA" / "GA" of the posting table (0: no table)
     int vat_account = 0;                           // "FC"
     int discount_account = 0;                      // "BC" / "AC": the cash book's discounts
+    std::optional<PostingTable> posting_table;     // SDBSUMM.TAB / PDBSUMM.TAB, when the folder has it
     EntriesLog entries;                            // SENTRIES / PENTRIES: none before the file existed
 };
 

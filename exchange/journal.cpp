@@ -51,20 +51,6 @@ std::string code_text(std::string text) {
     return text;
 }
 
-// Names made unique: a name two accounts share carries each one's number.
-std::map<int, std::string> unique_names(const std::vector<std::pair<int, std::string>>& parts, std::string_view parent) {
-    std::map<std::string, int> uses;
-    for (const auto& [number, part] : parts) ++uses[part];
-    std::map<int, std::string> names;
-    for (const auto& [number, part] : parts) {
-        std::string name = part;
-        if (name.empty()) name = "ACCOUNT " + std::to_string(number);
-        else if (uses[part] > 1) name += " (" + std::to_string(number) + ")";
-        names[number] = std::string(parent) + ":" + name;
-    }
-    return names;
-}
-
 // A name as a description shows it: UTF-8, blanks run together.
 std::string shown_name(std::string_view stored) {
     std::string shown;
@@ -91,13 +77,11 @@ public:
         : books_(books), fallback_(std::move(fallback_date)) {}
 
     Journal build() {
+        warnings_ = names_.warnings;
         for (const LedgerBooksRead* read : {&books_.sales, &books_.purchase}) entries_files_[read->ledger] = entries_in_journal(*read);
-        ledger(books_.sales, kDebtorsParent, kSalesContra);
-        ledger(books_.purchase, kCreditorsParent, kPurchaseContra);
-        nominal(books_.sales, kSalesNominalParent);
-        nominal(books_.purchase, kPurchaseNominalParent);
-        posted_entries(books_.sales, kDebtorsParent, kSalesContra);
-        posted_entries(books_.purchase, kCreditorsParent, kPurchaseContra);
+        for (const LedgerBooksRead* read : {&books_.sales, &books_.purchase}) ledger(*read, names_.of(read->ledger));
+        for (const LedgerBooksRead* read : {&books_.sales, &books_.purchase}) nominal(*read, names_.of(read->ledger).nominal);
+        for (const LedgerBooksRead* read : {&books_.sales, &books_.purchase}) posted_entries(*read, names_.of(read->ledger));
         return {text(), warnings_};
     }
 
@@ -112,26 +96,22 @@ private:
         entries_.push_back(std::move(entry));
     }
 
-    void ledger(const LedgerBooksRead& read, std::string_view parent, std::string_view contra) {
+    void ledger(const LedgerBooksRead& read, const LedgerNames& names) {
         const std::string file = read.ledger == 'S' ? "STRAN" : "PTRAN";
-        std::vector<std::pair<int, std::string>> parts;
-        for (const LedgerAccount& a : read.accounts) parts.emplace_back(a.number, account_name_part(a.name.account_name));
-        const std::map<int, std::string> names = unique_names(parts, parent);
-        ledger_names_[read.ledger] = names;
+        const std::string& contra = names.contra;
         const EntriesInJournal& entries = entries_files_.at(read.ledger);
         const auto carried_by = [](const std::map<long, long long>& by_record, long record) {
             auto it = by_record.find(record);
             return it == by_record.end() ? 0LL : it->second;
         };
-
         for (const LedgerAccount& a : read.accounts) {
-            const std::string& name = names.at(a.number);
+            const std::string& name = names.accounts.at(a.number);
             const std::string shown = shown_name(a.name.account_name);
             const std::string account_date = date_or(a.balance.last_transaction_date, fallback_);
             const auto posted = [&](std::string date, int rank, std::string code, std::string description,
                                     long long pence, std::string comment) {
                 add({std::move(date), rank, code_text(std::move(code)), description_text(std::move(description)),
-                     {{name, pence}, {std::string(contra), -pence}}, std::move(comment), ""});
+                     {{name, pence}, {contra, -pence}}, std::move(comment), ""});
             };
             // The entries of the account are transactions of their own
             // (posted_entries); the items they stand for are not shown again.
@@ -186,19 +166,12 @@ private:
         }
     }
 
-    void nominal(const LedgerBooksRead& read, std::string_view parent) {
+    void nominal(const LedgerBooksRead& read, const std::map<int, std::string>& names) {
         const std::string& file = read.nominal_file;
-        std::vector<std::pair<int, std::string>> parts;
         std::vector<const NominalLedgerAccount*> kept;
         for (const NominalLedgerAccount& n : read.nominal) {
-            const bool figures = pence_of(n.account.balance_brought_forward) != 0 ||
-                                 pence_of(n.account.current_balance) != 0 || !n.postings.empty();
-            if (n.unused() && !figures) continue;
-            kept.push_back(&n);
-            parts.emplace_back(n.number, account_name_part(n.account.name));
+            if (names.count(n.number)) kept.push_back(&n);
         }
-        const std::map<int, std::string> names = unique_names(parts, parent);
-        nominal_names_[read.ledger] = names;
         const std::set<long>& shown = entries_files_.at(read.ledger).shown_postings;
 
         std::string first_date;
@@ -302,28 +275,28 @@ private:
     }
 
     // Each entry of the entries file at its own date: the customer's or
-    // supplier's side against the ledger's contra, and the nominal side
-    // while its run's postings are still in the nominal file.
-    void posted_entries(const LedgerBooksRead& read, std::string_view parent, std::string_view contra) {
+    // supplier's side, a transfer with the ledger's other side (its control
+    // account) as every ledger item is, and the nominal side while its
+    // run's postings are still in the nominal file.
+    void posted_entries(const LedgerBooksRead& read, const LedgerNames& names) {
         const std::string file(entries_file_name(read.ledger));
-        const std::map<int, std::string>& customers = ledger_names_.at(read.ledger);
-        const std::map<int, std::string>& nominal = nominal_names_.at(read.ledger);
         const auto nominal_name = [&](int account) {
-            auto it = nominal.find(account);
-            return it != nominal.end() ? it->second : std::string(read.ledger == 'S' ? kSalesNominalParent : kPurchaseNominalParent) +
-                                                          ":ACCOUNT " + std::to_string(account);
+            auto it = names.nominal.find(account);
+            return it != names.nominal.end() ? it->second : std::string(kNotPlaced) + ":ACCOUNT " + std::to_string(account);
         };
         for (const JournalEntry& e : entries_files_.at(read.ledger).entries) {
-            Entry out{e.date.empty() ? fallback_ : e.date, 1, code_text(e.code), "", {}, file + " record " + std::to_string(e.record), ""};
             std::string description = e.description;
+            Entry out{e.date.empty() ? fallback_ : e.date, 1, code_text(e.code), "", {},
+                      file + " record " + std::to_string(e.record), ""};
             if (e.ledger_account != 0) {
-                auto it = customers.find(e.ledger_account);
-                const std::string name = it != customers.end()
+                auto it = names.accounts.find(e.ledger_account);
+                // An account deleted since stands under the ledger as its number.
+                const std::string name = it != names.accounts.end()
                                              ? it->second
-                                             : std::string(parent) + ":ACCOUNT " + std::to_string(e.ledger_account);
+                                             : names.contra + ":ACCOUNT " + std::to_string(e.ledger_account);
                 description += " " + name.substr(name.rfind(':') + 1);
                 out.legs.push_back({name, e.ledger_pence});
-                out.legs.push_back({std::string(contra), -e.ledger_pence});
+                out.legs.push_back({names.contra, -e.ledger_pence});
             }
             if (e.through != 0 && e.nominal.empty()) {
                 const std::string through = nominal_name(e.through);
@@ -353,9 +326,9 @@ private:
             return std::tie(a.date, a.rank) < std::tie(b.date, b.rank);
         });
         std::string out = "; " + exported_text(books_.company_name) + "\n";
-        out += "; Customers are under " + std::string(kDebtorsParent) + ", suppliers under " +
-               std::string(kCreditorsParent) + ", the nominal summaries under " + std::string(kSalesNominalParent) +
-               " and " + std::string(kPurchaseNominalParent) + ".\n\n";
+        out += "; The nominal accounts of both daybook summaries stand under assets, liabilities, equity, income and\n"
+               "; expenses by their groups in the posting tables; customers are sub-accounts of " +
+               names_.sales.contra + ",\n; suppliers of " + names_.purchase.contra + ".\n\n";
         out += "commodity \u00A3\n    format \u00A31000.00\n\n";
         for (const std::string& account : accounts_) out += "account " + account + "\n";
         for (const Entry& e : entries_) {
@@ -375,27 +348,15 @@ private:
     }
 
     const CompanyBooks& books_;
+    const JournalNames names_ = journal_names(books_);
     std::string fallback_;
-    std::map<char, EntriesInJournal> entries_files_;            // what each ledger's entries file shows
-    std::map<char, std::map<int, std::string>> ledger_names_;    // customers, suppliers
-    std::map<char, std::map<int, std::string>> nominal_names_;   // each summary's accounts
+    std::map<char, EntriesInJournal> entries_files_;   // what each ledger's entries file shows
     std::vector<Entry> entries_;
     std::set<std::string> accounts_;
     std::vector<std::string> warnings_;
 };
 
 }  // namespace
-
-std::string account_name_part(std::string_view stored) {
-    std::string part;
-    for (char c : exported_text(stored)) {
-        if (c == ':') c = '-';
-        if (c == ' ' && (part.empty() || part.back() == ' ')) continue;
-        part += c;
-    }
-    while (!part.empty() && part.back() == ' ') part.pop_back();
-    return part;
-}
 
 long long aged_balance(const AccountBalance& b) {
     return pence_of(b.current_month) + pence_of(b.one_month) + pence_of(b.two_months) +

@@ -23,6 +23,7 @@ RunHeader run_header(RunProgram program, const CommonArea& common, std::string_v
 PostingRun::PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing,
                        EntryProgram program)
     : books_(books),
+      printer_(printing.printer),
       completed_(complete_stopped_runs(printing, books, program)),
       // The run's totals are kept on disk with each entry, so that a run
       // stopped before its end is posted to the nominal ledger by the next.
@@ -48,6 +49,7 @@ PostedEntry PostingRun::commit_entry(const std::function<PostedEntry()>& write) 
 void PostingRun::print_entry(const std::function<void()>& print) {
     const HeldSignals held;
     if (print) print();
+    printer_.flush();
     kept_.mark_printed(++printed_);
 }
 

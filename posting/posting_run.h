@@ -114,10 +114,11 @@ public:
     // nothing of it written.
     PostedEntry commit_entry(const std::function<PostedEntry()>& write);
     // After an entry is committed: `print` sends its daybook or list line
-    // (or its document), then the run file counts the entry printed. A
-    // hang-up or an interrupt arriving meanwhile waits until both are done,
-    // so that a stopped run's completion prints again exactly the lines
-    // that never reached the printer.
+    // (or its document), the printer lets go of what it holds, then the run
+    // file counts the entry printed. A hang-up or an interrupt arriving
+    // meanwhile waits until all three are done, so that a stopped run's
+    // completion prints again exactly the lines that never reached the
+    // printer.
     void print_entry(const std::function<void()>& print);
     // The end of the run as one update: `post` makes its nominal postings
     // and VAT (`vat` says what it added to the VAT file), the run file is
@@ -126,6 +127,7 @@ public:
 
 private:
     PostingBooks& books_;
+    Printer& printer_;
     CompletedRuns completed_;
     KeptRun kept_;
     EntryRecorder recorder_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/report_page.h"
+#include "platform/held_signals.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
@@ -110,10 +111,12 @@ StoppedRun stopped_run(FileAccess& files, const RunHeader& header) {
 // from here on never prints them twice.
 void print_missing_lines(const RunPrinting& printing, FileAccess& files, RecoveredPage& page, StoppedRun& run,
                          const std::vector<std::string>& lines) {
+    const HeldSignals held;
     for (const std::string& line : lines) {
         page.page().line() = line;
         report_print_line(page.page(), printing.printer, page.settings());
     }
+    printing.printer.flush();
     if (run.missing.empty()) return;
     run.header.printed = static_cast<long>(run.entries.size());
     files.write(kStoppedRunFile, kRunHeaderRecord, run.header.encode());

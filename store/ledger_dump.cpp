@@ -19,10 +19,10 @@ namespace {
 
 // The configuration line as stored, then its named settings as every reader
 // takes them (the line padded with "N" to 50 characters).
-std::string status_json(const Record& line, long) {
+std::string status_json(const Record& line, long, DumpForm form) {
     const std::string padded = pad_status_line(line);
     auto at = [&padded](std::size_t position, std::size_t width = 1) { return padded.substr(position - 1, width); };
-    return JsonFields()
+    return JsonFields(form)
         .text("status_line", line)
         .text("data_drive", at(1))
         .text("ledger_method", at(2))
@@ -71,7 +71,8 @@ RecordKind entry_record_dump_kind(const Record& r) {
 }
 
 DumpLayout entries_layout(std::string_view file_name) {
-    return {file_name, kEntryRecordLength, [](const Record& r, long) { return record_json(r, entry_record_dump_kind(r)); }};
+    return {file_name, kEntryRecordLength,
+            [](const Record& r, long, DumpForm form) { return record_json(r, entry_record_dump_kind(r), form); }};
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // daybook-export journal [FOLDER]
-// daybook-export csv KIND [FOLDER]
-// daybook-export entries [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--audit] [FOLDER]
+// daybook-export csv KIND [--bom] [FOLDER]
+// daybook-export entries [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--audit] [--bom] [FOLDER]
 // Writes the books of the company whose STATUS is in FOLDER (the working
 // folder when none is given) to standard output: a plain-text journal that
 // hledger and ledger read, one kind of record as CSV (customers, suppliers,
 // transactions, nominal, postings, stock), or the entries posted (both
 // dates inclusive; with --audit every record of the entries files, run
-// ends included, with who posted it, when and where). Nothing is written to
+// ends included, with who posted it, when and where); CSV with --bom a
+// UTF-8 byte-order mark first for spreadsheets that need one. Nothing is written to
 // the company's files. What does not add up goes to standard error. Exit
 // status 0 when written, 2 for a wrong command line or unreadable books.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "exchange/company_books.h"
+#include "exchange/csv.h"
 #include "exchange/csv_export.h"
 #include "exchange/entries_export.h"
 #include "exchange/journal.h"
@@ -33,8 +36,8 @@ namespace {
 constexpr int kFailed = 2;
 constexpr std::string_view kUsage =
     "usage: daybook-export journal [FOLDER]\n"
-    "       daybook-export csv customers|suppliers|transactions|nominal|postings|stock [FOLDER]\n"
-    "       daybook-export entries [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--audit] [FOLDER]\n";
+    "       daybook-export csv customers|suppliers|transactions|nominal|postings|stock [--bom] [FOLDER]\n"
+    "       daybook-export entries [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--audit] [--bom] [FOLDER]\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -94,8 +97,14 @@ std::optional<EntriesCommand> entries_command(const std::vector<std::string>& ar
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
+    const auto bom_option = std::find(args.begin(), args.end(), "--bom");
+    const bool bom = bom_option != args.end();
+    if (bom) {
+        if (args[0] != "csv" && args[0] != "entries") return usage();
+        args.erase(bom_option);
+    }
     std::string kind;
     std::size_t next = 1;
     std::optional<EntriesCommand> entries;
@@ -124,12 +133,14 @@ int main(int argc, char** argv) {
         if (entries) {
             out = entries->audit ? daybook::export_entries_audit_csv(books, entries->range)
                                  : daybook::export_entries_csv(books, entries->range);
+            if (bom) out.insert(0, daybook::kUtf8ByteOrderMark);
         } else if (kind.empty()) {
             const daybook::Journal journal = daybook::build_journal(books, today_iso());
             for (const std::string& warning : journal.warnings) std::cerr << "daybook-export: " << warning << "\n";
             out = journal.text;
         } else {
             out = *daybook::export_csv(books, kind);
+            if (bom) out.insert(0, daybook::kUtf8ByteOrderMark);
         }
         std::fwrite(out.data(), 1, out.size(), stdout);
         if (std::fflush(stdout) != 0) {

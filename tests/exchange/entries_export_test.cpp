@@ -153,6 +153,7 @@ TEST_F(EntriesExportTest, EveryKindOfEntryIsListedToThePennyAndOutlastsTheZerois
     story.run('S', "310387", "", "daybook_totals", "{Enter}Y{Enter} ");
     story.run('S', "310387", "", "vat_memo", "B{Enter}{Enter}");
     story.run('S', "310387", "", "month_end", "Y{Enter}{Enter}Y{Enter}{Enter}");
+    story.run('P', "310387", "", "LDG46LU", "{Enter}");   // the payment's advice, before the month-end
     story.run('P', "310387", "", "month_end", "Y{Enter}{Enter}Y{Enter}{Enter}");
     ASSERT_EQ(nominal_control(ws, "SDBTRANS").last_record_used, 1) << "the summary was zeroised";
     ASSERT_DOUBLE_EQ(vat_record(ws).total_output_vat, 0.0) << "the VAT figures were zeroised";
