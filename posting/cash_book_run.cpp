@@ -29,9 +29,9 @@ PostedEntry posted_cash_entry(const CashEntry& entry, char ledger, int bank_or_c
     if (allocation) {
         for (const AllocationLine& line : allocation->lines) {
             if (line.this_posting == 0) continue;
-            PostedAllocation allocated;
-            allocated.record = line.record;
-            allocated.amount = line.this_posting;
+            EntryAllocation allocated;
+            allocated.item_record = line.record;
+            allocated.allocated = line.this_posting;
             if (line.is_item()) {
                 allocated.item_date = line.item.date;
                 allocated.item_type = line.item.type;

@@ -96,17 +96,7 @@ LoggedEntry logged_entry(const PostedEntry& posted, const std::array<float, kVat
     if (posted.program == RunProgram::kCashBook) {
         h.gross = posted.amount;
         h.discount = posted.discount;
-        for (const PostedAllocation& a : posted.allocated) {
-            EntryAllocation allocation;
-            allocation.item_record = a.record;
-            allocation.item_date = a.item_date;
-            allocation.item_type = a.item_type;
-            allocation.item_reference = a.item_reference;
-            allocation.item_invoice_number = a.item_invoice_number;
-            allocation.item_amount = a.item_amount;
-            allocation.allocated = a.amount;
-            e.allocations.push_back(allocation);
-        }
+        e.allocations = posted.allocated;
     } else {
         h.gross = posted.total * sign;
         h.vat = posted.vat * sign;

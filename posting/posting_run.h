@@ -40,17 +40,6 @@ struct PostedLine {
     double vat = 0;
 };
 
-// An item a cash book receipt or payment was allocated to (record 0: the
-// account's unallocated cash), as the allocation list showed it.
-struct PostedAllocation {
-    long record = 0;           // the item's transaction record
-    double amount = 0;         // allocated in this entry, in the allocation list's sign
-    float item_date = 0;       // YYMMDD
-    char item_type = ' ';
-    std::string item_reference;
-    std::string item_invoice_number;   // PTRAN2's number text, "" when not in use
-    double item_amount = 0;            // the item's amount, in the list's sign
-};
 
 // Everything one posted entry was: what its daybook or list line shows and
 // what a record of the entry needs.
@@ -81,7 +70,9 @@ struct PostedEntry {
     double amount = 0;
     double discount = 0;
     int bank_or_cash = 0;
-    std::vector<PostedAllocation> allocated;
+    // The items it was allocated to, as the allocation list showed them
+    // (the list's sign: invoices positive); item 0 the unallocated cash.
+    std::vector<EntryAllocation> allocated;
 };
 
 // The header of a run of `program` on the common area's ledger and run
