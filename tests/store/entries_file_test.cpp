@@ -205,7 +205,8 @@ TEST_F(EntriesFileTest, ADocumentWithoutANarrativeKeepsItsEightyBlanks) {
     Update update(files);
     const long at = EntriesWriter(files, 1, 'S').append(e, "");
     update.commit();
-    const LoggedEntry* read = EntriesLog::read(drives, "C:SENTRIES").entry_at(at);
+    const EntriesLog log = EntriesLog::read(drives, "C:SENTRIES");
+    const LoggedEntry* read = log.entry_at(at);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->document->notes.narrative, std::string(80, ' '));
 }
