@@ -118,6 +118,11 @@ std::string header(bool audit) {
     return csv_record(names);
 }
 
+// A cash book entry that only held, released or marked items.
+bool moves_no_money(const LoggedEntry& e) {
+    return e.receipt_or_payment() && pence_of(e.head.gross) == 0 && pence_of(e.head.discount) == 0;
+}
+
 bool in_range(float date, const EntriesRange& range) {
     const long key = entry_date_key(date);
     return key >= range.from && key <= range.to;
@@ -152,6 +157,7 @@ std::string export_entries_csv(const CompanyBooks& books, const EntriesRange& ra
     int ledger = 0;
     for (const LedgerBooksRead* read : {&books.sales, &books.purchase}) {
         for (const LoggedEntry* e : read->entries.dated(range.from, range.to)) {
+            if (moves_no_money(*e)) continue;
             dated.push_back({entry_date_key(e->head.date), ledger, e});
         }
         ++ledger;

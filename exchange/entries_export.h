@@ -32,7 +32,9 @@ struct EntriesRange {
 };
 
 // The entries dated in the range, by date, the sales ledger's before the
-// purchase ledger's on a day, each ledger's in the order posted.
+// purchase ledger's on a day, each ledger's in the order posted; a cash
+// book entry that moved no money (a hold or release only) is in the audit
+// alone.
 std::string export_entries_csv(const CompanyBooks& books, const EntriesRange& range);
 // Every record dated in the range (run ends by their postings' date), in
 // the order posted, the sales ledger's file first.
