@@ -89,6 +89,7 @@ public:
     // then removed. The data file keeps its name, descriptor and locks.
     void replace_from(int file_number, const std::string& work_dos_name);
     bool in_update() const { return update_ != nullptr; }
+    const Drives& drives() const { return drives_; }
 
 private:
     friend class Update;
