@@ -186,23 +186,40 @@ TEST_F(CheckpointTest, AStopAtEveryOperationAroundACheckpointLeavesTheLastUpdate
     }
 }
 
-// Two programs taking turns at one record, through pipes.
+// Two programs taking turns, through pipes; each, when done, stays until
+// both are, so that neither finds the other gone and completes its journal.
 class Turns {
 public:
     Turns() {
-        if (::pipe(to_a_) != 0 || ::pipe(to_b_) != 0) throw std::runtime_error("pipe");
+        if (::pipe(to_a_) != 0 || ::pipe(to_b_) != 0 || ::pipe(done_) != 0 || ::pipe(release_) != 0) {
+            throw std::runtime_error("pipe");
+        }
     }
     void wait_a() { wait(to_a_[0]); }
     void wait_b() { wait(to_b_[0]); }
     void go_a() { (void)!::write(to_a_[1], "x", 1); }
     void go_b() { (void)!::write(to_b_[1], "x", 1); }
+    // In a program: done; it ends once both are.
+    [[noreturn]] void end() {
+        (void)!::write(done_[1], "x", 1);
+        ::close(release_[1]);
+        char c;
+        (void)!::read(release_[0], &c, 1);
+        ::_exit(0);
+    }
+    // In the test: lets both end once both are done.
+    void release_both() {
+        wait(done_[0]);
+        wait(done_[0]);
+        ::close(release_[1]);
+    }
 
 private:
     static void wait(int fd) {
         char c;
         if (::read(fd, &c, 1) != 1) ::_exit(9);
     }
-    int to_a_[2], to_b_[2];
+    int to_a_[2], to_b_[2], done_[2], release_[2];
 };
 
 void write_record(FileAccess& files, long record, const Record& bytes) {
@@ -232,7 +249,7 @@ TEST_F(CheckpointTest, AfterARestartNoUpdateTheMarksSayIsOnTheDiskIsWrittenAgain
         turns.go_b();
         turns.wait_a();
         write_record(files, 2, filled('a'));
-        ::_exit(0);
+        turns.end();
     }
     const pid_t b = ::fork();
     if (b == 0) {
@@ -243,8 +260,9 @@ TEST_F(CheckpointTest, AfterARestartNoUpdateTheMarksSayIsOnTheDiskIsWrittenAgain
         checkpoint(drives);
         write_record(files, 3, filled('b'));
         turns.go_a();
-        ::_exit(0);
+        turns.end();
     }
+    turns.release_both();
     ASSERT_EQ(exit_status(a), 0);
     ASSERT_EQ(exit_status(b), 0);
     const std::string written = filled('B') + filled('a') + filled('b');
@@ -275,12 +293,13 @@ TEST_F(CheckpointTest, AfterARestartUpdatesTakingTurnsAtOneRecordEndWithTheLastO
                 write_record(files, 1, filled(values[i]));
                 first ? turns.go_b() : turns.go_a();
             }
-            ::_exit(0);
+            turns.end();
         };
         const pid_t a = ::fork();
         if (a == 0) takes_turns(true);
         const pid_t b = ::fork();
         if (b == 0) takes_turns(false);
+        turns.release_both();
         ASSERT_EQ(exit_status(a), 0);
         ASSERT_EQ(exit_status(b), 0);
         ASSERT_EQ(journals_in(folder).size(), 2u);
