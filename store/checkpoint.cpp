@@ -400,6 +400,7 @@ void remove_company_file(const Drives& drives, const std::string& host_path) {
 
 void checkpoint_at_end(const Drives& drives) {
     if (own_journals_hold_updates(drives)) checkpoint(drives);
+    for (const std::string& folder : company_folders(drives)) ProcessJournal::close_in(folder);
 }
 
 }  // namespace daybook

@@ -57,7 +57,7 @@ void recover_journals(const std::vector<std::string>& folders);
 // holds updates.
 void remove_company_file(const Drives& drives, const std::string& host_path);
 
-// A program's end: its journals checkpointed, so that they go with it.
+// A program's end: its journals checkpointed, closed and removed.
 void checkpoint_at_end(const Drives& drives);
 
 }  // namespace daybook

@@ -19,8 +19,11 @@ constexpr off_t kJournalSpace = 256 * 1024;
 // Updates between checkpoints at most.
 constexpr int kUpdatesPerCheckpoint = 100;
 
+// Never destroyed: a journal goes when its program closes it at its end
+// (checkpoint_at_end), not while the program's statics are torn down.
 std::map<std::string, std::unique_ptr<ProcessJournal>>& journals() {
-    static std::map<std::string, std::unique_ptr<ProcessJournal>> open;
+    static auto* journals = new std::map<std::string, std::unique_ptr<ProcessJournal>>;
+    auto& open = *journals;
     static pid_t owner = 0;
     if (owner != current_pid()) {
         // A forked child has none of its parent's locks: it keeps journals of
@@ -93,6 +96,12 @@ ProcessJournal* ProcessJournal::open_in(const std::string& data_folder) {
     auto& open = journals();
     auto it = open.find(data_folder);
     return it == open.end() ? nullptr : it->second.get();
+}
+
+void ProcessJournal::close_in(const std::string& data_folder) {
+    auto& open = journals();
+    auto it = open.find(data_folder);
+    if (it != open.end() && !it->second->holds_entries() && !it->second->abandoned_) open.erase(it);
 }
 
 ProcessJournal::~ProcessJournal() {

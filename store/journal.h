@@ -42,6 +42,9 @@ public:
     static ProcessJournal& in_folder(const std::string& data_folder, const Drives& drives);
     // The journal open in the data folder, if this process has one there.
     static ProcessJournal* open_in(const std::string& data_folder);
+    // Closes and removes the journal in the data folder once nothing in it
+    // is needed (after a checkpoint).
+    static void close_in(const std::string& data_folder);
     ~ProcessJournal();
     ProcessJournal(const ProcessJournal&) = delete;
     ProcessJournal& operator=(const ProcessJournal&) = delete;
