@@ -4,7 +4,7 @@
 #include <map>
 
 #include "platform/host_file.h"
-#include "platform/host_name.h"
+#include "platform/machine.h"
 #include "framework/dates.h"
 #include "posting/entry_vat.h"
 #include "posting/posting_run.h"
@@ -72,9 +72,7 @@ EntryStamp stamp_now(const Clock* clock) {
     char text[15];
     EntryStamp stamp;
     stamp.posted = std::string(stamp_text((clock ? *clock : static_cast<const Clock&>(system)).now(), text));
-    // The machine's name is asked once: it does not change under a run.
-    static const std::string host = host_name();
-    stamp.host = host;
+    stamp.host = host_name();
     stamp.process = current_pid();
     return stamp;
 }

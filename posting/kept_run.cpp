@@ -5,9 +5,10 @@
 #include <stdexcept>
 
 #include "platform/host_file.h"
-#include "platform/host_name.h"
+#include "platform/machine.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
+#include "store/checkpoint.h"
 #include "store/update.h"
 
 namespace daybook {
@@ -68,7 +69,7 @@ KeptRun::~KeptRun() {
             const RandomFile file(host_path_, kRunRecordLength);
             const std::optional<RunHeader> on_disk =
                 file.record_count() == 0 ? std::nullopt : RunHeader::decode(file.read(kRunHeaderRecord));
-            if (file.record_count() == 0 || (on_disk && !on_disk->pending())) delete_host_file(host_path_);
+            if (file.record_count() == 0 || (on_disk && !on_disk->pending())) remove_company_file(files_.drives(), host_path_);
         }
     } catch (...) {
         // Left behind: the next posting program looks at it again.

@@ -19,6 +19,7 @@
 #include "posting/posting_summary.h"
 #include "posting/recovered_lines.h"
 #include "framework/dates.h"
+#include "store/checkpoint.h"
 #include "store/run_file.h"
 #include "store/update.h"
 
@@ -236,7 +237,7 @@ bool complete_one(const RunPrinting& printing, PostingBooks& books, const std::s
     }
     // Removed while still locked: a terminal that opened it meanwhile finds
     // it gone from its folder and passes it by.
-    delete_host_file(host_path);
+    remove_company_file(files.drives(), host_path);
     return true;
 }
 

@@ -271,9 +271,10 @@ bool open_entries_file(FileAccess& files, const Drives& drives, int file_number,
     return true;
 }
 
-void create_entries_file(FileAccess& files, const Drives& drives, int file_number, const std::string& dos_name) {
+void create_entries_file(FileAccess& files, const Drives&, int file_number, const std::string& dos_name) {
+    // Made by the platform with its folder synced: the name is on the disk
+    // before the update that writes the file's first records can commit.
     files.create(file_number, dos_name, kEntryRecordLength);
-    sync_folder(folder_of_path(drives.host_path(dos_name)));
 }
 
 }  // namespace daybook

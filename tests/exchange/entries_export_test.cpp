@@ -13,7 +13,7 @@
 
 #include "exchange/csv.h"
 #include "exchange/invoice_import.h"
-#include "platform/host_name.h"
+#include "platform/machine.h"
 #include "store/vat_record.h"
 #include "tests/exchange/exchange_fixture.h"
 #include "tests/support/company.h"

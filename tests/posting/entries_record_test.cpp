@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "platform/host_name.h"
+#include "platform/machine.h"
 #include "posting/entry_vat.h"
 #include "store/entries_file.h"
 #include "tests/posting/cash_book_fixture.h"
