@@ -1,9 +1,11 @@
 // Fixed-length record files on the host file system.
 #include "platform/random_file.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/run_time_error.h"
@@ -76,6 +78,26 @@ void delete_host_file(const std::string& host_path) {
         if (errno == ENOENT) throw RunTimeError(kFileNotFound, dos_style_name(host_path));
         fail(host_path);
     }
+}
+
+bool link_host_file(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno == ENOENT) throw RunTimeError(kFileNotFound, dos_style_name(from));
+    fail(to);
+}
+
+std::vector<std::string> host_files_starting(const std::string& folder, std::string_view prefix) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(prefix)) names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace daybook

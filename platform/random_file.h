@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/host_file.h"
 
@@ -43,5 +45,11 @@ private:
 // True when a file exists at the host path (a plain file).
 bool host_file_exists(const std::string& host_path);
 void delete_host_file(const std::string& host_path);
+// Gives the file at `from` the second name `to` as well, in one step: false
+// when a file of that name is already there (nothing changed).
+bool link_host_file(const std::string& from, const std::string& to);
+// The names (not paths) of the folder's entries that begin with `prefix`,
+// in name order; none when the folder cannot be read.
+std::vector<std::string> host_files_starting(const std::string& folder, std::string_view prefix);
 
 }  // namespace daybook

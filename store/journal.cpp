@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/run_time_error.h"
+#include "store/checksum.h"
 
 namespace daybook {
 
@@ -32,15 +33,6 @@ constexpr off_t kOwnerByte = 0, kCommitByte = 1;
 
 void put_le(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
 }
 
 bool set_byte_lock(int fd, short type, off_t byte, bool wait) {
