@@ -6,6 +6,7 @@
 #include "framework/console.h"
 #include "framework/prompt.h"
 #include "period_end/month_end_books.h"
+#include "posting/period_end_hold.h"
 #include "store/file_access.h"
 
 namespace daybook {
@@ -103,6 +104,15 @@ private:
 
     void process() {
         const int message_row = question_row_ + 2;
+        // Never while a posting run of the ledger is open: its entries would
+        // be renumbered under it.
+        const PeriodEndHold hold = hold_ledgers_whole(console_.station().drives, common_.ledger_path, common_.ledger);
+        if (!hold.held()) {
+            console_.print_at(message_row, kTextColumn, "MONTH-END NOT RUN");
+            console_.print_at(message_row + 1, kTextColumn, hold.refusal);
+            console_.bell();
+            return;
+        }
         console_.print_at(message_row, kTextColumn, "Month-End");
         if (choice_.year_end) console_.print(" " + console_.reverse_on() + std::string(kYearEndMark) + console_.reverse_off());
         console_.print(kInProgress);

@@ -20,6 +20,7 @@ RunHeader run_header(RunProgram program, const CommonArea& common, std::string_v
 
 PostingRun::PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing)
     : books_(books),
+      ledger_lock_(LedgerLock::for_posting_run(drives, printing.common.ledger_path, books.sales() ? 'S' : 'P')),
       completed_(complete_stopped_runs(printing, books)),
       // The run's totals are kept on disk with each entry, so that a run
       // stopped before its end is posted to the nominal ledger by the next.
