@@ -1,7 +1,7 @@
 // Taking the ledgers whole, and naming the runs that keep them.
 #include "posting/period_end_hold.h"
 
-#include <array>
+#include <cctype>
 
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
@@ -14,21 +14,11 @@ namespace {
 
 constexpr std::size_t kLongestText = 60;
 
-struct ProgramName {
-    RunProgram program;
-    std::string_view name;
-};
-constexpr std::array<ProgramName, 3> kProgramNames = {{
-    {RunProgram::kLedgerEntry, "LEDGER ENTRY"},
-    {RunProgram::kCashBook, "CASH BOOK"},
-    {RunProgram::kInvoiceProduction, "INVOICE PRODUCTION"},
-}};
-
-std::string_view program_name(const std::optional<RunProgram>& program) {
-    for (const ProgramName& p : kProgramNames) {
-        if (program && p.program == *program) return p.name;
-    }
-    return "POSTING";
+// "LEDGER ENTRY", or "POSTING" for a run not yet named in its file.
+std::string program_name(const std::optional<RunProgram>& program) {
+    std::string name(program ? run_program_name(*program) : "posting");
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
 }
 
 // "till2" of "RUN.S.till2.4211".
@@ -81,7 +71,7 @@ std::string open_runs_text(const std::vector<OpenRun>& runs) {
     if (runs.size() > 1) return std::to_string(runs.size()) + " POSTING RUNS OPEN ON OTHER TERMINALS";
     const OpenRun& run = runs.front();
     const std::string text = std::string(run.ledger == 'S' ? "SALES " : "PURCHASE ") +
-                             std::string(program_name(run.program)) + " RUN OPEN ON ";
+                             program_name(run.program) + " RUN OPEN ON ";
     return text + run.terminal.substr(0, kLongestText > text.size() ? kLongestText - text.size() : 0);
 }
 

@@ -16,6 +16,7 @@
 #include "store/chain_check.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
+#include "store/run_file.h"
 #include "store/status_file.h"
 #include "store/transaction_records.h"
 #include "store/vat_record.h"
@@ -80,6 +81,7 @@ public:
             LedgerNames names{prefix, common};
             select_ledger(names.common, ledger);
             check_ledger(names, open_item, vat, ledger == 'S' ? out_.sales : out_.purchase);
+            check_run_files(prefix, ledger);
         }
         if (!options_.compare_vat) out_.notes.push_back("VAT file not compared with the VAT accounts");
     }
@@ -96,6 +98,36 @@ private:
     void check_ledger(const LedgerNames& names, bool open_item, const CheckedFile& vat, LedgerCount& count) {
         const LedgerTotal ledger = check_accounts(names, open_item, count);
         check_nominal(names, ledger, vat, count);
+    }
+
+    // --- posting runs kept beside the ledger's files -------------------------
+
+    // A run file holding entries is a run whose entries are on the ledger
+    // and not yet on the nominal ledger: one still open on a terminal, or
+    // one stopped, which the next posting program posts. A damaged one
+    // stops every posting program of the ledger until it is dealt with.
+    void check_run_files(const std::string& prefix, char ledger) {
+        const std::string folder = folder_of_path(drives_.host_path(prefix + "RUN"));
+        for (const std::string& name : run_file_names(folder, ledger)) {
+            if (is_run_file_in_making(name)) continue;
+            std::vector<Record> records;
+            try {
+                const RandomFile file(folder + "/" + name, kRunRecordLength);
+                for (long r = 1; r <= file.record_count(); ++r) records.push_back(file.read(r));
+            } catch (const RunTimeError&) {
+                continue;   // gone since the folder was read
+            }
+            const RunFileReading reading = read_run_file(records);
+            if (!reading.header) {
+                problem(name, 0, "damaged run file (" + reading.damage + "): the posting programs stop at it");
+            } else if (reading.header->pending()) {
+                problem(name, 0, std::string(run_program_name(reading.header->program)) + " run of " +
+                                     reading.header->run_date + ", " + text(reading.header->entries) +
+                                     (reading.header->entries == 1 ? " entry" : " entries") +
+                                     " on the ledger not yet on the nominal ledger (a run still open, or "
+                                     "stopped: the next posting program posts it)");
+            }
+        }
     }
 
     // --- the ledger: record 1, the account chains, the account balances ---

@@ -27,6 +27,9 @@
 // - the ledger total (validation's: aged totals, plus unallocated cash under
 //   open item) equals the ledger's control account, found through the
 //   posting table ("FA" sales, "GA" purchase), when that table is there;
+// - no run file of a ledger is damaged, and none holds entries not yet on
+//   the nominal ledger (a run still open on a terminal, or a stopped one
+//   that the next posting program posts; store/run_file.h);
 // - on request only: the VAT file's output VAT equals the sales VAT account
 //   ("FC") and its input VAT the purchase one. The daybook summary and the
 //   VAT figures are zeroised on their own cycles (a month, a VAT quarter), so

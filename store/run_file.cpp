@@ -80,6 +80,15 @@ Record RunHeader::encode() const {
     return r;
 }
 
+std::string_view run_program_name(RunProgram program) {
+    switch (program) {
+        case RunProgram::kLedgerEntry: return "ledger entry";
+        case RunProgram::kCashBook: return "cash book";
+        case RunProgram::kInvoiceProduction: return "invoice production";
+    }
+    return "posting";
+}
+
 std::string run_file_prefix(char ledger) { return std::string("RUN.") + ledger + "."; }
 
 bool is_run_file_in_making(std::string_view name) { return name.ends_with(kRunFileMakingSuffix); }

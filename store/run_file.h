@@ -192,6 +192,9 @@ struct RunAccountTotals {
     Record encode() const;
 };
 
+// "ledger entry", "cash book" or "invoice production".
+std::string_view run_program_name(RunProgram program);
+
 // "RUN.S." or "RUN.P.": the start of every run file name of the ledger.
 std::string run_file_prefix(char ledger);
 // A run file still being made ("RUN.S.till2.4211.NEW"): never a run.

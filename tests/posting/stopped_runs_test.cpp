@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "framework/console.h"
@@ -122,6 +123,27 @@ TEST_F(StoppedRunTest, DaybookTotalsPostsAStoppedRunBeforeItReadsTheSummary) {
     ASSERT_EQ(ws.run("daybook_totals"), "LDGMAIN");
     EXPECT_EQ(ws.folder.read("SDBTRANS"), ended.folder.read("SDBTRANS"));
     EXPECT_EQ(ws.folder.read("SDBSUMM"), ended.folder.read("SDBSUMM"));
+    EXPECT_EQ(printed_lines_with(ws, kRecoveredHeading).size(), 1u);
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+}
+
+// The VAT memorandum shows, and may zeroise, the VAT file: a stopped run of
+// either ledger is posted first, so that its VAT is in the figures shown
+// and never lands after a zeroise, in the next quarter.
+TEST_F(StoppedRunTest, TheVatMemoPostsAStoppedRunBeforeItReadsTheVatFile) {
+    Workstation ended;
+    make(ended);
+    ended.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
+    ASSERT_EQ(ended.run("ledger_entry"), "LDGMAIN");
+
+    stop_a_run(ws);
+    ws.start_suite('P', "160387");   // from the purchase ledger's menu: the sales run is posted too
+    ws.printer = CapturedPrinter();
+    ws.type("E{Enter}");
+    ASSERT_EQ(ws.run("vat_memo"), "LDGMAIN");
+    for (const char* file : {"VAT", "SDBSUMM", "SDBTRANS"}) EXPECT_EQ(ws.folder.read(file), ended.folder.read(file)) << file;
+    EXPECT_EQ(ws.screen.text(8, 52, 28), "TOTAL OUTPUT VAT       42.00");
+    EXPECT_EQ(ws.screen.row(24), "STOPPED RUN OF 15.03.87 POSTED TO THE NOMINAL LEDGER - SUMMARY PRINTED");
     EXPECT_EQ(printed_lines_with(ws, kRecoveredHeading).size(), 1u);
     EXPECT_EQ(run_files(ws), std::vector<std::string>{});
 }
@@ -344,6 +366,27 @@ TEST_F(StoppedRunTest, ARunFileIsWholeBeforeItHasItsNameAndOneLeftInTheMakingIsC
     ws.type("{Enter}E{Enter}");
     ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
     EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+}
+
+TEST_F(StoppedRunTest, TheCompanyCheckNamesAWaitingRunFileAndADamagedOne) {
+    stop_a_run(ws);
+    const std::string name = run_files(ws).at(0);
+    const auto has = [](const CompanyCheck& check, const std::string& line) {
+        const std::vector<std::string> lines = check.lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    CompanyCheck check = check_company(ws.drives);
+    EXPECT_TRUE(has(check, name + ": ledger entry run of 15.03.87, 3 entries on the ledger not yet on the nominal "
+                              "ledger (a run still open, or stopped: the next posting program posts it)"))
+        << ::testing::PrintToString(check.lines());
+    EXPECT_TRUE(has(check, "SDBSUMM record 24: debtors control 0.00 but ledger total 322.00"))
+        << "the difference the run file explains";
+
+    ws.folder.write(name, ws.folder.read(name).substr(0, 3 * kRunRecordLength));
+    check = check_company(ws.drives);
+    EXPECT_TRUE(has(check, name + ": damaged run file (3 records, but its header counts 6): the posting programs "
+                              "stop at it"))
+        << ::testing::PrintToString(check.lines());
 }
 
 TEST(RunFile, ASealedFileReadsBackWholeAndAnyChangeOrCutIsDamage) {
