@@ -75,8 +75,10 @@ RunHeader run_header(RunProgram program, const CommonArea& common, std::string_v
 class PostingRun {
 public:
     // Holds the ledger (waiting, with the notice, while a zeroise or a
-    // month-end has it), completes its stopped runs (their summaries
-    // printed through `printing`), then creates and holds this run's file.
+    // month-end has it), refuses a damaged nominal summary (error 100
+    // naming the damage, nothing written), completes its stopped runs
+    // (their summaries printed through `printing`), then creates and holds
+    // this run's file.
     PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing);
 
     PostingBooks& books() { return books_; }
