@@ -62,6 +62,7 @@ constexpr std::array<Label, 3> kExtensionLabels = {{
 constexpr int kLabelColumn = 1, kExtensionLabelColumn = 40;
 constexpr int kSetUpRow = 6, kSetUpColumn = 18;
 constexpr int kPromptRow = 21, kCreatePromptColumn = 40, kAmendPromptColumn = 35;
+constexpr int kMessageRow = 23;   // free below the form
 
 std::string right_aligned(int value, std::size_t width) {
     std::string text = std::to_string(value);
@@ -127,6 +128,7 @@ void AccountScreen::edit_line(int line) {
     switch (line) {
     case 7: edit_credit_limit(); break;
     case 8: edit_terms(); break;
+    case 9: edit_category(); break;
     case 12: edit_head_office(); break;
     default: edit_text(line); break;
     }
@@ -181,9 +183,22 @@ void AccountScreen::edit_terms() {
         if (keeps(answer)) return Answer<std::string>::keep();
         const std::string code = terms_code_from_answer(answer);
         if (is_blank_terms(code) || terms_.group_of(code) != 0) return Answer<std::string>::accept(code);
+        // Below the form: the codes there are.
+        console_.print(console_.clear_line_at(kMessageRow, 1) + terms_accepted_text(terms_));
         return Answer<std::string>::refuse();
     });
+    console_.print(console_.clear_line_at(kMessageRow, 1));
     if (terms.has_value()) details_->terms = terms.value;
+}
+
+void AccountScreen::edit_category() {
+    // One capital letter, or blank for none (amend: Enter keeps the category).
+    const Answer<std::string> category = ask<std::string>(console_, spot_of(9), [this](const std::string& answer) {
+        if (keeps(answer)) return Answer<std::string>::keep();
+        if (answer.empty() || is_account_category(answer)) return Answer<std::string>::accept(answer);
+        return Answer<std::string>::refuse();
+    });
+    if (category.has_value()) details_->category = category.value;
 }
 
 void AccountScreen::edit_head_office() {

@@ -35,6 +35,15 @@ int DiscountTerms::group_of(std::string_view code) const {
     return 0;
 }
 
+std::string DiscountTerms::codes_in_use() const {
+    std::string codes;
+    for (int g = 1; g <= static_cast<int>(kDiscountGroups); ++g) {
+        const std::string code = trim_right(code_of(g));
+        if (!is_blank_terms(code)) codes += (codes.empty() ? "" : " ") + code;
+    }
+    return codes;
+}
+
 DiscountTerms load_discount_terms(FileAccess& files, const CommonArea& common) {
     files.open(kDiscountFile, common.ledger_path + "DISCTABL", kDiscountRecordLength);
     DiscountTable table = DiscountTable::decode(files.read(kDiscountFile, kDiscountRecord));
@@ -54,6 +63,10 @@ bool is_blank_terms(std::string_view code) { return code.find_first_not_of(' ') 
 std::string terms_screen_text(const DiscountTerms& terms, int group) {
     return "    " + printed(terms.discount_percent(group)) + "% DISCOUNT " +
            settlement_text(terms, group, "DAY SETTLEMENT");
+}
+
+std::string terms_accepted_text(const DiscountTerms& terms) {
+    return ("TERMS ARE ONE OF THE DISCOUNT GROUPS " + terms.codes_in_use() + ", OR BLANK").substr(0, 79);
 }
 
 std::string terms_display_text(const DiscountTerms& terms, int group) {

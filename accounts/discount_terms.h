@@ -23,6 +23,9 @@ public:
     int group_of(std::string_view code) const;
     // Group g's 5-character code.
     std::string code_of(int group) const { return codes_.substr(static_cast<std::size_t>(group - 1) * 5, 5); }
+    // The codes in use, blanks trimmed, one blank between them: "A B ... C.W.O",
+    // for the messages that say which terms exist.
+    std::string codes_in_use() const;
     float discount_percent(int group) const { return percent_[static_cast<std::size_t>(group - 1)]; }
     int settlement_days(int group) const { return days_[static_cast<std::size_t>(group - 1)]; }
 
@@ -51,5 +54,9 @@ std::string terms_screen_text(const DiscountTerms& terms, int group);
 // The display program's shorter form: the discount, "% DISC " and "FOR",
 // the days and "DAY STLMNT".
 std::string terms_display_text(const DiscountTerms& terms, int group);
+
+// What a refused terms answer is told: "TERMS ARE ONE OF THE DISCOUNT
+// GROUPS A B ... C.W.O, OR BLANK", cut to fit a row of the screen.
+std::string terms_accepted_text(const DiscountTerms& terms);
 
 }  // namespace daybook

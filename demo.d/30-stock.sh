@@ -1,10 +1,10 @@
 # A step of the demonstration company, run by ./daybook in the company's
 # folder with $BIN naming the built programs and $today the run date.
 
-# Stock adjustment on: configuration character 5 of STATUS set to "Y", so
-# that invoices take their quantities out of stock.
+# Stock adjustment on (configuration character 5 of STATUS), so that
+# invoices take their quantities out of stock.
 stock_adjustment_on() {
-    printf 'Y' | dd of=STATUS bs=1 seek=4 count=1 conv=notrunc 2>/dev/null
+    "$BIN/daybook-config" . stock=on >/dev/null
 }
 
 # One item typed into stock maintenance's create or amend: the stock code,

@@ -53,8 +53,20 @@ std::string printable_extra_reference(std::string_view reference) {
     return text;
 }
 
-// A whole line of one colour digit.
-std::string mask_of(char colour) { return std::string(kPrintWidth, colour); }
+
+// "Invoice", "Cr/Note" or "Cash"; any other type reads as a credit note, as
+// every line that is not an invoice always has.
+std::string_view statement_type_name(char type) {
+    return type == kInvoiceType || type == kCashType ? transaction_type_name_mixed(type)
+                                                     : transaction_type_name_mixed(kCreditNoteType);
+}
+
+// The footer's current, one month, two months and three months and over:
+// current takes in the cash not yet allocated.
+std::array<double, 4> aged_figures(const AccountBalance& b) {
+    return {round_money(b.current_month) + round_money(b.unallocated_cash), b.one_month, b.two_months,
+            b.three_months_plus};
+}
 
 
 }  // namespace
@@ -75,6 +87,7 @@ Reminders statement_reminders(bool narratives) {
 StatementOptions statement_options(const CommonArea& common, bool narratives) {
     StatementOptions options;
     options.sales = common.sales();
+    options.balance_forward = common.ledger_method != "O";
     options.extra_references = !common.sales() && common.config(46) == 'Y';
     options.weekly = common.config(22) == 'W';
     options.period_subtotals = common.config(26) != 'N';
@@ -115,11 +128,13 @@ StatementDocument::StatementDocument(const StatementOptions& options, const Prin
 
 // --- the page heading --------------------------------------------------------
 
+// The first page's heading, written in its own lines; every later page's
+// heading is a copy of them with its own page number.
 void StatementDocument::fill_heading_block() {
-    heading_.fill(blank_line());
-    heading_mask_.fill(blank_mask());
-    auto line = [this](int n) -> std::string& { return heading_[static_cast<std::size_t>(n - 1)]; };
-    auto mask = [this](int n) -> std::string& { return heading_mask_[static_cast<std::size_t>(n - 1)]; };
+    first_heading_ = used_;
+    for (int n = 0; n < kStatementHeadingLines; ++n) next_line(n == 0);
+    auto line = [this](int n) -> std::string& { return out_[first_heading_ + static_cast<std::size_t>(n - 1)].text; };
+    auto mask = [this](int n) -> std::string& { return out_[first_heading_ + static_cast<std::size_t>(n - 1)].mask; };
     const char company_colour = settings_.heading_colours[0];
 
     if (options_.company_printed) {
@@ -149,10 +164,16 @@ void StatementDocument::fill_heading_block() {
 
 void StatementDocument::print_heading() {
     page_ += 1;
-    put_at(heading_[18], 78, number_text_single(static_cast<float>(page_)));
-    for (int n = 0; n < kStatementHeadingLines; ++n) {
-        emit(heading_[static_cast<std::size_t>(n)], heading_mask_[static_cast<std::size_t>(n)], n == 0);
+    std::size_t heading = first_heading_;
+    if (page_ > 1) {
+        heading = used_;
+        for (std::size_t n = 0; n < kStatementHeadingLines; ++n) {
+            StatementLine& copy = next_line(n == 0);
+            copy.text = out_[first_heading_ + n].text;
+            copy.mask = out_[first_heading_ + n].mask;
+        }
     }
+    put_at(out_[heading + 18].text, 78, number_text_single(static_cast<float>(page_)));
     empty_lines(kStatementBodyStart - 1 - kStatementHeadingLines);
     body_lines_ = 0;
 }
@@ -166,12 +187,11 @@ void StatementDocument::begin() {
     if (b.unallocated_brought_forward != 0 || b.unallocated_cash != 0) {
         const double brought_forward = b.unallocated_brought_forward;
         const double allocated = b.unallocated_brought_forward - b.unallocated_cash;
-        std::string text = blank_line();
+        std::string& text = body_line().text;
         put_at(text, 1, "Unallocated Cash");
         put_at(text, kAmountColumn, statement_amount(brought_forward, options_.sales));
         put_at(text, kPaidColumn, statement_amount(allocated, options_.sales));
         put_at(text, kOutstandingColumn, statement_amount(b.unallocated_cash, options_.sales));
-        body_line(std::move(text), blank_mask());
         totals_ = {pence_of(brought_forward), pence_of(allocated), pence_of(b.unallocated_cash)};
     }
 }
@@ -189,6 +209,13 @@ long long StatementDocument::put_amount(std::string& line, int column, double am
 }
 
 void StatementDocument::add_to_totals(const std::array<long long, 3>& pence) {
+    if (options_.balance_forward) {
+        // Balances are not added up: a period's is its last item's.
+        totals_[0] += pence[0];
+        subtotals_[0] += pence[0];
+        subtotals_[2] = pence[2];
+        return;
+    }
     for (std::size_t i = 0; i < pence.size(); ++i) {
         totals_[i] += pence[i];
         subtotals_[i] += pence[i];
@@ -209,11 +236,11 @@ void StatementDocument::add(const StatementItem& item) {
         current_period_ = period;
     }
 
-    std::string text = blank_line();
-    std::string mask = blank_mask();
+    StatementLine& line = body_line();
+    std::string& text = line.text;
     put_at(text, kDateColumn, date);
-    put_at(text, kTypeColumn, t.type == kInvoiceType ? "Invoice" : "Cr/Note");
-    if (t.type != kInvoiceType) mask = mask_of('1');
+    put_at(text, kTypeColumn, statement_type_name(t.type));
+    if (t.type != kInvoiceType) line.mask.assign(kPrintWidth, '1');
     if (options_.extra_references) {
         put_at(text, kExtraReferenceColumn, " " + t.reference + "/" + printable_extra_reference(item.extra_reference));
     } else {
@@ -221,35 +248,39 @@ void StatementDocument::add(const StatementItem& item) {
     }
     const std::string_view code = statement_code_text(t.status);
     if (!code.empty()) put_at(text, kCodeColumn, code);
-    const std::array<long long, 3> pence = {put_amount(text, kAmountColumn, t.amount),
-                                            put_amount(text, kPaidColumn, t.paid_or_balance),
-                                            put_amount(text, kOutstandingColumn, t.amount - t.paid_or_balance)};
-    body_line(std::move(text), std::move(mask));
+    const std::array<long long, 3> pence = put_item_amounts(text, t);
     add_to_totals(pence);
 }
 
-void StatementDocument::subtotal_lines() {
-    std::string rule = blank_line();
-    for (int column : {kAmountColumn, kPaidColumn, kOutstandingColumn}) put_at(rule, column, "----------");
-    body_line(rule, blank_mask());
+std::array<long long, 3> StatementDocument::put_item_amounts(std::string& line, const LedgerTransaction& t) const {
+    const long long amount = put_amount(line, kAmountColumn, t.amount);
+    if (options_.balance_forward) return {amount, 0, put_amount(line, kOutstandingColumn, t.paid_or_balance)};
+    return {amount, put_amount(line, kPaidColumn, t.paid_or_balance),
+            put_amount(line, kOutstandingColumn, t.amount - t.paid_or_balance)};
+}
 
-    std::string text = blank_line();
+void StatementDocument::subtotal_lines() {
+    // Nothing is paid against an item on a balance forward ledger.
+    std::vector<int> ruled = {kAmountColumn, kPaidColumn, kOutstandingColumn};
+    if (options_.balance_forward) ruled = {kAmountColumn, kOutstandingColumn};
+    std::string& rule = body_line().text;
+    for (int column : ruled) put_at(rule, column, "----------");
+
+    std::string& text = body_line().text;
     put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned_number(current_period_ + 1, 4) +
                         " ]");
     put_at(text, kAmountColumn, statement_amount(pounds_of(subtotals_[0]), options_.sales));
-    put_at(text, kPaidColumn, statement_amount(pounds_of(subtotals_[1]), options_.sales));
+    if (!options_.balance_forward) put_at(text, kPaidColumn, statement_amount(pounds_of(subtotals_[1]), options_.sales));
     put_at(text, kOutstandingColumn, statement_amount(pounds_of(subtotals_[2]), options_.sales));
-    body_line(std::move(text), blank_mask());
 
-    std::string double_rule = blank_line();
-    for (int column : {kAmountColumn, kPaidColumn, kOutstandingColumn}) put_at(double_rule, column, "==========");
-    body_line(std::move(double_rule), blank_mask());
+    std::string& double_rule = body_line().text;
+    for (int column : ruled) put_at(double_rule, column, "==========");
 }
 
-void StatementDocument::body_line(std::string text, std::string mask) {
+StatementLine& StatementDocument::body_line() {
     if (body_lines_ == kStatementBodyLines) continuation();
-    emit(std::move(text), std::move(mask));
     body_lines_ += 1;
+    return next_line();
 }
 
 // A full page: two empty lines, then footer lines 1 and 2 with "Continued..."
@@ -258,10 +289,8 @@ void StatementDocument::body_line(std::string text, std::string mask) {
 // top of the next form, and the heading again with the next page number.
 void StatementDocument::continuation() {
     empty_lines(2);
-    emit(blank_line(), blank_mask());   // footer line 1
-    std::string continued = blank_line();
-    put_at(continued, kOutstandingColumn, kContinued);
-    emit(std::move(continued), blank_mask());   // footer line 2
+    next_line();   // footer line 1
+    put_at(next_line().text, kOutstandingColumn, kContinued);   // footer line 2
     const int printed = kStatementBodyStart - 1 + kStatementBodyLines + 2 + 2;
     empty_lines(kStatementFormLength - printed);
     print_heading();
@@ -271,20 +300,22 @@ void StatementDocument::continuation() {
 
 void StatementDocument::finish() {
     empty_lines(kStatementBodyLines - body_lines_ + 1);
-    std::array<std::string, kStatementFooterLines> footer;
-    std::array<std::string, kStatementFooterLines> footer_mask;
-    footer.fill(blank_line());
-    footer_mask.fill(blank_mask());
-    auto line = [&footer](int n) -> std::string& { return footer[static_cast<std::size_t>(n - 1)]; };
-    auto mask = [&footer_mask](int n) -> std::string& { return footer_mask[static_cast<std::size_t>(n - 1)]; };
+    const std::size_t first = used_;
+    for (int n = 0; n < kStatementFooterLines; ++n) next_line();
+    auto line = [this, first](int n) -> std::string& { return out_[first + static_cast<std::size_t>(n - 1)].text; };
+    auto mask = [this, first](int n) -> std::string& { return out_[first + static_cast<std::size_t>(n - 1)].mask; };
 
+    if (options_.balance_forward) {
+        totals_[1] = 0;
+        totals_[2] = aged_total();
+    }
     put_at(line(kTotalsFooterLine), kAmountColumn, statement_amount(pounds_of(totals_[0]), options_.sales));
-    put_at(line(kTotalsFooterLine), kPaidColumn, statement_amount(pounds_of(totals_[1]), options_.sales));
+    if (!options_.balance_forward)
+        put_at(line(kTotalsFooterLine), kPaidColumn, statement_amount(pounds_of(totals_[1]), options_.sales));
     put_at(line(kTotalsFooterLine), kOutstandingColumn, statement_amount(pounds_of(totals_[2]), options_.sales));
 
     const AccountBalance& b = account_.balance;
-    const std::array<double, 4> aged = {round_money(b.current_month) + round_money(b.unallocated_cash),
-                                        b.one_month, b.two_months, b.three_months_plus};
+    const std::array<double, 4> aged = aged_figures(b);
     for (std::size_t i = 0; i < aged.size(); ++i) {
         const std::string text = statement_amount(aged[i], options_.sales);
         const int n = kCurrentFooterLine + static_cast<int>(i);
@@ -296,18 +327,29 @@ void StatementDocument::finish() {
     if (options_.sales) {
         const Reminder& reminder = options_.reminders[static_cast<std::size_t>(reminder_index(b))];
         put_centred(line(kReminderFooterLine), reminder.text);
-        mask(kReminderFooterLine) = mask_of(reminder.colour);
+        mask(kReminderFooterLine).assign(kPrintWidth, reminder.colour);
         put_centred(line(kRemittanceFooterLine), kRemittanceSentence);
     }
-    for (std::size_t i = 0; i < footer.size(); ++i) emit(std::move(footer[i]), std::move(footer_mask[i]));
+    out_.resize(used_);
+}
+
+long long StatementDocument::aged_total() const {
+    long long pence = 0;
+    for (double figure : aged_figures(account_.balance)) pence += pence_of(figure);
+    return pence;
 }
 
 void StatementDocument::empty_lines(int count) {
-    for (int n = 0; n < count; ++n) emit(blank_line(), blank_mask());
+    for (int n = 0; n < count; ++n) next_line();
 }
 
-void StatementDocument::emit(std::string text, std::string mask, bool page_start) {
-    out_.push_back({std::move(text), std::move(mask), page_start});
+StatementLine& StatementDocument::next_line(bool page_start) {
+    if (used_ == out_.size()) out_.emplace_back();
+    StatementLine& line = out_[used_++];
+    line.text.assign(kPrintWidth, ' ');
+    line.mask.assign(kPrintWidth, '0');
+    line.page_start = page_start;
+    return line;
 }
 
 }  // namespace daybook

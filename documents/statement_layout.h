@@ -35,6 +35,9 @@ inline constexpr std::string_view kContinued = "Continued...";
 // What the configuration and the run decide for every statement of a run.
 struct StatementOptions {
     bool sales = true;
+    // Bytes 20-27 of an item are the account's balance after it, not what
+    // was paid this month: nothing is allocated on such a ledger.
+    bool balance_forward = false;
     bool extra_references = false;   // purchase ledger, character 46 "Y": PTRAN2 beside the reference
     bool weekly = false;             // character 22 "W": periods are weeks, else months
     bool period_subtotals = false;   // character 26 not "N"
@@ -89,6 +92,9 @@ std::string statement_amount(double amount, bool sales);
 // Builds one account's pages into `out`: begin() prints the first page's
 // heading and the unallocated cash line, add() one transaction (with the
 // period sub-totals and continuation pages it brings), finish() the footer.
+// After finish() `out` holds exactly the account's lines. Its lines are
+// written over whatever `out` held before (an earlier account's), so that a
+// run of statements reuses their storage instead of making every line anew.
 class StatementDocument {
 public:
     StatementDocument(const StatementOptions& options, const PrintSettings& settings,
@@ -99,29 +105,39 @@ public:
     void finish();
 
     int pages() const { return page_; }
-    // The account totals in pence: amount, paid, outstanding.
+    // The account totals in pence: amount, paid, outstanding. On a balance
+    // forward ledger: amount, 0, and (once finished) the balance owed.
     const std::array<long long, 3>& totals() const { return totals_; }
 
 private:
     void fill_heading_block();
     void print_heading();
-    void body_line(std::string text, std::string mask);
+    // The next line of the body, blank (a page of body lines full: the
+    // continuation first).
+    StatementLine& body_line();
     void continuation();
     void subtotal_lines();
     void empty_lines(int count);
-    void emit(std::string text, std::string mask, bool page_start = false);
+    // The next line, blank text and mask, to be written in place.
+    StatementLine& next_line(bool page_start = false);
     int period_of(const std::string& date_text) const;
     // Puts an item's amount (blanks for 0) and gives it in pence.
     long long put_amount(std::string& line, int column, double amount) const;
     void add_to_totals(const std::array<long long, 3>& pence);
+    // The three amounts of an item's line: open item, the amount, what was
+    // paid this month and what is left; balance forward, the amount, a blank
+    // and the balance after the item.
+    std::array<long long, 3> put_item_amounts(std::string& line, const LedgerTransaction& t) const;
+    // The footer's aged figures added up, in pence: what the account owes.
+    long long aged_total() const;
 
     const StatementOptions& options_;
     const PrintSettings& settings_;
     const StatementCompany& company_;
     const StatementAccount& account_;
     std::vector<StatementLine>& out_;
-    std::array<std::string, kStatementHeadingLines> heading_;
-    std::array<std::string, kStatementHeadingLines> heading_mask_;
+    std::size_t used_ = 0;            // lines of `out_` written for this account
+    std::size_t first_heading_ = 0;   // where the first page's heading lines are
     int page_ = 0;
     int body_lines_ = 0;
     bool first_item_ = true;

@@ -111,7 +111,7 @@ public:
 private:
     static AmountCheck amount(RowCheck& check, const std::string& column) {
         const std::string typed = trimmed(check.row()[column]);
-        const AmountCheck amount = check_amount(typed);
+        const AmountCheck amount = check_amount(spreadsheet_amount(typed));
         if (!amount.valid) check.refuse(column + ": \"" + typed + "\" is not an amount (digits, and two after a point)");
         return amount;
     }
@@ -214,7 +214,7 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
     LedgerEntryRules rules(books, names);
     InvoiceRows reader(rules, report);
     std::vector<std::optional<InvoiceRow>> rows;
-    for (const ImportRow& row : import_rows(csv_text, kRequired, report)) rows.push_back(reader.read(row));
+    for (const ImportRow& row : import_rows(csv_text, kRequired, report, options.encoding)) rows.push_back(reader.read(row));
     std::vector<ImportEntry> entries = entries_of(rows);
     for (ImportEntry& entry : entries) {
         std::optional<Refusal> refused = make_entry(entry);
@@ -236,7 +236,12 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
 
     // One posting run, its daybook and summary printed as ledger entry
     // prints them.
+    const auto tell = [&](const std::string& note) {
+        report.notes.push_back(note);
+        if (options.tell) options.tell(note);
+    };
     LedgerEntryRun run(books, common, {common, printer, {}});
+    if (run.completed().count > 0) tell(run.completed().notice());
     LedgerDaybook daybook(common, printer, books.invoice_numbering());
     for (const ImportEntry& entry : entries) {
         const LedgerPosting posted = run.post(entry.item);
@@ -248,9 +253,7 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
         }
         daybook.print_entry(posted.signed_item, posted.invoice_number);
         ++report.written;
-        const std::string note = posted_text(entry, posted);
-        report.notes.push_back(note);
-        if (options.posted) options.posted(note);
+        tell(posted_text(entry, posted));
     }
     const LedgerRunSummary summary = run.end();
     daybook.print_totals();

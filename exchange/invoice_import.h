@@ -23,9 +23,12 @@ namespace daybook {
 struct InvoiceImportOptions {
     char ledger = 'S';        // 'S' sales invoices, 'P' purchase invoices
     std::string run_date;     // DDMMYY, as the run date is typed at start-up
-    // Told of each entry the moment it is posted (its line and what was
-    // posted), so that a run stopped part way shows how far it went.
-    std::function<void(const std::string&)> posted;
+    FileEncoding encoding = FileEncoding::kDetect;
+    // Told the moment they happen of the stopped runs of the ledger that
+    // the run completed as it started, and of each entry posted (its lines
+    // and what was posted), so that a run stopped part way shows how far it
+    // went.
+    std::function<void(const std::string&)> tell;
 };
 
 // A date written YYYY-MM-DD from 1980 to 2079, as the suite types it

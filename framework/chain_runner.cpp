@@ -6,12 +6,17 @@
 namespace daybook {
 
 bool run_chain_until(Station& station, std::string name, std::string_view stop_before) {
+    std::string previous;
     while (!name.empty()) {
         if (!stop_before.empty() && name == stop_before) return true;
         const ProgramEntry* program = station.programs.find(name);
         if (!program) throw RunTimeError(kFileNotFound, name);
+        station.notes.chained_from = previous;
+        previous = name;
         name = program->run(station);
-        station.terminal.flush();   // the screen as the program left it, before the next one starts
+        // The screen as the program left it, and all it printed, before the next one starts.
+        station.printer.flush();
+        station.terminal.flush();
     }
     return false;
 }

@@ -21,12 +21,22 @@ Console::Console(Station& station) : station_(station) {
     clear_rest_text_ = c.clear_line_string;
     for (int i = 0; i < 24; ++i) clear_rest_text_ += line_part;
     debug_ = c.config(23) == 'Y';
-    lock_wait_notice_ = show_lock_waits(station_.terminal, cursor(24, 1), c.clear_line_string);
+    lock_wait_notice_ = show_lock_waits(station_.terminal, station_.printer, cursor(24, 1), c.clear_line_string);
 }
 
 std::optional<Console> start_program(Station& station) {
     if (station.common.start_marker != "O.K.") return std::nullopt;
     return std::optional<Console>(std::in_place, station);
+}
+
+void Console::print(std::string_view bytes) {
+    if (bytes.find('\0') == std::string_view::npos) {
+        station_.terminal.write(bytes);
+        return;
+    }
+    std::string shown(bytes);
+    std::replace(shown.begin(), shown.end(), '\0', ' ');
+    station_.terminal.write(shown);
 }
 
 std::string Console::cursor(int row, int column) const {

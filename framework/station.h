@@ -1,6 +1,8 @@
 // Everything the workstation hands a program. Programs reach the screen,
 // keyboard, printer, disks and date only through these.
 #pragma once
+#include <string>
+
 #include "framework/common_area.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
@@ -10,6 +12,20 @@
 
 namespace daybook {
 
+// What is handed from one program to the next besides the common area (no
+// program of the suite declares these in it): kept by the workstation for
+// the length of the run.
+struct ChainNotes {
+    // The chain name of the program that chained to the one running ("" for
+    // the first program of the run), so that a program offered by more than
+    // one menu goes back to the one it came from.
+    std::string chained_from;
+    // A line a program leaves for the next menu to show on its bottom row:
+    // a verdict the program itself could not leave standing without waiting
+    // for a key.
+    std::string notice;
+};
+
 struct Station {
     CommonArea& common;
     Terminal& terminal;
@@ -17,6 +33,7 @@ struct Station {
     const Drives& drives;
     const Clock& clock;
     const Registry& programs;   // what is "on the program disk"
+    ChainNotes notes{};
 };
 
 // Runs the program called `first`, then each program it chains to, until one

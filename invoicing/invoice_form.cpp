@@ -110,7 +110,9 @@ std::vector<FormLine> InvoiceForm::vat_analysis(const InvoiceDocument& document,
     put_at(out[1].text, 71, amount(document.document_total - document.vat_total));
     put_at(out[3].text, 71, amount(document.vat_total));
     put_at(out[5].text, 71, amount(document.document_total));
-    if (document.discount_applies) {
+    // A group of 0% has nothing to offer: "0.00 MAY BE DEDUCTED ... WITHIN
+    // 0 DAYS" would only puzzle the customer.
+    if (document.discount_applies && document.discount_rate > 0) {
         const std::array<std::string, 6> offer = {
             "SETTLEMENT DISCOUNT",
             "-------------------",

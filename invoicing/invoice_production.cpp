@@ -73,6 +73,7 @@ std::string invoice_production(Station& station) {
         }
         console.print(console.cursor(row, 30) + "PRINTING INVOICE      ");
         print_document(station.printer, form, document, posted.produced.number_text, books.vat_rates(), settings);
+        screen.document_produced(document, posted.produced.number_text);
         screen.release_account(document.account);
     }
     end_invoice_run(console, books, run, settings);

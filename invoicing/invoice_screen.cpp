@@ -18,6 +18,7 @@ namespace {
 constexpr int kLabelColumn = 10, kFieldColumn = 22, kNameColumn = 35;
 constexpr int kDateRow = 5, kAccountRow = 6, kTypeRow = 7, kOrderRow = 8, kDiscountRow = 9, kDeliveryRow = 11;
 constexpr int kDeliveryLabelColumn = 47, kDeliveryColumn = 50;
+constexpr int kDiscountHelpRow = 10;   // free until the lines begin
 constexpr int kFirstLineRow = 14, kLinesPerScreen = 10;
 constexpr int kCodeColumn = 1, kDescriptionColumn = 8, kPriceColumn = 39, kVatColumn = 49, kNominalColumn = 52,
               kQuantityColumn = 58, kNoteColumn = 65, kNetColumn = 71;
@@ -53,6 +54,14 @@ void InvoiceScreen::draw_labels() {
     console_.print(out);
 }
 
+void InvoiceScreen::document_produced(const InvoiceDocument& document, const std::string& number_text) {
+    const std::size_t digits = number_text.find_first_not_of(' ');
+    produced_notice_ = (std::string(document.credit_note ? "CREDIT NOTE" : "INVOICE") + " NO. " +
+                        (digits == std::string::npos ? number_text : number_text.substr(digits)) + " PRODUCED FOR " +
+                        std::to_string(document.account) + " " + trim_right(document.invoice_address.name))
+                           .substr(0, 79);
+}
+
 void InvoiceScreen::release_account(int account) {
     books_.ledger().unlock_balance(account);
     books_.ledger().unlock_name(account);
@@ -64,6 +73,10 @@ InvoiceScreen::Outcome InvoiceScreen::ask(InvoiceDocument& document) {
         if (!first_notice_.empty()) {
             console_.print(console_.clear_line_at(24, 1) + first_notice_);
             first_notice_.clear();
+        }
+        if (!produced_notice_.empty()) {
+            console_.print(console_.clear_line_at(24, 1) + produced_notice_);
+            produced_notice_.clear();
         }
         document = InvoiceDocument{};
         Console::DateEntry date;
@@ -160,18 +173,29 @@ void InvoiceScreen::ask_discount(InvoiceDocument& document) {
     // A stored code that names no group gives no default: a customer is
     // never offered another group's discount by accident.
     const int default_group = is_blank_terms(terms_code_) ? 0 : terms.group_of(terms_code_);
-    if (default_group != 0) console_.print_at(kDiscountRow, kFieldColumn, discount_shown(default_group, " DAY SETLMT"));
+    AskOptions options = answer_options({}, true);   // Enter leaves the default shown
+    if (default_group != 0) {
+        options.shown = discount_shown(default_group, " DAY SETLMT");
+        console_.print_at(kDiscountRow, kFieldColumn, options.shown);
+    }
     const Answer<int> group = daybook::ask<int>(
         console_, {kDiscountRow, kFieldColumn, 5},
         [&](const std::string& typed) {
             if (typed.empty()) return Answer<int>::accept(default_group);
             if (typed == "0") return Answer<int>::accept(0);
             const std::string code = terms_code_from_answer(typed);
-            if (is_blank_terms(code)) return Answer<int>::refuse();
-            const int g = terms.group_of(code);
-            return g == 0 ? Answer<int>::refuse() : Answer<int>::accept(g);
+            const int g = is_blank_terms(code) ? 0 : terms.group_of(code);
+            if (g != 0) return Answer<int>::accept(g);
+            // Asked as a question, answered as one: "N" is none, "Y" the
+            // account's own terms (when neither is a group's code).
+            if (typed == "N") return Answer<int>::accept(0);
+            if (typed == "Y") return Answer<int>::accept(default_group);
+            console_.print(console_.clear_line_at(kDiscountHelpRow, 1) +
+                           ("GROUP " + terms.codes_in_use() + ", N FOR NONE, ENTER FOR ACCOUNT'S").substr(0, 79));
+            return Answer<int>::refuse();
         },
-        answer_options({}, true));   // Enter leaves the default shown
+        options);
+    console_.print(console_.clear_line_at(kDiscountHelpRow, 1));
     const bool took_default = group.kept();
     const int chosen = took_default ? default_group : group.value;
     console_.print(console_.clear_line_at(kDiscountRow, kFieldColumn));
@@ -380,17 +404,22 @@ InvoiceScreen::LineStep InvoiceScreen::ask_priced_fields(InvoiceDocument& docume
     console_.print_at(row, kPriceColumn, amount_shown(line.unit_price, 9));
     if (item) line.unit = books_.unit_text(item->unit_index);
 
-    // 5. The VAT code: Enter takes the code shown (a stock item's own).
+    // 5. The VAT code: Enter takes the code shown in the field (a stock
+    // item's own, else 1).
     const int shown_code = item && item->item_vat_code >= '1' && item->item_vat_code <= '6'
                                ? item->item_vat_code - '0'
                                : 1;
+    AskOptions vat_options = answer_options({kCancelWord}, true);
+    vat_options.parse_enter = true;
+    vat_options.shown = std::to_string(shown_code);
+    console_.print_at(row, kVatColumn, vat_options.shown);
     const Answer<int> vat_code = daybook::ask<int>(
         console_, {row, kVatColumn, 1},
         [&](const std::string& typed) {
             if (typed.empty()) return Answer<int>::accept(shown_code);
             return accept_if(typed_whole_number(typed, 1, 6));
         },
-        answer_options({kCancelWord}));
+        vat_options);
     if (vat_code.cancelled()) return LineStep::kCancelLine;
     line.vat_code = vat_code.value;
     console_.print_at(row, kVatColumn, std::to_string(line.vat_code));

@@ -36,9 +36,13 @@ public:
     int progress_row() const { return narrative_typed_ ? 22 : 20; }
     // Unlocks the document's account once the document is done.
     void release_account(int account);
+    // After a document is numbered and printed: its number, kind and
+    // customer stand on the bottom row of the next document's screen.
+    void document_produced(const InvoiceDocument& document, const std::string& number_text);
 
 private:
     std::string first_notice_;
+    std::string produced_notice_;
     enum class Step { kNext, kAbandon };
     enum class LineStep { kNext, kCancelLine, kRestartLines, kAbandon, kEndLines };
 

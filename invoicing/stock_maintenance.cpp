@@ -92,6 +92,13 @@ private:
         show_categories();
     }
 
+    // The codes of the categories, one blank between them.
+    std::string codes_in_use() const {
+        std::string codes;
+        for (int k = 1; k <= stock_.category_count(); ++k) codes += (k > 1 ? " " : "") + stock_.header().categories.code(k);
+        return codes;
+    }
+
     // The categories with their sizes, so the operator knows the codes.
     void show_categories() {
         std::string text = "CATEGORIES:";
@@ -203,14 +210,21 @@ private:
     }
 
     bool ask_item_fields(StockItem& item, bool is_new) {
-        const AskOptions keeping = answer_options({kCancelWord}, true);
+        // Each field keeps, on Enter, the value it shows.
+        const auto keeping = [](std::string shown) {
+            AskOptions options = answer_options({kCancelWord}, true);
+            options.shown = std::move(shown);
+            return options;
+        };
+        AskOptions description_options = answer_options({kCancelWord}, !is_new);
+        description_options.shown = item.description;
         const Answer<std::string> description = ask<std::string>(
             console_, {kDescriptionRow, kFieldColumn, 30},
             [](const std::string& typed) {
                 if (typed.empty() || typed.starts_with("UNUSED")) return Answer<std::string>::refuse();
                 return Answer<std::string>::accept(typed);
             },
-            answer_options({kCancelWord}, !is_new));
+            description_options);
         if (description.cancelled()) return false;
         if (description.has_value()) item.description = left_aligned(description.value, 30);
         console_.print_at(kDescriptionRow, kFieldColumn, item.description);
@@ -222,7 +236,7 @@ private:
                 if (!n || unit_name(*n).starts_with("UNUSED")) return Answer<int>::refuse();
                 return Answer<int>::accept(*n);
             },
-            keeping);
+            keeping(right_aligned(item.unit_index, 2)));
         if (unit.cancelled()) return false;
         if (unit.has_value()) item.unit_index = unit.value;
 
@@ -233,7 +247,7 @@ private:
                 if (!check.valid || check.value < 0 || check.value > kLargestStockPrice) return Answer<double>::refuse();
                 return Answer<double>::accept(check.value);
             },
-            keeping);
+            keeping(format_money(item.selling_price)));
         if (price.cancelled()) return false;
         if (price.has_value()) item.selling_price = price.value;
 
@@ -243,7 +257,7 @@ private:
                 if (typed.size() != 1 || typed[0] < '1' || typed[0] > '6') return Answer<char>::refuse();
                 return Answer<char>::accept(typed[0]);
             },
-            keeping);
+            keeping(std::string(1, item.item_vat_code)));
         if (vat.cancelled()) return false;
         if (vat.has_value()) item.item_vat_code = vat.value;
 
@@ -254,7 +268,7 @@ private:
                 if (!n || *n > kLargestStockQuantity || *n < -kLargestStockQuantity) return Answer<double>::refuse();
                 return Answer<double>::accept(*n);
             },
-            keeping);
+            keeping(quantity_text(item.qty_in_stock)));
         if (quantity.cancelled()) return false;
         if (quantity.has_value()) item.qty_in_stock = round_money(quantity.value);
         show_item(item);
@@ -369,18 +383,23 @@ private:
             return;
         }
         console_.print(console_.cursor(kCodeRow, kLabelColumn) + "Category" +
+                       console_.cursor(kCodeRow, kShowColumn) + "(1 OR 2 LETTERS A-Z, ENTER ALONE TO LEAVE)" +
                        console_.cursor(kCodeRow + 1, kLabelColumn) + "No. of Items");
+        // Every letter is a category code, "C" too: Enter alone leaves.
         const Answer<std::string> code = ask<std::string>(
             console_, {kCodeRow, kFieldColumn, 2},
             [&](const std::string& typed) {
-                if (!is_category_code(typed)) return Answer<std::string>::refuse();
+                if (typed.empty()) return Answer<std::string>::cancel();
+                if (!is_category_code(typed)) {
+                    message(("A NEW CATEGORY IS ONE OR TWO LETTERS A-Z; IN USE: " + codes_in_use()).substr(0, 70));
+                    return Answer<std::string>::refuse();
+                }
                 if (stock_.category_of(typed) != 0) {
                     message("CATEGORY " + typed + " IS ALREADY IN USE");
                     return Answer<std::string>::refuse();
                 }
                 return Answer<std::string>::accept(typed);
-            },
-            answer_options({kCancelWord}));
+            });
         if (code.cancelled()) return;
         message("");   // a refusal's message is over once a code is taken
         const Answer<int> size = ask_item_count(kCodeRow + 1);
@@ -400,14 +419,20 @@ private:
             return;
         }
         console_.print(console_.cursor(kCodeRow, kLabelColumn) + "Category" +
+                       console_.cursor(kCodeRow, kShowColumn) + "(ONE IN USE, ENTER ALONE TO LEAVE)" +
                        console_.cursor(kCodeRow + 1, kLabelColumn) + "Extra Items");
         const Answer<int> category = ask<int>(
             console_, {kCodeRow, kFieldColumn, 2},
             [&](const std::string& typed) {
+                if (typed.empty()) return Answer<int>::cancel();
                 const int k = is_category_code(typed) ? stock_.category_of(typed) : 0;
-                return k ? Answer<int>::accept(k) : Answer<int>::refuse();
-            },
-            answer_options({kCancelWord}));
+                if (k == 0) {
+                    message(("THE CATEGORIES IN USE ARE " + codes_in_use()).substr(0, 70));
+                    return Answer<int>::refuse();
+                }
+                message("");
+                return Answer<int>::accept(k);
+            });
         if (category.cancelled()) return;
         const Answer<int> extra = ask_item_count(kCodeRow + 1);
         if (extra.cancelled()) return;
@@ -480,6 +505,9 @@ std::string stock_maintenance(Station& station) {
     std::optional<Console> started = start_program(station);
     if (!started) return "";
     StockMaintenance(*started).run();
+    // Back to the menu it was started from: the integrated menu offers it
+    // as well as the sales ledger menu.
+    if (station.notes.chained_from == chain::kIntegratedMenu) return std::string(chain::kIntegratedMenu);
     return std::string(chain::kLedgerMenu);
 }
 

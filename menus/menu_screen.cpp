@@ -15,6 +15,17 @@ constexpr int kRowsPerColumn = 14;
 constexpr int kPromptRow = 22;
 constexpr std::string_view kPrompt = "Enter Option Number ( or 'E' to END ) - ";
 constexpr int kPromptColumn = 18;
+constexpr int kNoticeRow = 24;
+
+// A line the program before left for the menu (validation's verdict), on
+// the bottom row under the menu, once.
+void show_notice(Console& console) {
+    std::string& notice = console.station().notes.notice;
+    if (notice.empty()) return;
+    const int column = notice.size() < 80 ? static_cast<int>((80 - notice.size()) / 2) + 1 : 1;
+    console.print(console.clear_line_at(kNoticeRow, 1) + console.cursor(kNoticeRow, column) + notice.substr(0, 80));
+    notice.clear();
+}
 }  // namespace
 
 std::string chain_name_of(const ProgramEntry& entry) {
@@ -34,6 +45,7 @@ std::optional<std::size_t> choose_from_menu(Console& console, std::string_view h
                       entries[i].title.substr(0, 33));
     }
     console.print_at(kPromptRow, kPromptColumn, kPrompt);
+    show_notice(console);
     const int field_column = kPromptColumn + static_cast<int>(kPrompt.size());
     const Answer<std::size_t> choice = ask<std::size_t>(
         console, {kPromptRow, field_column, 2},

@@ -21,6 +21,8 @@ std::string chain_name_of(const ProgramEntry& entry);
 // Shows the entries (one column of up to 14 rows from row 7, two columns
 // when there are more) and reads the choice: the index of the entry chosen,
 // or nothing for "E" (or "e"). Anything else rings the bell and asks again.
+// A notice the program before left (Station::notes) stands on the bottom
+// row under the menu until it is left.
 std::optional<std::size_t> choose_from_menu(Console& console, std::string_view heading,
                                             const std::vector<MenuEntry>& entries);
 

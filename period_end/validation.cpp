@@ -84,6 +84,7 @@ private:
         LedgerBooks books(files_, common_, kValidationFiles);
         books.open_accounts();
         books.open_transactions();
+        books.read_whole_files();   // the ledger as it stands now, read in large pieces
         const int highest = books.peek_header().highest_account;
         console_.print_at(10, 30, "Checking Account No. ");
         long long ledger_total = 0;
@@ -105,6 +106,10 @@ private:
             console_.print(console_.cursor(12, 22) + console_.reverse_on() + "TOTALS BALANCE " +
                            console_.reverse_off() + " - SEE PRINT-OUT");
         }
+        // The menu chained to says it again, since this screen goes at once.
+        console_.station().notes.notice = std::string("ACCOUNTS VALIDATION: ") +
+                                          (control_total == ledger_total ? "TOTALS BALANCE" : "TOTALS DON'T BALANCE") +
+                                          " - SEE PRINT-OUT";
         console_.print(console_.cursor(22, 1));
         for (int n = 0; n < 4; ++n) console_.bell();
     }
@@ -140,9 +145,12 @@ private:
                     kNominalAccountRecordLength);
         files_.open(kNominalTransactionFile, common_.nominal_path + common_.nominal_trans_file_name,
                     kNominalTransactionRecordLength);
+        files_.read_whole(kNominalAccountFile);
+        files_.read_whole(kNominalTransactionFile);
         console_.screen_heading("NOMINAL ACCOUNTS VALIDATION");
         console_.print_at(10, 25, "Validating Nominal Account No. - ");
         long long debit_total = 0, credit_total = 0;
+        int disagreeing = 0;
         for (int n = 1; n <= common_.nominal_account_count; ++n) {
             std::string number = std::to_string(n);
             console_.print_at(10, 56, std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number);
@@ -157,6 +165,7 @@ private:
                 }
                 if (auto figures = daybook::check_nominal(account.balance_brought_forward, amounts, last_balance)) {
                     print(nominal_error_line(n, *figures));
+                    ++disagreeing;
                 }
             }
             const long long balance = pence_of(account.current_balance);
@@ -164,6 +173,12 @@ private:
             if (balance < 0) credit_total += balance;
         }
         print(nominal_total_lines(debit_total, credit_total));
+        console_.station().notes.notice =
+            "NOMINAL VALIDATION: " +
+            (disagreeing == 0 ? std::string("EVERY ACCOUNT AGREES")
+                              : std::to_string(disagreeing) + (disagreeing == 1 ? " ACCOUNT DOESN'T" : " ACCOUNTS DON'T") +
+                                    " AGREE") +
+            " - SEE PRINT-OUT";
     }
 
     Console& console_;

@@ -58,6 +58,8 @@ void colour_palette(Console& console, const Drives& drives) {
         int& colour = colours[static_cast<std::size_t>(line - 1)];
         AskOptions keep_on_enter;
         keep_on_enter.keep_on_enter = true;
+        // After a refused answer the line is shown again as it stands.
+        keep_on_enter.before_each = [&] { show_line(console, static_cast<int>(line), colour); };
         const Answer<int> chosen = ask<int>(
             console, {9 + static_cast<int>(line), 32, 2},
             [](const std::string& typed) {
@@ -69,10 +71,10 @@ void colour_palette(Console& console, const Drives& drives) {
         if (chosen.has_value()) colour = chosen.value;
         show_line(console, static_cast<int>(line), colour);
     }
-    std::string status = console.common().status_line;
-    for (int i = 0; i < kLines; ++i)
-        status[static_cast<std::size_t>(kFirstPosition - 1 + i)] = static_cast<char>('0' + colours[static_cast<std::size_t>(i)]);
-    rewrite_configuration(console.common(), drives, status);
+    change_configuration(console.common(), drives, [&colours](std::string& status) {
+        for (int i = 0; i < kLines; ++i)
+            status[static_cast<std::size_t>(kFirstPosition - 1 + i)] = static_cast<char>('0' + colours[static_cast<std::size_t>(i)]);
+    });
 }
 
 }  // namespace daybook

@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "framework/terminal_family.h"
+#include "platform/random_file.h"
 #include "store/company_record.h"
 #include "store/file_access.h"
 #include "store/nominal_records.h"
 #include "store/status_file.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -45,17 +47,28 @@ void fill_installation(CommonArea& common, const std::string& status_line,
     common.start_marker = "O.K.";
 }
 
-std::string read_installation_status(const Drives& drives) {
-    return read_status_line(drives.host_path(kStatusFileName));
-}
+std::string read_installation_status(const Drives& drives) { return read_status_line(drives); }
 
 void write_installation_status(const Drives& drives, const std::string& status_line) {
-    write_status_line(drives.host_path(kStatusFileName), status_line);
+    if (!host_file_exists(drives.host_path(kStatusFile))) write_status_line(drives.host_path(kStatusFile), status_line);
+    change_installation_status(drives, [&](std::string& line) { line = status_line; });
 }
 
-void rewrite_configuration(CommonArea& common, const Drives& drives, const std::string& status_line) {
-    write_installation_status(drives, status_line);
-    take_status_line(common, read_installation_status(drives));
+std::string change_installation_status(const Drives& drives, const std::function<void(std::string&)>& change) {
+    constexpr int kStatus = 1;
+    FileAccess files(drives);
+    Update update(files);
+    StatusFile status(files, drives, kStatus);
+    std::string line = status.line();
+    change(line);
+    line = pad_status_line(line);
+    status.replace(line);
+    update.commit();
+    return line;
+}
+
+void change_configuration(CommonArea& common, const Drives& drives, const std::function<void(std::string&)>& change) {
+    take_status_line(common, change_installation_status(drives, change));
 }
 
 char data_drive(const CommonArea& common) { return common.config(1); }

@@ -5,6 +5,7 @@
 // chosen. The integrated menu, daybook-run and the test workstation fill it
 // through the same functions.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,6 @@
 
 namespace daybook {
 
-// The status file as start-up names it: the status drive prefix is empty.
-inline constexpr std::string_view kStatusFileName = "STATUS";
-
 // The first-run part: terminal strings for configuration character 10, the
 // constants of fields 1, 9, 12, 14 and 18, the printer whose type code is
 // configuration character 37 (the first when none matches), the
@@ -31,12 +29,20 @@ void fill_installation(CommonArea& common, const std::string& status_line,
 // `ledger_method` and `system_kind`; after every rewrite of STATUS.
 void take_status_line(CommonArea& common, const std::string& status_line);
 
-// Reads STATUS from the working folder, padded to 50 characters.
+// Reads STATUS from the working folder (under its lock), padded to 50
+// characters.
 std::string read_installation_status(const Drives& drives);
+// STATUS written whole with the line (data set-up, test fixtures); created
+// when the folder has none.
 void write_installation_status(const Drives& drives, const std::string& status_line);
-// A change of configuration: STATUS rewritten with the line, read back, and
-// the common area's copy refreshed from what was read.
-void rewrite_configuration(CommonArea& common, const Drives& drives, const std::string& status_line);
+// A change of configuration: `change` is made to the line as STATUS holds
+// it now, read under the file's lock (so what another terminal changed
+// meanwhile stays), and the result written in one all-or-nothing step.
+// Returns the line written.
+std::string change_installation_status(const Drives& drives, const std::function<void(std::string&)>& change);
+// The same from start-up's screens: the common area's copy of the line
+// (and the two fields copied from it) refreshed from what was written.
+void change_configuration(CommonArea& common, const Drives& drives, const std::function<void(std::string&)>& change);
 
 // Drive letters of the configuration: the data drive (character 1) and the
 // common drive (character 32, or the data drive when it is "N").

@@ -7,6 +7,7 @@
 
 #include "framework/console.h"
 #include "setup/common_area_fill.h"
+#include "setup/installation_settings_screen.h"
 
 namespace daybook {
 
@@ -26,6 +27,9 @@ constexpr int kFirstRow = 8;
 constexpr int kColumn = 30;
 constexpr int kPromptRow = kFirstRow + 2 * (static_cast<int>(kLines.size()) - 1) + 2;
 constexpr int kPromptColumn = kColumn + 3;
+// Below the prompt: the way to every other setting of the installation.
+constexpr int kSettingsRow = kPromptRow + 2;
+constexpr std::string_view kSettingsHint = "( or 'S' for the Installation Settings )";
 
 int line_row(std::size_t index) { return kFirstRow + 2 * static_cast<int>(index); }
 int value_column(std::size_t index) { return kColumn + 6 + static_cast<int>(kLines[index].label.size()); }
@@ -42,20 +46,32 @@ void configuration_menu(Console& console, const Drives& drives) {
     // drive of "N" stands for the data drive (character 1): that letter is
     // shown, so that leaving the menu writes the drive in use into both
     // characters rather than making "N" the data drive.
-    std::array<char, 3> values = {common_drive(console.common()), console.config(6), console.config(12)};
-    console.screen_heading("CONFIGURATION MENU");
-    for (std::size_t i = 0; i < kLines.size(); ++i) {
-        char number[3];
-        std::snprintf(number, sizeof number, "%2zu", i + 1);
-        console.print(console.cursor(line_row(i), kColumn) + console.bold_on() + number + console.bold_off() + " " +
-                      std::string(kLines[i].label) + " - ");
-        show_value(console, i, values[i]);
-    }
-    console.print_at(kPromptRow, kPromptColumn, "Enter Line Number ( or 'E' to END )");
+    std::array<char, 3> values{};
+    auto draw = [&] {
+        values = {common_drive(console.common()), console.config(6), console.config(12)};
+        console.screen_heading("CONFIGURATION MENU");
+        for (std::size_t i = 0; i < kLines.size(); ++i) {
+            char number[3];
+            std::snprintf(number, sizeof number, "%2zu", i + 1);
+            console.print(console.cursor(line_row(i), kColumn) + console.bold_on() + number + console.bold_off() +
+                          " " + std::string(kLines[i].label) + " - ");
+            show_value(console, i, values[i]);
+        }
+        console.print_at(kPromptRow, kPromptColumn, "Enter Line Number ( or 'E' to END )");
+        console.print_at(kSettingsRow, kPromptColumn, kSettingsHint);
+    };
+    draw();
     while (true) {
         std::string answer = console.field_entry_at(kPromptRow, kPromptColumn + 39, 1);
         if (answer.empty()) continue;
         if (answer == "E" || answer == "e") break;
+        if (answer == "S" || answer == "s") {
+            // The settings screen writes its changes itself; the menu's
+            // three values are taken again from what it left.
+            installation_settings_screen(console, drives);
+            draw();
+            continue;
+        }
         if (answer[0] < '1' || answer[0] > '3') {
             console.bell();
             continue;
@@ -72,11 +88,11 @@ void configuration_menu(Console& console, const Drives& drives) {
         }
         show_value(console, index, values[index]);
     }
-    std::string line = console.common().status_line;
-    line[0] = line[31] = values[0];
-    line[5] = values[1];
-    line[11] = values[2];
-    rewrite_configuration(console.common(), drives, line);
+    change_configuration(console.common(), drives, [&values](std::string& line) {
+        line[0] = line[31] = values[0];
+        line[5] = values[1];
+        line[11] = values[2];
+    });
 }
 
 }  // namespace daybook

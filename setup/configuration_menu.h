@@ -1,5 +1,6 @@
 // Start-up's configuration menu (option C at the run date): the data drive
-// and the statements and invoices switches, written to STATUS on "E".
+// and the statements and invoices switches, written to STATUS on "E"; "S"
+// opens the installation settings screen for every other setting.
 #pragma once
 
 namespace daybook {

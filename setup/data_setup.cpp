@@ -13,6 +13,8 @@
 #include "setup/boxed_heading.h"
 #include "setup/common_area_fill.h"
 #include "setup/company_files.h"
+#include "setup/installation_settings.h"
+#include "setup/settings_update.h"
 #include "store/record_bytes.h"
 
 namespace daybook {
@@ -41,6 +43,7 @@ constexpr int kDetailLines = 9;   // items 2 to 10
 constexpr int kLinePromptRow = 20;
 constexpr int kLineNumberColumn = 59;
 constexpr std::string_view kDriveExample = " Eg. FOR FLOPPY DISK TYPE 'B' ";
+constexpr int kCreatedRow = 20;   // the line prompt and the band give way to what was made
 
 class DataSetup {
 public:
@@ -179,7 +182,29 @@ private:
         company.sales_accounts = std::atoi(values_[8].c_str());
         company.purchase_accounts = std::atoi(values_[9].c_str());
         create_company_files(station_.drives, status_line_, company);
+        show_created(console, company);
         return true;
+    }
+
+    // What was made and what to do next, in place of the band: the rates
+    // of the VAT file as written, where to change them, how to start.
+    void show_created(Console& console, const NewCompany& company) {
+        const InstallationValues values = read_installation_values(station_.drives);
+        std::string rates;
+        for (const Setting& setting : installation_settings()) {
+            if (setting.store == SettingStore::kVatRate) rates += " " + setting_value(setting, values) + "%";
+        }
+        const std::string lines[] = {
+            "COMPANY FILES CREATED FOR " + company.name + " ON DRIVE " + std::string(1, company.drive),
+            "",
+            "VAT RATES OF CODES 1 TO 6:" + rates,
+            "CHANGE THEM AT START-UP: C AT THE RUN DATE, THEN S (OR WITH daybook-config)",
+            "START THE SUITE ON IT: startup_config IN THIS FOLDER, OR ./daybook run FOLDER",
+        };
+        std::string out = console.clear_below(kCreatedRow, 1);
+        int row = kCreatedRow;
+        for (const std::string& line : lines) out += console.cursor(row++, 1) + line.substr(0, 79);
+        console.print(out);
     }
 
     Station& station_;

@@ -60,9 +60,8 @@ void printer_selection(Console& console, const Drives& drives, const std::vector
         const std::size_t chosen = static_cast<std::size_t>(choice - 1);
         put_printer_strings(common, printers[chosen]);
         if (!current || *current != chosen) {
-            std::string line = common.status_line;
-            line[36] = printers[chosen].type_code.empty() ? ' ' : printers[chosen].type_code[0];
-            rewrite_configuration(common, drives, line);
+            const char type_code = printers[chosen].type_code.empty() ? ' ' : printers[chosen].type_code[0];
+            change_configuration(common, drives, [type_code](std::string& line) { line[36] = type_code; });
         }
         if (is_colour_printer(printers[chosen].type_code)) colour_palette(console, drives);
         return;

@@ -154,6 +154,16 @@ TEST_F(CreateWithTerms, ACodeMissingFromTheTableIsRefusedAndAGroupIsDescribed) {
     EXPECT_EQ(ws.screen.text(18, 20, 5), "_____") << "asked again";
 }
 
+TEST_F(CreateWithTerms, ARefusedTermsAnswerIsToldTheGroupsThereAreUntilATermIsTaken) {
+    // "30" for thirty days: the terms are a discount group's code.
+    run_to("N{Enter}8{Enter}30{Enter}");
+    EXPECT_EQ(ws.screen.bells(), 1);
+    EXPECT_EQ(ws.screen.row(23), "TERMS ARE ONE OF THE DISCOUNT GROUPS A B C D E F G H I J C.O.D C.W.O, OR BLANK");
+    EXPECT_EQ(ws.screen.text(18, 20, 5), "_____") << "asked again";
+    run_to("N{Enter}8{Enter}30{Enter}B{Enter}");
+    EXPECT_EQ(ws.screen.row(23), "") << "the line goes once the terms are taken";
+}
+
 TEST_F(CreateWithTerms, ALeadingBlankIsMovedAndTheGroupsDiscountAndSettlementShown) {
     run_to("N{Enter}8{Enter} B{Enter}");
     EXPECT_EQ(ws.screen.text(18, 20, 47), "B         2.5 % DISCOUNT FOR 30 DAY SETTLEMENT ");
@@ -276,6 +286,20 @@ TEST_F(CreateAccount, CreditLimitMustBeAnAmountFromNoughtToTenMillion) {
     run_to("N{Enter}7{Enter}12.5{Enter}-3{Enter}10000001{Enter}1,000{Enter}10000000{Enter}");
     EXPECT_EQ(ws.screen.bells(), 4);
     EXPECT_EQ(ws.screen.text(17, 20, 10), "10000000.0") << "shown right-aligned in 10 columns";
+}
+
+// The aged report, statements and account lists choose by a capital
+// letter: a category is one, or blank.
+TEST_F(CreateAccount, ACategoryIsOneCapitalLetterOrNone) {
+    start();
+    run_to("N{Enter}9{Enter}a{Enter}1{Enter}*{Enter}");
+    EXPECT_EQ(ws.screen.bells(), 3);
+    EXPECT_EQ(ws.screen.cursor_row(), 19);
+    EXPECT_EQ(ws.screen.cursor_column(), 20);
+    EXPECT_EQ(run("N{Enter}1{Enter}ACME{Enter}9{Enter}q{Enter}Q{Enter}E{Enter}"), "LDG10");
+    EXPECT_EQ(balance(1).category, "Q");
+    EXPECT_EQ(run("N{Enter}1{Enter}BAKER{Enter}9{Enter}{Enter}E{Enter}"), "LDG10");
+    EXPECT_EQ(balance(2).category, " ") << "Enter leaves no category";
 }
 
 TEST_F(CreateAccount, LockRequestsSurroundTheHeaderAndTheAccountRecords) {

@@ -2,7 +2,8 @@
 // ledger entry and imported leave byte for byte the same ledger, nominal and
 // VAT files and the same printed daybook and summary, on both ledgers; a
 // file with bad rows posts nothing and names each; an import stopped at any
-// write leaves whole entries only, which the next posting program completes.
+// write leaves whole entries only, which the next posting program (ledger
+// entry or another import) completes.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -101,7 +102,7 @@ void make_company(Workstation& ws, const Ledger& l) {
 }
 
 ImportReport import_file(Workstation& ws, char ledger, const std::string& csv) {
-    return import_invoices(ws.drives, csv, {.ledger = ledger, .run_date = "150387", .posted = {}}, ws.printer);
+    return import_invoices(ws.drives, csv, {.ledger = ledger, .run_date = "150387", .tell = {}}, ws.printer);
 }
 
 class InvoiceImport : public ::testing::TestWithParam<Ledger> {
@@ -192,6 +193,33 @@ TEST(InvoiceImportRefusals, AFileWithBadRowsPostsNothingAndNamesEachRowWithItsRe
     EXPECT_EQ(ws.printer.bytes(), "");
 }
 
+// A spreadsheet saving the same entries writes Windows-1252, thousands
+// separators and pound signs: the books come out as from the plain file.
+TEST(InvoiceImportEncodings, AWindows1252FileWithPoundSignsAndThousandsPostsAsThePlainFileDoes) {
+    Workstation plain;
+    Workstation spreadsheet;
+    make_company(plain, kSales);
+    make_company(spreadsheet, kSales);
+    set_syncing_to_disk(false);
+    const std::string plain_csv = kHeader +
+                                  "1987-03-10,1,invoice,CAF1,1000.00,150.00,1,\r\n"
+                                  "1987-03-10,2,credit_note,CR1,12.00,1.80,1,\r\n";
+    // "\xa3" is the pound sign in Windows-1252; "\xc9" is an E acute.
+    const std::string spreadsheet_csv = kHeader +
+                                        "1987-03-10,1,invoice,CAF1,\"\xa3" "1,000.00\",\xa3" "150.00,1,\r\n"
+                                        "1987-03-10,2,credit_note,CR1,\xa3" "12.00,1.80,1,\r\n";
+    ASSERT_TRUE(import_file(plain, 'S', plain_csv).ok());
+    const ImportReport report = import_invoices(
+        spreadsheet.drives, spreadsheet_csv, {.ledger = 'S', .run_date = "150387", .encoding = FileEncoding::kDetect, .tell = {}},
+        spreadsheet.printer);
+    set_syncing_to_disk(true);
+    ASSERT_TRUE(report.ok()) << report.problems.front().reason;
+    EXPECT_EQ(report.written, 2);
+    for (const char* file : {"STRAN", "CUSTCTRL", "SDBSUMM", "SDBTRANS", "VAT"}) {
+        EXPECT_TRUE(spreadsheet.folder.read(file) == plain.folder.read(file)) << file;
+    }
+}
+
 TEST(InvoiceImportRefusals, TheRealToolPostsARunOrRefusesTheFileWithEachLineNamed) {
     Workstation ws;
     make_company(ws, kSales);
@@ -247,7 +275,9 @@ int import_stopped_at(Workstation& ws, const Ledger& l, int stop_at, bool kill) 
         });
         try {
             import_invoices(ws.drives, file_of(l.entries),
-                            {.ledger = l.ledger, .run_date = "150387", .posted = [&](const std::string&) { ++posted; }},
+                            {.ledger = l.ledger,
+                             .run_date = "150387",
+                             .tell = [&](const std::string& note) { posted += note.find(" posted to ") != std::string::npos; }},
                             ws.printer);
         } catch (...) {
             ::_exit(3);
@@ -284,6 +314,8 @@ TEST_P(InvoiceImport, AnImportStoppedAtAnyWriteLeavesWholeEntriesOnlyAndTheNextR
     const std::size_t entries = GetParam().entries.size();
     ASSERT_EQ(states.size(), entries + 2) << "before, after each entry, after the run's end";
     restore(ws, before);
+    std::printf("%c invoice import: stopped before each of %d writes, by _exit and by SIGKILL\n", GetParam().ledger,
+                writes);
 
     for (bool kill : {false, true}) {
         for (int n = 1; n <= writes; ++n) {
@@ -300,15 +332,27 @@ TEST_P(InvoiceImport, AnImportStoppedAtAnyWriteLeavesWholeEntriesOnlyAndTheNextR
             // States 1 to N hold the first 1 to N entries, whole.
             EXPECT_GE(state, told) << what << ": an entry told as posted was lost";
 
-            // The next posting program completes a run stopped with entries
-            // on the ledger, and the books check clean.
+            // The next posting program (ledger entry after a kill, another
+            // import after an exit) completes a run stopped with entries on
+            // the ledger, and the books check clean.
             ws.printer = CapturedPrinter();
-            ws.type("{Enter}E{Enter}");
-            ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN") << what;
+            ws.terminal.clear_output();
+            bool told_completed = false;
+            if (kill) {
+                ws.type("{Enter}E{Enter}");
+                ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN") << what;
+                told_completed = output_contains(ws, "STOPPED RUN OF 15.03.87 POSTED TO THE NOMINAL LEDGER");
+            } else {
+                const ImportReport next = import_file(ws, GetParam().ledger, kHeader + GetParam().entries.back().rows);
+                ASSERT_TRUE(next.ok()) << what;
+                told_completed = next.notes.front() ==
+                                 "STOPPED RUN OF 15.03.87 POSTED TO THE NOMINAL LEDGER - SUMMARY PRINTED";
+            }
             const bool stopped_with_entries = state >= 1 && state <= static_cast<int>(entries);
             EXPECT_EQ(!printed_lines_with(ws, "RECOVERED RUN OF 15.03.87 - POSTED ON RESTART").empty(),
                       stopped_with_entries)
                 << what << " (state " << state << ")";
+            EXPECT_EQ(told_completed, stopped_with_entries) << what;
             EXPECT_EQ(run_files(ws), std::vector<std::string>{}) << what;
             const CompanyCheck check = check_company(ws.drives, {.compare_vat = true});
             EXPECT_TRUE(check.clean()) << what << " (state " << state << "): " << ::testing::PrintToString(check.lines());

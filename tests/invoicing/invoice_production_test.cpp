@@ -355,6 +355,49 @@ TEST_F(InvoiceProductionTest, CAtTheDiscountIsGroupC) {
     EXPECT_EQ(ws.screen.cursor_row(), 11);
 }
 
+TEST_F(InvoiceProductionTest, AGroupOfNoDiscountPrintsNoSettlementOffer) {
+    // Crown Stores on group C (0%, no settlement days): one line of S2.
+    trading.start();
+    ws.type(kWarning + "{Enter}4{Enter}{Enter}{Enter}C{Enter}{Enter}S2{Enter}{Enter}{Enter}{Enter}{Enter}10{Enter}"
+                       "E{Enter}{Enter}" + kEndOfRun + kSummaryKey);
+    ASSERT_EQ(ws.run("invoice_production"), "LDGMAIN") << ws.screen_dump();
+    const std::vector<std::string> lines = printed(ws);
+    ASSERT_GE(lines.size(), 62u);
+    EXPECT_EQ(lines[54], at({{2, "1"}, {4, "15.00%"}, {11, "     45.00"}, {22, "      6.75"}}));
+    for (std::size_t n = 54; n < 60; ++n) {
+        EXPECT_EQ((lines[n] + std::string(80, ' ')).substr(35, 20), std::string(20, ' ')) << "form line " << n + 1;
+    }
+    EXPECT_EQ(lines[55], at({{71, "     45.00"}}));   // the totals stay
+    EXPECT_EQ(lines[59], at({{71, "     51.75"}}));
+}
+
+TEST_F(InvoiceProductionTest, NAtTheDiscountIsNoneYTheAccountsOwnAndOtherAnswersAreToldTheGroups) {
+    trading.start();
+    ws.type(kWarning + "{Enter}1{Enter}{Enter}{Enter}N{Enter}");
+    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+    EXPECT_EQ(ws.screen.text(9, 22, 22), std::string(22, ' ')) << "no discount";
+    EXPECT_EQ(ws.screen.cursor_row(), 11);
+
+    ws.type(kWarning + "{Enter}1{Enter}{Enter}{Enter}Y{Enter}");
+    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+    EXPECT_EQ(ws.screen.text(9, 22, 23), "A 2.5% - 30 DAY SETLMNT") << "the account's group A";
+
+    const int bells = ws.screen.bells();
+    ws.type(kWarning + "{Enter}1{Enter}{Enter}{Enter}30{Enter}");
+    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+    EXPECT_EQ(ws.screen.bells() - bells, 1);
+    EXPECT_EQ(ws.screen.row(10), "GROUP A B C D E F G H I J C.O.D C.W.O, N FOR NONE, ENTER FOR ACCOUNT'S");
+    EXPECT_EQ(ws.screen.cursor_row(), 9) << "asked again";
+}
+
+TEST_F(InvoiceProductionTest, EachDocumentsNumberStandsUnderTheNextOnesScreen) {
+    trading.start();
+    ws.type(kWarning + kAbleInvoice);
+    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+    EXPECT_EQ(ws.screen.row(24), "INVOICE NO. 1 PRODUCED FOR 1 ABLE ENGINEERING LTD");
+    EXPECT_EQ(ws.screen.text(5, 10, 4), "Date") << "the next document's screen";
+}
+
 TEST_F(InvoiceProductionTest, TheAccountsTermsAreTheDefaultAndZeroTakesNone) {
     trading.start();
     ws.type(kWarning + "{Enter}1{Enter}{Enter}{Enter}");
@@ -371,6 +414,34 @@ TEST_F(InvoiceProductionTest, EnterAtAStockLinesVatCodeTakesTheItemsOwnCode) {
     // Zero-rated: the 7.98 carries no VAT.
     EXPECT_DOUBLE_EQ(transaction(ws, 'S', 2).amount, 7.98);
     EXPECT_DOUBLE_EQ(vat_record(ws).outputs[1], 7.98);
+}
+
+// The VAT code Enter will take stands in the field while it is asked: a
+// stock item's own, 1 for a non-stock line, and again after a refused code.
+TEST_F(InvoiceProductionTest, TheVatCodeFieldShowsTheCodeEnterTakes) {
+    struct Shown {
+        const char* line_keys;   // up to the VAT code
+        const char* code;
+    };
+    trading.start();
+    for (const Shown& shown : {Shown{"S3{Enter}{Enter}{Enter}", "2"}, Shown{"1{Enter}FREIGHT{Enter}10.00{Enter}", "1"},
+                               Shown{"S3{Enter}{Enter}{Enter}7{Enter}", "2"}}) {
+        SCOPED_TRACE(shown.line_keys);
+        ws.type(kWarning + CROWN + shown.line_keys);
+        EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+        EXPECT_EQ(ws.screen.text(14, 49, 1), shown.code);
+        EXPECT_EQ(ws.screen.cursor_column(), 49);
+    }
+}
+
+// A group the table does not have is refused, and the account's own terms,
+// which Enter takes, are shown again in its place.
+TEST_F(InvoiceProductionTest, ARefusedDiscountLeavesTheAccountsTermsShown) {
+    trading.start();
+    ws.type(kWarning + "{Enter}1{Enter}{Enter}{Enter}Z{Enter}");
+    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+    EXPECT_EQ(ws.screen.text(9, 22, 23), "A 2.5% - 30 DAY SETLMT ");
+    EXPECT_EQ(ws.screen.bells(), 1);
 }
 
 TEST_F(InvoiceProductionTest, ADeliveryAddressCopiedFromAnotherAccountIsPrinted) {

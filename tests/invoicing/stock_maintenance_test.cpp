@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "framework/money.h"
 #include "invoicing/stock_relay.h"
+#include "menus/ldgmain.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
@@ -96,6 +98,17 @@ TEST_F(StockMaintenanceTest, AmendKeepsWhatEnterKeepsAndEveryCarriedByte) {
     EXPECT_EQ(after.substr(115, 13), "KEEP THESE 13");
 }
 
+// Enter keeps the value a field shows: after a refused answer the field
+// shows that value again, not the answer refused.
+TEST_F(StockMaintenanceTest, ARefusedAmendmentGivesWayToTheValueEnterKeeps) {
+    const std::string price = format_money(stock_item(ws, 4).selling_price);
+    run_until_keys_run_out("2{Enter}S1{Enter}{Enter}{Enter}ABC{Enter}");
+    EXPECT_EQ(ws.screen.text(11, 24, 10), price);
+    EXPECT_EQ(ws.screen.bells(), 1);
+    run_until_keys_run_out("2{Enter}S1{Enter}{Enter}{Enter}{Enter}9{Enter}");
+    EXPECT_EQ(ws.screen.text(12, 24, 2), "1 ") << "the VAT code";
+}
+
 TEST_F(StockMaintenanceTest, TheItemLabelsStayAndTheOutcomeShowsWhileTheNextCodeIsAsked) {
     run_until_keys_run_out("2{Enter}S1{Enter}{Enter}{Enter}3.99{Enter}{Enter}{Enter}");
     for (const auto& [row, label] : std::vector<std::pair<int, std::string>>{
@@ -114,6 +127,45 @@ TEST_F(StockMaintenanceTest, TheInUseMessageGoesOnceANewCategoryCodeIsTaken) {
     run_until_keys_run_out("4{Enter}S{Enter}PL{Enter}");
     EXPECT_EQ(ws.screen.text(16, 10, static_cast<int>(in_use.size())), std::string(in_use.size(), ' '));
     EXPECT_EQ(ws.screen.cursor_row(), 8);
+}
+
+TEST_F(StockMaintenanceTest, CIsACategoryLikeAnyLetterAndEnterAloneLeaves) {
+    ASSERT_EQ(run("4{Enter}C{Enter}10{Enter}{Enter}E{Enter}"), "LDGMAIN");
+    const StockHeader header = stock_header(ws);
+    ASSERT_EQ(header.control.category_count, 2);
+    EXPECT_EQ(header.categories.code(2), "C");
+    run("2{Enter}C1{Enter}CABLE TIES{Enter}1{Enter}2.50{Enter}{Enter}100{Enter}E{Enter}E{Enter}");
+    EXPECT_EQ(stock_item(ws, 54).description.substr(0, 10), "CABLE TIES");
+    // Enter alone at either category prompt goes back to the menu; the file stays.
+    const std::string before = ws.folder.read("STOCK");
+    ASSERT_EQ(run("4{Enter}{Enter}5{Enter}{Enter}E{Enter}"), "LDGMAIN");
+    EXPECT_EQ(ws.folder.read("STOCK"), before);
+}
+
+TEST_F(StockMaintenanceTest, ARefusedCategoryIsToldTheLettersAndTheCategoriesInUse) {
+    run_until_keys_run_out("4{Enter}1A{Enter}");
+    EXPECT_EQ(ws.screen.text(7, 36, 42), "(1 OR 2 LETTERS A-Z, ENTER ALONE TO LEAVE)");
+    EXPECT_EQ(ws.screen.row(16), "         A NEW CATEGORY IS ONE OR TWO LETTERS A-Z; IN USE: S");
+    run_until_keys_run_out("5{Enter}Q{Enter}");
+    EXPECT_EQ(ws.screen.row(16), "         THE CATEGORIES IN USE ARE S");
+    EXPECT_EQ(ws.screen.cursor_row(), 7);
+}
+
+TEST_F(StockMaintenanceTest, ItGoesBackToTheMenuItWasStartedFrom) {
+    // From the integrated menu (its sixth choice) back to the integrated menu.
+    company.settings("3=I").start('S');
+    ws.type("6{Enter}E{Enter}E{Enter}");
+    EXPECT_FALSE(ws.run_until("INVMAIN", "LDGMAIN"));
+    EXPECT_NE(ws.screen.row(5).find("INTEGRATED ACCOUNTING MENU"), std::string::npos) << ws.screen_dump();
+    // From the sales ledger menu back to it.
+    company.settings("3=S").start('S');
+    const std::vector<MenuEntry> entries = ledger_menu_entries(ws.station);
+    std::size_t number = 0;
+    while (number < entries.size() && entries[number].program != "stock_maintenance") ++number;
+    ASSERT_LT(number, entries.size());
+    ws.type(std::to_string(number + 1) + "{Enter}E{Enter}E{Enter}");
+    EXPECT_FALSE(ws.run_until("LDGMAIN", "INVMAIN"));
+    EXPECT_NE(ws.screen.row(5).find("SALES LEDGER MENU"), std::string::npos) << ws.screen_dump();
 }
 
 TEST_F(StockMaintenanceTest, DeleteFreesTheItemAndTheInvoiceLookupNoLongerTakesIt) {

@@ -236,7 +236,7 @@ TEST_F(PeriodBoundsTest, MonthEndRunsOnlyOnceTheOtherTerminalsRunHasEnded) {
     OtherTerminal other(ws, company, 'S', 2);
     const Snapshot before = snapshot(ws);
     EXPECT_EQ(run(company, ws, 'S', "month_end", month_end_keys()), "LDGMAIN");
-    EXPECT_EQ(ws.screen.text(13, 10, 17), "MONTH-END NOT RUN");
+    EXPECT_EQ(ws.screen.text(13, 10, 45), "MONTH-END NOT DONE - NOTHING HAS BEEN CHANGED");
     EXPECT_EQ(trim_right(ws.screen.text(14, 10, 60)), "SALES LEDGER ENTRY RUN OPEN ON " + terminal_of_run(ws));
     EXPECT_EQ(snapshot(ws), before) << differing(snapshot(ws), before);
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "menus/ldgmain.h"
+#include "platform/run_time_error.h"
 #include "menus/nommain.h"
 #include "store/nominal_posting.h"
 #include "tests/period_end/period_end_books.h"
@@ -107,6 +109,27 @@ TEST_F(ValidationTest, DamagedBooksPrintEachDisagreementAndTheDiscrepancy) {
     EXPECT_EQ(body(), expected);
     EXPECT_EQ(ws.screen.text(12, 22, 15), std::string(15, ' ')) << "no TOTALS BALANCE on a mismatch";
     EXPECT_EQ(ws.screen.bells(), 4);
+    EXPECT_EQ(ws.station.notes.notice, "ACCOUNTS VALIDATION: TOTALS DON'T BALANCE - SEE PRINT-OUT")
+        << "for the menu's bottom row";
+}
+
+TEST_F(ValidationTest, TheVerdictStaysReadableOnTheMenuItChainsBackTo) {
+    open_item_sales_books(company, ws);
+    const std::vector<MenuEntry> entries = ledger_menu_entries(ws.station);
+    const auto check = std::find_if(entries.begin(), entries.end(),
+                                    [](const MenuEntry& e) { return e.program == "validation"; });
+    ASSERT_NE(check, entries.end());
+    const std::string choice = std::to_string(check - entries.begin() + 1);
+    // The same keys as ever: the choice, "Y", the printer warning's key.
+    ws.type(choice + "{Enter}Y{Enter}");
+    EXPECT_THROW(run_chain(ws.station, "LDGMAIN"), InputEnded);
+    EXPECT_EQ(ws.screen_dump().find("TOTALS BALANCE  - SEE PRINT-OUT"), std::string::npos) << "validation's own screen has gone";
+    EXPECT_NE(ws.screen.row(5).find("SALES LEDGER MENU"), std::string::npos) << ws.screen_dump();
+    EXPECT_EQ(ws.screen.row(24), "              ACCOUNTS VALIDATION: TOTALS BALANCE - SEE PRINT-OUT");
+    // Shown once: the menu drawn again has its bottom row free.
+    ws.type("E{Enter}");
+    run_chain(ws.station, "LDGMAIN");
+    EXPECT_EQ(ws.screen.row(24), "");
 }
 
 TEST_F(ValidationTest, BalanceForwardComparesTheLastRunningBalanceWithoutUnallocatedCash) {
@@ -181,6 +204,7 @@ TEST_F(ValidationTest, NominalCheckFromTheNominalMenu) {
     EXPECT_EQ(ws.terminal.keys_left(), 0u);
     EXPECT_EQ(differing_files(before, ledger_image(ws)), "") << "validation writes nothing";
     EXPECT_NE(ws.screen_dump().find("NOMINAL LEDGER MENU"), std::string::npos) << "back at the menu";
+    EXPECT_EQ(ws.screen.row(24), "          NOMINAL VALIDATION: 1 ACCOUNT DOESN'T AGREE - SEE PRINT-OUT");
     EXPECT_TRUE(output_contains(ws, "NOMINAL ACCOUNTS VALIDATION"));
     EXPECT_TRUE(output_contains(ws, "Validating Nominal Account No. - "));
     const std::vector<std::string> lines = trimmed(ws.printer.lines());

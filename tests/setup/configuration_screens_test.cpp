@@ -104,10 +104,11 @@ TEST_F(ConfigurationScreens, PrinterChosenByNumberGoesIntoStatusAndTheCommonArea
     EXPECT_TRUE(ws.screen.reverse(8, 8));    // the current printer
     EXPECT_FALSE(ws.screen.reverse(9, 8));
     EXPECT_EQ(ws.screen.text(10, 5, 20), " 3 COLOUR DOT MATRIX");
+    EXPECT_EQ(ws.screen.text(11, 5, 21), " 4 PAGE PRINTER / PDF");
     EXPECT_EQ(ws.screen.text(21, 5, 28), "   Enter One Of The Above - ");
 
     ws.common = CommonArea{};
-    ws.type("{Enter}P{Enter}0{Enter}4{Enter}2{Enter}E{Enter}");
+    ws.type("{Enter}P{Enter}0{Enter}5{Enter}2{Enter}E{Enter}");
     EXPECT_EQ(ws.run("CFGRUN"), "");
     EXPECT_EQ(ws.screen.bells(), 2);
     EXPECT_EQ(status()[36], 'D');

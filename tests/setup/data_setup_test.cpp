@@ -212,13 +212,29 @@ TEST_F(DataSetup, CancelTouchesNoFile) {
 }
 
 TEST_F(DataSetup, ShortCompanyNameReturnsToLineEntryWithTheBandShown) {
-    // "A" is too short; back at the line prompt, line 1 becomes "AB".
-    ws.type("C{Enter}{Enter}A{Enter}E{Enter}1{Enter}AB{Enter}E{Enter}");
-    EXPECT_EQ(ws.run("data_setup"), "");
+    // "A" is too short: back at the line prompt with the band still shown.
+    ws.type("C{Enter}{Enter}A{Enter}E{Enter}");
+    EXPECT_THROW(ws.run("data_setup"), InputEnded);
     EXPECT_EQ(ws.screen.bells(), 1);
     EXPECT_EQ(ws.screen.text(23, 15, 55), std::string(20, ' ') + "PLEASE WAIT FOR DATA FILES CREATION");
     EXPECT_TRUE(ws.screen.reverse(22, 15));
+    EXPECT_EQ(ws.screen.cursor_row(), 20);
+    EXPECT_FALSE(ws.folder.exists("NAME"));
+    // Line 1 made "AB" is long enough.
+    ws.type("C{Enter}{Enter}A{Enter}E{Enter}1{Enter}AB{Enter}E{Enter}");
+    EXPECT_EQ(ws.run("data_setup"), "");
     EXPECT_EQ(trim_right(CompanyDetails::decode(record_of(ws.folder, "NAME", 128, 1)).company_name), "AB");
+}
+
+TEST_F(DataSetup, EndsSayingWhatItMadeTheVatRatesItWroteAndHowToGoOn) {
+    ws.type(data_setup_keys("ACME SUPPLIES LTD", "20", "10"));
+    EXPECT_EQ(ws.run("data_setup"), "");
+    EXPECT_EQ(ws.screen.row(20), "COMPANY FILES CREATED FOR ACME SUPPLIES LTD ON DRIVE C");
+    EXPECT_EQ(ws.screen.row(21), "");
+    EXPECT_EQ(ws.screen.row(22), "VAT RATES OF CODES 1 TO 6: 15.00% 15.00% 15.00% 15.00% 15.00% 15.00%");
+    EXPECT_EQ(ws.screen.row(23), "CHANGE THEM AT START-UP: C AT THE RUN DATE, THEN S (OR WITH daybook-config)");
+    EXPECT_EQ(ws.screen.row(24), "START THE SUITE ON IT: startup_config IN THIS FOLDER, OR ./daybook run FOLDER");
+    EXPECT_FALSE(ws.screen.reverse(22, 15)) << "the band has gone";
 }
 
 TEST_F(DataSetup, CountsTakeDigitsOnlyAndTheSuggestedLineWraps) {

@@ -34,15 +34,20 @@ TEST(Installation, StatusLineHoldsTheDefaults) {
     EXPECT_EQ(read_status_line(kInstall + "STATUS"), line);
 }
 
-TEST(Installation, PrinterFileOffersPlainDotMatrixAndColourPrinters) {
+TEST(Installation, PrinterFileOffersPlainDotMatrixColourAndPagePrinters) {
     const std::vector<PrinterDefinition> printers = read_printer_definitions(kInstall + "PRINTERS.DRV");
-    ASSERT_EQ(printers.size(), 3u);
+    ASSERT_EQ(printers.size(), 4u);
     EXPECT_EQ(printers[0].name, "PLAIN TEXT PRINTER");
     for (const std::string* codes : {&printers[0].page_start, &printers[0].emphasis_on, &printers[0].emphasis_off})
         EXPECT_EQ(decode_control_string(*codes), "");
     EXPECT_EQ(decode_control_string(printers[1].emphasis_on), "\x1b" "E");
     EXPECT_FALSE(is_colour_printer(printers[1].type_code));
     EXPECT_TRUE(is_colour_printer(printers[2].type_code));
+    // A form feed starts each page: the printer to choose for PDF output.
+    EXPECT_EQ(printers[3].name, "PAGE PRINTER / PDF");
+    EXPECT_EQ(decode_control_string(printers[3].page_start), "\f");
+    EXPECT_EQ(decode_control_string(printers[3].emphasis_on), "");
+    EXPECT_FALSE(is_colour_printer(printers[3].type_code));
 }
 
 TEST(Installation, ControlStringsDecodeCodeByCode) {
