@@ -2,7 +2,6 @@
 #include "platform/byte_lock.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <unistd.h>
@@ -45,26 +44,10 @@ std::map<std::string, std::weak_ptr<ByteLock::LockFile>>& lock_files() {
     return table;
 }
 
-std::string real_path(const std::string& path) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        std::string out(real);
-        std::free(real);
-        return out;
-    }
-    const std::string folder = folder_of_path(path);
-    if (char* real = ::realpath(folder.c_str(), nullptr)) {
-        std::string out(real);
-        std::free(real);
-        const std::size_t slash = path.find_last_of('/');
-        return out + "/" + (slash == std::string::npos ? path : path.substr(slash + 1));
-    }
-    return path;
-}
-
 // The process's one descriptor of the lock file; a second descriptor
 // would drop every lock of the file when it closed.
 std::shared_ptr<ByteLock::LockFile> lock_file(const std::string& path) {
-    const std::string key = real_path(path);
+    const std::string key = resolved_host_path(path);
     auto& table = lock_files();
     if (auto it = table.find(key); it != table.end()) {
         if (auto existing = it->second.lock()) {

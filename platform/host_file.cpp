@@ -245,6 +245,8 @@ void HostFile::unlock(off_t start, off_t length) {
     for (const auto& [s, e] : uncovered(start, end, held)) set_lock(fd_, F_UNLCK, s, e, false);
 }
 
+std::string resolved_host_path(const std::string& path) { return resolved(path); }
+
 void set_lock_wait_notice(std::function<void(bool waiting)> notice) { wait_notice() = std::move(notice); }
 void show_lock_wait(bool waiting) {
     if (wait_notice()) wait_notice()(waiting);

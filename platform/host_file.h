@@ -98,6 +98,10 @@ void set_syncing_to_disk(bool on);
 // This process's id, kept up to date across fork without a system call each time.
 pid_t current_pid();
 
+// The path with its links resolved, the same for every name of a file; for
+// a file still to be made, its folder's resolved path and its name.
+std::string resolved_host_path(const std::string& path);
+
 // Flushes a folder's entries (a created, renamed or removed file).
 void sync_folder(const std::string& folder);
 std::string folder_of_path(const std::string& path);

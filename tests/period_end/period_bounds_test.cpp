@@ -36,7 +36,7 @@ void make_books(Workstation& ws, Company& company) {
 
 // A ledger entry run of `invoices` invoices of 115.00 (15.00 VAT) to
 // account 1 of the common area's ledger, dated 15.03.87.
-void post_invoices(Workstation& ws, LedgerEntryRun& run, PostingBooks& books, int invoices) {
+void post_invoices(LedgerEntryRun& run, PostingBooks& books, int invoices) {
     for (int n = 1; n <= invoices; ++n) {
         LedgerEntryItem item;
         item.date_text = "15.03.87";
@@ -48,7 +48,6 @@ void post_invoices(Workstation& ws, LedgerEntryRun& run, PostingBooks& books, in
         item.lines = {{100.0, 1, books.default_analysis_account()}};
         if (!run.post(item).posted()) throw std::runtime_error("an invoice of the open run was refused");
     }
-    (void)ws;
 }
 
 // The same run on this terminal, from start to end.
@@ -56,7 +55,7 @@ void whole_run(Workstation& ws, Company& company, char ledger, int invoices) {
     company.start(ledger);
     PostingBooks books(ws.common, ws.drives);
     LedgerEntryRun run(books, ws.common, {ws.common, ws.printer, {}});
-    post_invoices(ws, run, books, invoices);
+    post_invoices(run, books, invoices);
     run.end();
     books.close_all();
 }
@@ -77,7 +76,7 @@ public:
                 company.start(ledger);
                 PostingBooks books(ws.common, ws.drives);
                 LedgerEntryRun run(books, ws.common, {ws.common, ws.printer, {}});
-                post_invoices(ws, run, books, invoices);
+                post_invoices(run, books, invoices);
                 (void)!::write(ready[1], "R", 1);
                 char c = 0;
                 (void)!::read(go[0], &c, 1);

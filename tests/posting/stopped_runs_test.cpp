@@ -63,6 +63,12 @@ protected:
         company.customer(2, "BAKER & SONS");
         company.start('S');
     }
+    // The same entries in a run ended with "E", on a company of its own.
+    static void run_to_its_end(Workstation& w) {
+        make(w);
+        w.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
+        ASSERT_EQ(w.run("ledger_entry"), "LDGMAIN");
+    }
     // A run of the three entries whose keys run out before "E": the
     // program stops with the entries on the ledger and its run file left.
     void stop_a_run(Workstation& w) {
@@ -76,11 +82,8 @@ protected:
 };
 
 TEST_F(StoppedRunTest, TheNextPostingProgramPostsWhatTheRunsOwnEndWouldHave) {
-    // The same entries in a run ended with "E", on a company of its own.
     Workstation ended;
-    make(ended);
-    ended.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
-    ASSERT_EQ(ended.run("ledger_entry"), "LDGMAIN");
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
 
     stop_a_run(ws);
     // The next day the cash book is started and left at its first question.
@@ -112,9 +115,7 @@ TEST_F(StoppedRunTest, TheNextPostingProgramPostsWhatTheRunsOwnEndWouldHave) {
 // never leaves them to land in the new period.
 TEST_F(StoppedRunTest, DaybookTotalsPostsAStoppedRunBeforeItReadsTheSummary) {
     Workstation ended;
-    make(ended);
-    ended.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
-    ASSERT_EQ(ended.run("ledger_entry"), "LDGMAIN");
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
 
     stop_a_run(ws);
     ws.start_suite('S', "160387");
@@ -132,9 +133,7 @@ TEST_F(StoppedRunTest, DaybookTotalsPostsAStoppedRunBeforeItReadsTheSummary) {
 // and never lands after a zeroise, in the next quarter.
 TEST_F(StoppedRunTest, TheVatMemoPostsAStoppedRunBeforeItReadsTheVatFile) {
     Workstation ended;
-    make(ended);
-    ended.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
-    ASSERT_EQ(ended.run("ledger_entry"), "LDGMAIN");
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
 
     stop_a_run(ws);
     ws.start_suite('P', "160387");   // from the purchase ledger's menu: the sales run is posted too
@@ -323,9 +322,7 @@ INSTANTIATE_TEST_SUITE_P(RunFiles, DamagedRunFile, ::testing::ValuesIn(run_file_
 // on the ledger, and only its file brings it to the nominal ledger.
 TEST_F(StoppedRunTest, AnOlderRunFileWithoutAChecksumIsCompletedAsBefore) {
     Workstation ended;
-    make(ended);
-    ended.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
-    ASSERT_EQ(ended.run("ledger_entry"), "LDGMAIN");
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
 
     stop_a_run(ws);
     const std::string name = run_files(ws).at(0);
