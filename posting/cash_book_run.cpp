@@ -74,8 +74,9 @@ CashBookRun::CashBookRun(PostingBooks& books, const CommonArea& common, const Ru
 
 std::optional<Refusal> CashBookRun::check(const CashEntry& typed, const Allocation* allocation) {
     if (std::optional<Refusal> refused = rules().check(typed)) return refused;
-    if (!typed.nominal && !allocation) return Refusal{"a receipt or payment on the ledger needs its allocation"};
-    return std::nullopt;
+    if (typed.nominal) return std::nullopt;
+    if (!allocation) return Refusal{"a receipt or payment on the ledger needs its allocation"};
+    return check_allocation(*allocation);
 }
 
 CashPosting CashBookRun::post(const CashEntry& typed, const Allocation* allocation) {

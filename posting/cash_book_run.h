@@ -71,7 +71,8 @@ public:
     // Checks the entry, then posts it as one update with its share of the
     // run totals: a ledger entry's allocation written back (REMINFO first
     // on the purchase ledger), a nominal entry posted to its account at
-    // once. Refused with kItemsChanged when the items are not as listed.
+    // once. Refused with kItemsChanged when the items are not as listed,
+    // and when an allocation would enlarge an item.
     CashPosting post(const CashEntry& typed, const Allocation* allocation);
 
     // Whether the end of the run has anything to post: an entry was printed.

@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"amount above the cash remaining", TO_LIST "1{Enter}150.00{Enter}", 15, 70},
         Refusal{"amount above the item's remaining", TO_LIST "1{Enter}70.00{Enter}", 15, 70},
         Refusal{"allocation to a held item", TO_LIST "3{Enter}10.00{Enter}", 17, 70},
+        Refusal{"positive amount enlarging an unused credit note", TO_LIST "2{Enter}20.00{Enter}", 16, 70},
+        Refusal{"negative amount enlarging an unpaid invoice", TO_LIST "1{Enter}-0.01{Enter}", 15, 70},
         Refusal{"unallocated question X", TO_LIST "1{Enter}50.00{Enter}E{Enter}X{Enter}", 9, 76, false, 2}));
 
 // On a balance-forward ledger an item's second amount is its running

@@ -149,5 +149,29 @@ TEST_F(PostingRunTest, TheCashBookRunRefusesWhatItsScreenNeverHandsIt) {
     EXPECT_EQ(snapshot(ws), before);
 }
 
+// The rule the allocation screen asks by holds for every front end: an
+// allocation that would enlarge an item is not written.
+TEST_F(PostingRunTest, TheCashBookRunRefusesAnAllocationThatWouldEnlargeAnItem) {
+    company.account('S', 1).credit_note("CN1", 11.50);
+    PostingBooks books(ws.common, ws.drives);
+    CashBookRun run(books, ws.common, printing());
+    const Snapshot before = snapshot(ws);
+    CashEntry receipt;
+    receipt.date_text = "10.03.87";
+    receipt.date_number = 870310;
+    receipt.reference = "C1";
+    receipt.account = 1;
+    receipt.amount = 100.0;
+    Allocation enlarging = start_allocation({unallocated_line(account_balance(ws, 'S', 1), true),
+                                             item_line(2, raw_record(ws, "STRAN", 2), true)},
+                                            receipt.amount, receipt.discount);
+    apply(enlarging, 1, 11.50);
+    finish(enlarging);
+    const CashPosting posted = run.post(receipt, &enlarging);
+    ASSERT_FALSE(posted.posted());
+    EXPECT_EQ(posted.refusal->reason, "the allocation 11.50 on line 1 (CN1) would enlarge the item beyond its own amount");
+    EXPECT_EQ(snapshot(ws), before);
+}
+
 }  // namespace
 }  // namespace daybook::testing
