@@ -80,7 +80,6 @@ Checked<std::string> CashBookRules::check_ledger_account(int account) const {
         return Checked<std::string>::refuse(which + ": " + over_capacity_message(books_.maximum_accounts()));
     if (account > books_.highest_account())
         return Checked<std::string>::refuse(which + ": " + over_highest_message(books_.highest_account()));
-    if (!books_.open_item()) return Checked<std::string>::refuse(std::string(kOpenItemOnly));
     const AccountName name = books_.read_account_name(account);
     if (is_free_account(name)) return Checked<std::string>::refuse(which + " is free (UNUSED)");
     return Checked<std::string>::accept(name.account_name);

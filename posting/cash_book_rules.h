@@ -15,7 +15,8 @@
 
 namespace daybook {
 
-// Refused at the account of a ledger entry on a balance-forward ledger.
+// Refused when an allocation is offered for an entry on a balance-forward
+// ledger, where an item's second amount is its running balance.
 inline constexpr std::string_view kOpenItemOnly = "ALLOCATION NEEDS AN OPEN-ITEM LEDGER";
 
 // An amount of at most 10,000,000 either way (a refund is negative),
@@ -45,7 +46,7 @@ public:
         : books_(books), names_(names), integrated_(integrated) {}
 
     // A ledger account: 1 to the capacity, not above the highest in use,
-    // on an open-item ledger, not free.
+    // not free.
     Checked<std::string> check_ledger_account(int account) const;
     // A nominal account: 1 to the nominal ledger's last, not UNUSED.
     Checked<std::string> check_nominal_account(int account);

@@ -173,5 +173,35 @@ TEST_F(PostingRunTest, TheCashBookRunRefusesAnAllocationThatWouldEnlargeAnItem) 
     EXPECT_EQ(snapshot(ws), before);
 }
 
+// On a balance-forward ledger nothing is allocated: the entry is posted as
+// it stands, and an allocation offered with it is refused.
+TEST_F(PostingRunTest, TheCashBookRunPostsABalanceForwardReceiptWithoutAllocation) {
+    company.settings("2=B").start('S');
+    PostingBooks books(ws.common, ws.drives);
+    CashBookRun run(books, ws.common, printing());
+    CashEntry receipt;
+    receipt.date_text = "10.03.87";
+    receipt.date_number = 870310;
+    receipt.reference = "C1";
+    receipt.account = 1;
+    receipt.amount = 50.0;
+    receipt.discount = 2.5;
+    Allocation allocation = start_allocation({unallocated_line(account_balance(ws, 'S', 1), true)}, 50.0, 2.5);
+    finish(allocation);
+    const Snapshot before = snapshot(ws);
+    const CashPosting refused = run.post(receipt, &allocation);
+    ASSERT_FALSE(refused.posted());
+    EXPECT_EQ(refused.refusal->reason, "ALLOCATION NEEDS AN OPEN-ITEM LEDGER");
+    EXPECT_EQ(snapshot(ws), before);
+
+    const CashPosting posted = run.post(receipt, nullptr);
+    ASSERT_TRUE(posted.posted()) << posted.refusal->reason;
+    EXPECT_EQ(posted.entry.transaction, 2);   // the cash record; the discount's is 3
+    EXPECT_EQ(transaction(ws, 'S', 2).amount, -50.0);
+    EXPECT_EQ(transaction(ws, 'S', 3).amount, -2.5);
+    EXPECT_EQ(transaction(ws, 'S', 3).paid_or_balance, -52.5);
+    EXPECT_TRUE(run.anything_to_post());
+}
+
 }  // namespace
 }  // namespace daybook::testing
