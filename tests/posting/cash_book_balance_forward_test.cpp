@@ -3,9 +3,11 @@
 // "3" records with their running balances, the aged balances settled
 // oldest first, what is left untouched, the cash book list, summary and
 // nominal postings, REMINFO and PTRAN2 on the purchase ledger; then
-// validation, the enquiry and the month-end on the books it leaves.
+// validation, the enquiry, the statement and the month-end on the books it
+// leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/run_time_error.h"
@@ -192,18 +194,35 @@ TEST_F(BalanceForwardReceipt, TheListTheSummaryAndTheNominalPostingsAreAnOpenIte
     EXPECT_EQ(posting.amount, -155.00);
 }
 
-TEST_F(BalanceForwardReceipt, ValidationBalancesTheEnquiryShowsCashAndTheMonthEndCarriesTheBalanceForward) {
+TEST_F(BalanceForwardReceipt, ValidationBalancesTheEnquiryAndStatementShowCashAndTheMonthEndCarriesTheBalanceForward) {
     expect_validation_balances('S');
 
     company.start('S');
     ws.type("1{Enter}");
     EXPECT_THROW(ws.run("account_enquiry"), InputEnded);
+    EXPECT_EQ(ws.screen.text(7, 1, 37), "Current balance :     63.50  Cr Lim :");
     EXPECT_EQ(ws.screen.text(14, 1, 36), "15.03.87  CASH      CHQ1            ");
     EXPECT_EQ(ws.screen.text(14, 38, 13), "    150.00 Cr");
     EXPECT_EQ(ws.screen.text(14, 67, 13), "     68.50   ");
     EXPECT_EQ(ws.screen.text(15, 11, 16), "CASH      CHQ1  ");
     EXPECT_EQ(ws.screen.text(15, 38, 13), "      5.00 Cr");
     EXPECT_EQ(ws.screen.text(15, 67, 13), "     63.50   ");
+
+    // The statement: each record a "Cash" line with the balance after it,
+    // and the totals the amounts and what the account owes.
+    company.start('S');
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}N{Enter}1{Enter}1{Enter}1{Enter}{Enter}{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("statements"), "LDGMAIN");
+    const std::vector<std::string> statement = trimmed(printed_lines_with(ws, "CHQ1"));
+    const std::vector<std::string> cash_lines = {
+        at({{1, "15.03.87"}, {11, "Cash"}, {20, "CHQ1"}, {33, "    150.00-"}, {57, "     68.50"}}),
+        at({{1, "15.03.87"}, {11, "Cash"}, {20, "CHQ1"}, {33, "      5.00-"}, {57, "     63.50"}}),
+    };
+    EXPECT_EQ(statement, cash_lines);
+    const std::vector<std::string> printed = trimmed(ws.printer.lines());
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), at({{33, "     63.50 "}, {57, "     63.50"}})), 1)
+        << "the totals line";
 
     company.start('S');
     ws.type(month_end_keys());
