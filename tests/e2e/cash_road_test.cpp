@@ -34,33 +34,39 @@ void install_company(const TempFolder& folder) {
     add_road_invoice(folder, 1, "INV001", 115.00, 870302);
 }
 
+// From start-up through the ledger menu and cash book's bank choice (bank
+// 1) to the amount of a receipt from customer 1 at the run date; false
+// where a screen did not come.
+bool to_receipt_amount(TmuxSession& session, const std::string& reference) {
+    if (!testing::start_to_ledger_menu(session, 'S') || !session.wait_for(" 2  CASH BOOK")) return false;
+    session.type("2");
+    session.key("Enter");
+    if (!session.wait_for("YOUR PRINTER  MUST")) return false;
+    session.key("Enter");
+    if (!session.wait_for("POSTING TO BANK OR CASH ACCOUNT (B/C)")) return false;
+    session.type("B");
+    session.key("Enter");
+    if (!session.wait_for("WHICH BANK ACCOUNT ?")) return false;
+    session.type("1");
+    session.key("Enter");
+    if (!session.wait_for("O.K. TO CONTINUE")) return false;
+    session.key("Enter");
+    if (!session.wait_for("Reference")) return false;
+    session.key("Enter");   // the run date
+    session.type(reference);
+    session.key("Enter");
+    session.type("1");
+    session.key("Enter");
+    return session.wait_for("ABLE ENGINEERING LTD");
+}
+
 TEST(CashRoad, AReceiptAllocatedWithStarFromStartUpToTheNominalLedger) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     TempFolder folder;
     install_company(folder);
 
     TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
-    ASSERT_TRUE(testing::start_to_ledger_menu(session, 'S')) << session.capture();
-    ASSERT_TRUE(session.wait_for(" 2  CASH BOOK")) << session.capture();
-    session.type("2");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("POSTING TO BANK OR CASH ACCOUNT (B/C)")) << session.capture();
-    session.type("B");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("WHICH BANK ACCOUNT ?")) << session.capture();
-    session.type("1");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("O.K. TO CONTINUE")) << session.capture();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("Reference")) << session.capture();
-    session.key("Enter");                      // the run date
-    session.type("CHQ1");
-    session.key("Enter");
-    session.type("1");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("ABLE ENGINEERING LTD")) << session.capture();
+    ASSERT_TRUE(to_receipt_amount(session, "CHQ1")) << session.capture();
     session.type("115.00");
     session.key("Enter");
     session.key("Enter");                      // no discount
@@ -127,27 +133,7 @@ TEST(CashRoad, ABalanceForwardReceiptWithDiscountIsWrittenAtTheDiscount) {
     }
 
     TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
-    ASSERT_TRUE(testing::start_to_ledger_menu(session, 'S')) << session.capture();
-    ASSERT_TRUE(session.wait_for(" 2  CASH BOOK")) << session.capture();
-    session.type("2");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("POSTING TO BANK OR CASH ACCOUNT (B/C)")) << session.capture();
-    session.type("B");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("WHICH BANK ACCOUNT ?")) << session.capture();
-    session.type("1");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("O.K. TO CONTINUE")) << session.capture();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("Reference")) << session.capture();
-    session.key("Enter");                      // the run date
-    session.type("CHQ7");
-    session.key("Enter");
-    session.type("1");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("ABLE ENGINEERING LTD")) << session.capture();
+    ASSERT_TRUE(to_receipt_amount(session, "CHQ7")) << session.capture();
     EXPECT_FALSE(contains(session.capture(), "Skip ?")) << session.capture();
     session.type("100.00");
     session.key("Enter");

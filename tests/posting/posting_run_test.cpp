@@ -38,6 +38,18 @@ protected:
         return item;
     }
 
+    // A receipt from customer 1, reference C1, on 10.03.87.
+    static CashEntry cash_receipt(double amount, double discount = 0) {
+        CashEntry receipt;
+        receipt.date_text = "10.03.87";
+        receipt.date_number = 870310;
+        receipt.reference = "C1";
+        receipt.account = 1;
+        receipt.amount = amount;
+        receipt.discount = discount;
+        return receipt;
+    }
+
     Workstation ws;
     Company company{ws};
 };
@@ -121,12 +133,7 @@ TEST_F(PostingRunTest, TheCashBookRunRefusesWhatItsScreenNeverHandsIt) {
     PostingBooks books(ws.common, ws.drives);
     CashBookRun run(books, ws.common, printing());
     const Snapshot before = snapshot(ws);
-    CashEntry receipt;
-    receipt.date_text = "10.03.87";
-    receipt.date_number = 870310;
-    receipt.reference = "C1";
-    receipt.account = 1;
-    receipt.amount = 50.0;
+    const CashEntry receipt = cash_receipt(50.0);
     const struct {
         std::function<void(CashEntry&)> change;
         std::string reason;
@@ -156,12 +163,7 @@ TEST_F(PostingRunTest, TheCashBookRunRefusesAnAllocationThatWouldEnlargeAnItem) 
     PostingBooks books(ws.common, ws.drives);
     CashBookRun run(books, ws.common, printing());
     const Snapshot before = snapshot(ws);
-    CashEntry receipt;
-    receipt.date_text = "10.03.87";
-    receipt.date_number = 870310;
-    receipt.reference = "C1";
-    receipt.account = 1;
-    receipt.amount = 100.0;
+    const CashEntry receipt = cash_receipt(100.0);
     Allocation enlarging = start_allocation({unallocated_line(account_balance(ws, 'S', 1), true),
                                              item_line(2, raw_record(ws, "STRAN", 2), true)},
                                             receipt.amount, receipt.discount);
@@ -179,13 +181,7 @@ TEST_F(PostingRunTest, TheCashBookRunPostsABalanceForwardReceiptWithoutAllocatio
     company.settings("2=B").start('S');
     PostingBooks books(ws.common, ws.drives);
     CashBookRun run(books, ws.common, printing());
-    CashEntry receipt;
-    receipt.date_text = "10.03.87";
-    receipt.date_number = 870310;
-    receipt.reference = "C1";
-    receipt.account = 1;
-    receipt.amount = 50.0;
-    receipt.discount = 2.5;
+    const CashEntry receipt = cash_receipt(50.0, 2.5);
     Allocation allocation = start_allocation({unallocated_line(account_balance(ws, 'S', 1), true)}, 50.0, 2.5);
     finish(allocation);
     const Snapshot before = snapshot(ws);
