@@ -237,9 +237,10 @@ TEST_F(BalanceForwardReceipt, ValidationBalancesTheEnquiryAndStatementShowCashAn
     expect_validation_balances('S');
 }
 
-// A supplier with a balance brought forward and no items is paid: the
-// record's running balance starts from what was brought forward.
-TEST_F(BalanceForwardCashTest, APaymentOnThePurchaseLedgerIsADebitOfTheSupplierAndPaidOnAccountInReminfo) {
+// A supplier owed for January and March is paid 120.00 taking 3.00
+// discount: both records debit the supplier, January's debt goes first, and
+// the payment is recorded for its remittance advice as paid on account.
+TEST_F(BalanceForwardCashTest, APaymentOnThePurchaseLedgerIsADebitOfTheSupplierAndAdvisedAsPaidOnAccount) {
     company.supplier(1, "NORTHERN SUPPLIES");
     post_invoices('P', "2=B 46=Y",
                   invoice_keys("100187", 1, "NS1", "115.00", "15.00") +
@@ -252,45 +253,63 @@ TEST_F(BalanceForwardCashTest, APaymentOnThePurchaseLedgerIsADebitOfTheSupplierA
     const Ptran2Record invoice_number = ptran2(ws, 3);
     ASSERT_EQ(invoice_number.source, "L");
 
-    run_cash_book('P', "{Enter}000101{Enter}1{Enter}120.00{Enter}{Enter}");
-    const LedgerTransaction payment = transaction(ws, 'P', 4);
+    run_cash_book('P', "{Enter}000101{Enter}1{Enter}120.00{Enter}3.00{Enter}");
+    const LedgerTransaction payment = transaction(ws, 'P', 4), discount = transaction(ws, 'P', 5);
     EXPECT_EQ(payment.type, kCashType);
     EXPECT_EQ(payment.reference, "000101");
     EXPECT_EQ(payment.amount, 120.00);   // money paid debits the supplier
     EXPECT_EQ(payment.paid_or_balance, -41.00);
-    EXPECT_EQ(ledger_header(ws, 'P').last_record_used, 4);   // no discount, no second record
-    const Ptran2Record beside = ptran2(ws, 4);
-    EXPECT_EQ(beside.source, " ");
-    EXPECT_EQ(beside.invoice_number, std::string(12, ' '));
+    EXPECT_EQ(discount.type, kCashType);
+    EXPECT_EQ(discount.amount, 3.00);
+    EXPECT_EQ(discount.paid_or_balance, -38.00);
+    EXPECT_EQ(ledger_header(ws, 'P').last_record_used, 5);
+    for (long record : {4L, 5L}) {
+        const Ptran2Record beside = ptran2(ws, record);
+        EXPECT_EQ(beside.source, " ") << record;
+        EXPECT_EQ(beside.invoice_number, std::string(12, ' ')) << record;
+    }
     EXPECT_EQ(ptran2(ws, 3).encode(), invoice_number.encode());   // NS2's own number kept
 
     const AccountBalance after = account_balance(ws, 'P', 1);
     EXPECT_EQ(after.two_months, 0.00);        // January's 115.00 first
-    EXPECT_EQ(after.current_month, -41.00);   // then 5.00 of March's 46.00
-    EXPECT_EQ(aged_total(after), payment.paid_or_balance);
+    EXPECT_EQ(after.current_month, -38.00);   // then 8.00 of March's 46.00
+    EXPECT_EQ(aged_total(after), discount.paid_or_balance);
 
-    // Recorded for the remittance advice as paid on account.
+    // Bank and discount received credited, the creditors control debited.
+    EXPECT_EQ(nominal_account(ws, "PDBSUMM", 126).current_balance, -120.00);
+    EXPECT_EQ(nominal_account(ws, "PDBSUMM", 1).current_balance, -3.00);
+    EXPECT_EQ(nominal_account(ws, "PDBSUMM", 129).current_balance, -161.00 + 123.00);
+    expect_validation_balances('P');
+
+    // REMINFO: the payment's "H" record with its discount, and the cash and
+    // discount together as paid on account.
     FileAccess files(ws.drives);
     files.open(1, "REMINFO", kTransactionRecordLength);
     EXPECT_EQ(RemittanceHeader::decode(files.read(1, 1)).last_record_written, 3);
     const RemittanceRecord h = RemittanceRecord::decode(files.read(1, 2)), u = RemittanceRecord::decode(files.read(1, 3));
+    files.close_all();
     EXPECT_EQ(h.record_kind, kRemittancePayment);
     EXPECT_EQ(h.number, 1);
-    EXPECT_EQ(h.amount, 0.00);
+    EXPECT_EQ(h.amount, -3.00);
     EXPECT_EQ(h.reference, "000101");
     EXPECT_EQ(u.record_kind, kRemittanceUnallocated);
-    EXPECT_EQ(u.amount, -120.00);
-    files.close_all();
-
-    EXPECT_EQ(nominal_account(ws, "PDBSUMM", 126).current_balance, -120.00);
-    EXPECT_EQ(nominal_account(ws, "PDBSUMM", 129).current_balance, -161.00 + 120.00);
-    expect_validation_balances('P');
+    EXPECT_EQ(u.amount, -123.00);
+    company.start('P');
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}");
+    ASSERT_EQ(ws.run("LDG46LU"), "LDGMAIN");
+    const std::vector<std::string> advice = trimmed(ws.printer.lines());
+    for (const std::string& line : {at({{36, "LESS DISCOUNT TAKEN"}, {60, "      3.00"}}),
+                                    at({{36, "PAID ON ACCOUNT"}, {60, "    123.00"}}),
+                                    at({{36, "TOTAL OF THIS PAYMENT"}, {60, "    120.00"}})}) {
+        EXPECT_EQ(std::count(advice.begin(), advice.end(), line), 1) << line;
+    }
 
     company.start('P');
     ws.type(month_end_keys());
     ASSERT_EQ(ws.run("month_end"), "LDGMAIN");
-    EXPECT_EQ(account_balance(ws, 'P', 1).balance_brought_forward, -41.00);
-    EXPECT_EQ(account_balance(ws, 'P', 1).one_month, -41.00);
+    EXPECT_EQ(account_balance(ws, 'P', 1).balance_brought_forward, -38.00);
+    EXPECT_EQ(account_balance(ws, 'P', 1).one_month, -38.00);
     expect_validation_balances('P');
 }
 
