@@ -8,6 +8,7 @@
 #include "framework/console.h"
 #include "framework/prompt.h"
 #include "period_end/month_end_books.h"
+#include "posting/period_end_hold.h"
 #include "store/file_access.h"
 
 namespace daybook {
@@ -26,6 +27,7 @@ constexpr std::string_view kInProgress = " Processing is in progress - this will
 constexpr int kProgressRow = 15;
 constexpr std::string_view kNotDone = "MONTH-END NOT DONE - NOTHING HAS BEEN CHANGED";
 constexpr std::string_view kEveryProblem = "daybook-check LISTS EVERY PROBLEM";
+constexpr std::string_view kOtherMonthEndRunning = "THE OTHER LEDGER'S MONTH-END IS RUNNING ON ANOTHER TERMINAL";
 constexpr std::string_view kPrintAdvices = "Do you want to print remittance advices (Y/N) ? ";
 
 int after(int column, std::string_view text) { return column + static_cast<int>(text.size()); }
@@ -111,6 +113,23 @@ private:
 
     Next process() {
         const int message_row = question_row_ + 2;
+        // Never while a posting run of the ledger is open: its entries would
+        // be renumbered under it.
+        const PeriodEndHold hold = hold_ledgers_whole(console_.station().drives, common_.ledger_path, common_.ledger);
+        if (!hold.held()) {
+            show_not_done(message_row);
+            console_.print_at(message_row + 1, kTextColumn, hold.refusal);
+            return Next::kExit;
+        }
+        // Both ledgers' month-ends build their new files under the same work
+        // file names: one at a time.
+        const std::optional<LedgerLock> work_files =
+            LedgerLock::for_month_end_work_files(console_.station().drives, common_.ledger_path);
+        if (!work_files) {
+            show_not_done(message_row);
+            console_.print_at(message_row + 1, kTextColumn, kOtherMonthEndRunning);
+            return Next::kExit;
+        }
         FileAccess files(console_.station().drives);
         MonthEndBooks books(files, console_.station().drives, common_, choice_);
         if (const std::optional<MonthEndRefusal> refusal = books.open()) {
@@ -143,9 +162,7 @@ private:
     // printed can be printed from here: their program is the only way to
     // them besides a payments run.
     Next show_refusal(const MonthEndRefusal& refusal, int row) {
-        console_.print(console_.clear_below(row, 1));
-        console_.print_at(row, kTextColumn, console_.reverse_on() + std::string(kNotDone) + console_.reverse_off());
-        console_.bell();
+        show_not_done(row);
         if (refusal.kind == MonthEndRefusal::Kind::kAdvicesNotPrinted) {
             const std::string payments = refusal.payments == 1 ? "1 PAYMENT" : std::to_string(refusal.payments) + " PAYMENTS";
             console_.print_at(row + 1, kTextColumn, "REMITTANCE ADVICES FOR " + payments + " ARE NOT YET PRINTED:");
@@ -164,6 +181,12 @@ private:
         console_.print_at(17, kTextColumn, more == 0 ? std::string(kEveryProblem)
                                                      : std::to_string(more) + " MORE - " + std::string(kEveryProblem));
         return Next::kExit;
+    }
+
+    void show_not_done(int row) {
+        console_.print(console_.clear_below(row, 1));
+        console_.print_at(row, kTextColumn, console_.reverse_on() + std::string(kNotDone) + console_.reverse_off());
+        console_.bell();
     }
 
     void show_please_wait(bool on) {

@@ -1,12 +1,14 @@
 // A posting run without a screen: what every front end that posts to a
 // ledger (ledger entry, the cash book, invoice production, the invoice
 // import) starts, drives and ends. Made for a ledger's books and the run's
-// header, it completes the ledger's stopped runs and keeps its own run file
-// (posting/kept_run.h); each entry is one all-or-nothing update through
-// commit_entry, and the run's end (its nominal postings, VAT and the run
-// file's ended mark) one more through commit_end. Both are recorded in the
-// ledger's entries file in the same updates (posting/entry_recorder.h). The kinds of run built on
-// it say what an entry is and what their end posts: posting/ledger_entry_run.h,
+// header, it holds its ledger against whole-ledger work for the whole run
+// (store/ledger_lock.h), completes the ledger's stopped runs and keeps its
+// own run file (posting/kept_run.h); each entry is one all-or-nothing
+// update through commit_entry, and the run's end (its nominal postings, VAT
+// and the run file's ended mark) one more through commit_end. Both are
+// recorded in the ledger's entries file in the same updates
+// (posting/entry_recorder.h). The kinds of run built on it say what an
+// entry is and what their end posts: posting/ledger_entry_run.h,
 // posting/cash_book_run.h, invoicing/invoice_run.h.
 #pragma once
 #include <array>
@@ -24,6 +26,7 @@
 #include "posting/run_printing.h"
 #include "posting/stopped_runs.h"
 #include "store/entries_file.h"
+#include "store/ledger_lock.h"
 #include "store/run_file.h"
 #include "store/vat_record.h"
 
@@ -82,10 +85,12 @@ RunHeader run_header(RunProgram program, const CommonArea& common, std::string_v
 
 class PostingRun {
 public:
-    // Completes the ledger's stopped runs (their summaries printed through
-    // `printing`), then creates and holds this run's file and opens the
-    // ledger's entries file, whose records of this run's entries are made
-    // by `program`.
+    // Holds the ledger (waiting, with the notice, while a zeroise or a
+    // month-end has it), refuses a damaged nominal summary (error 100
+    // naming the damage, nothing written), completes its stopped runs
+    // (their summaries printed through `printing`), then creates and holds
+    // this run's file and opens the ledger's entries file, whose records of
+    // this run's entries are made by `program`.
     PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing,
                EntryProgram program);
 
@@ -119,6 +124,8 @@ public:
 private:
     PostingBooks& books_;
     Printer& printer_;
+    // Taken first and let go last, after the run file is gone.
+    LedgerLock ledger_lock_;
     CompletedRuns completed_;
     KeptRun kept_;
     EntryRecorder recorder_;

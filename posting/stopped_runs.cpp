@@ -1,11 +1,9 @@
 // Finding the ledger's stopped runs, posting them and printing their summaries.
 #include "posting/stopped_runs.h"
 
-#include <dirent.h>
-
-#include <algorithm>
 #include <vector>
 
+#include "framework/dates.h"
 #include "framework/report_page.h"
 #include "platform/held_signals.h"
 #include "platform/host_file.h"
@@ -18,7 +16,6 @@
 #include "posting/ledger_entry_run.h"
 #include "posting/posting_summary.h"
 #include "posting/recovered_lines.h"
-#include "framework/dates.h"
 #include "store/checkpoint.h"
 #include "store/run_file.h"
 #include "store/update.h"
@@ -28,24 +25,9 @@ namespace daybook {
 namespace {
 
 constexpr int kRecoveredPageLength = 60;
+constexpr int kRecoveredHeadings = 5;
 // The entries file as a completion opens it beside the posting program's own.
 constexpr int kStoppedEntriesFile = 93;
-constexpr int kRecoveredHeadings = 5;
-
-// The names of the ledger's run files in its data folder, in name order.
-std::vector<std::string> run_file_names(const std::string& folder, char ledger) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    const std::string prefix = run_file_prefix(ledger);
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) == 0) names.push_back(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The printed page of a recovered run: the company, today's run date and
 // page, the stopped run's title, the recovered-run line and a rule.
@@ -69,19 +51,22 @@ private:
     ReportPage page_{kRecoveredPageLength, kRecoveredHeadings};
 };
 
-void mark_ended(FileAccess& files, RunHeader header) {
+// Sealed over the file's records as they were read (the file is held).
+void mark_ended(FileAccess& files, RunHeader header, const std::vector<Record>& records) {
     header.state = RunHeader::kEnded;
-    files.write(kStoppedRunFile, kRunHeaderRecord, header.encode());
+    files.write(kStoppedRunFile, kRunHeaderRecord, sealed_run_header(header, records));
 }
 
 [[noreturn]] void damaged(FileAccess& files, long record) {
     throw RunTimeError(kCorruptChain, files.file_name(kStoppedRunFile) + " record " + std::to_string(record));
 }
 
-// A stopped run as its files hold it: its header, and its entries in the
-// ledger's entries file (none known for a run file from before that file).
+// A stopped run as its files hold it: its run file's header and records as
+// read (the file is held), and its entries in the ledger's entries file
+// (none known for a run file from before that file).
 struct StoppedRun {
     RunHeader header;
+    std::vector<Record> records;
     EntriesLog log;
     std::vector<const LoggedEntry*> entries;   // every entry of the run
     std::vector<const LoggedEntry*> missing;   // those never printed
@@ -92,8 +77,8 @@ struct StoppedRun {
     long entry_count() const { return entries.empty() ? header.entries : static_cast<long>(entries.size()); }
 };
 
-StoppedRun stopped_run(FileAccess& files, const RunHeader& header) {
-    StoppedRun run{header, {}, {}, {}};
+StoppedRun stopped_run(FileAccess& files, const RunHeader& header, const std::vector<Record>& records) {
+    StoppedRun run{header, records, {}, {}, {}};
     if (header.first_entry == 0) return run;
     // Record 1 is held by every append until its update is over: the file
     // then ends where an entry ends.
@@ -120,7 +105,7 @@ void print_missing_lines(const RunPrinting& printing, FileAccess& files, Recover
     printing.printer.flush();
     if (run.missing.empty()) return;
     run.header.printed = static_cast<long>(run.entries.size());
-    files.write(kStoppedRunFile, kRunHeaderRecord, run.header.encode());
+    files.write(kStoppedRunFile, kRunHeaderRecord, sealed_run_header(run.header, run.records));
 }
 
 // A ledger entry or invoicing run: the same totals, posted the same way.
@@ -128,11 +113,12 @@ void complete_daybook_run(const RunPrinting& printing, PostingBooks& books, Stop
                           EntryRecorder& recorder) {
     FileAccess& files = books.files();
     const RunHeader& header = stopped.header;
+    const std::vector<Record>& records = stopped.records;
     LedgerRunTotals run(header.account_count);
     restore_run_figures(run, LedgerRunFigures::decode(files.read_existing(kStoppedRunFile, kRunFiguresRecord)));
-    const long records = files.record_count(kStoppedRunFile);
-    for (long record = kFirstRunTotalsRecord; record <= records; ++record) {
-        const RunAccountTotals kept = RunAccountTotals::decode(files.read_existing(kStoppedRunFile, record));
+    const long count = static_cast<long>(records.size());
+    for (long record = kFirstRunTotalsRecord; record <= count; ++record) {
+        const RunAccountTotals kept = RunAccountTotals::decode(records[static_cast<std::size_t>(record - 1)]);
         const int first = RunAccountTotals::first_account_of(record);
         for (int slot = 0; slot < kRunTotalsPerRecord; ++slot) {
             const double total = kept.totals[static_cast<std::size_t>(slot)];
@@ -155,7 +141,7 @@ void complete_daybook_run(const RunPrinting& printing, PostingBooks& books, Stop
                                   : recovered_daybook_lines(stopped.missing, books.invoice_numbering(), amount_text));
 
     post_ledger_run(books, run, header.posting_date, trim_right(header.reference), [&] {
-        mark_ended(files, stopped.header);
+        mark_ended(files, stopped.header, records);
         recorder.record_run_end(header, stopped.program(), header.first_entry, stopped.entry_count(),
                                 RunVat{run.goods_by_code, run.nominal.total(books.vat_account())}, true);
     });
@@ -172,7 +158,7 @@ void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, St
     restore_cash_run(CashRunFigures::decode(files.read_existing(kStoppedRunFile, kRunFiguresRecord)),
                      header.posting_date, totals, accounts);
     const auto record_end = [&] {
-        mark_ended(files, stopped.header);
+        mark_ended(files, stopped.header, stopped.records);
         recorder.record_run_end(header, stopped.program(), header.first_entry, stopped.entry_count(), {}, true);
     };
     if (!totals.printed) {   // nothing the run's end would have posted
@@ -197,12 +183,13 @@ void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, St
     }
 }
 
-void complete_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header, EntryProgram completer) {
+void complete_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header,
+                  const std::vector<Record>& records, EntryProgram completer) {
     // The entries file of the ledger, where the run's entries are and its
     // end is recorded (made, empty, for a company from before it).
     EntryRecorder recorder(books, completer, printing.clock, date_number_from_text(header.run_date),
                            kStoppedEntriesFile);
-    StoppedRun stopped = stopped_run(books.files(), header);
+    StoppedRun stopped = stopped_run(books.files(), header, records);
     if (header.program == RunProgram::kCashBook) complete_cash_book_run(printing, books, stopped, recorder);
     else complete_daybook_run(printing, books, stopped, recorder);
 }
@@ -226,13 +213,21 @@ bool complete_one(const RunPrinting& printing, PostingBooks& books, const std::s
         }
     } closer{files};
     if (!files.try_lock_file(kStoppedRunFile) || !files.is_linked(kStoppedRunFile)) return false;
-    if (files.record_count(kStoppedRunFile) > 0) {
-        const std::optional<RunHeader> header = RunHeader::decode(files.read_existing(kStoppedRunFile, kRunHeaderRecord));
-        if (!header || header->ledger != (books.sales() ? 'S' : 'P')) damaged(files, kRunHeaderRecord);
-        if (header->pending()) {
-            complete_run(printing, books, *header, completer);
+    // One that was being made when its maker stopped is no run: it goes.
+    if (!is_run_file_in_making(dos_name)) {
+        // Nothing is posted from a file whose records are not whole and as
+        // sealed: it is kept for the user, named in the error.
+        const std::vector<Record> records = run_file_records(files, kStoppedRunFile);
+        const RunFileReading reading = read_run_file(records);
+        if (!reading.header) {
+            throw RunTimeError(kCorruptChain, files.file_name(kStoppedRunFile) + " record 1: " + reading.damage);
+        }
+        const RunHeader& header = *reading.header;
+        if (header.ledger != (books.sales() ? 'S' : 'P')) damaged(files, kRunHeaderRecord);
+        if (header.pending()) {
+            complete_run(printing, books, header, records, completer);
             ++completed.count;
-            completed.run_date = header->run_date;
+            completed.run_date = header.run_date;
         }
     }
     // Removed while still locked: a terminal that opened it meanwhile finds

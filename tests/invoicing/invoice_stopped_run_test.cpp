@@ -61,13 +61,8 @@ TEST(InvoiceStoppedRun, ADocumentPostedButNeverPrintedIsListedForTheReprint) {
     EXPECT_THROW(ws.run("invoice_production"), InputEnded);
     ASSERT_EQ(run_files(ws).size(), 1u);
     const std::string name = run_files(ws).front();
-    std::string bytes = ws.folder.read(name);
-    std::optional<RunHeader> header = RunHeader::decode(bytes.substr(0, kRunRecordLength));
-    ASSERT_TRUE(header);
-    ASSERT_EQ(header->printed, 1);
-    header->printed = 0;   // as a stop just before the form was sent leaves it
-    bytes.replace(0, kRunRecordLength, header->encode());
-    ws.folder.write(name, bytes);
+    // As a stop just before the form was sent leaves it.
+    ASSERT_EQ(set_run_printed(ws, name, 0), 1);
 
     ws.printer = CapturedPrinter();
     ws.type("{Enter}E{Enter}");

@@ -3,7 +3,11 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <optional>
+#include <stdexcept>
+
 #include "store/entry_records.h"
+#include "store/run_file.h"
 
 namespace daybook::testing {
 
@@ -68,6 +72,21 @@ std::vector<std::string> run_files(const Workstation& ws) {
     }
     ::closedir(dir);
     return names;
+}
+
+long set_run_printed(const Workstation& ws, const std::string& name, long printed) {
+    const std::string bytes = ws.folder.read(name);
+    std::vector<Record> records;
+    for (std::size_t at = 0; at < bytes.size(); at += kRunRecordLength) records.push_back(bytes.substr(at, kRunRecordLength));
+    std::optional<RunHeader> header = RunHeader::decode(records.at(0));
+    if (!header) throw std::runtime_error(name + " holds no run header");
+    const long held = header->printed;
+    header->printed = printed;
+    records[0] = sealed_run_header(*header, records);
+    std::string out;
+    for (const Record& r : records) out += r;
+    ws.folder.write(name, out);
+    return held;
 }
 
 void restore(const Workstation& ws, const Snapshot& state) {

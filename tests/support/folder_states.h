@@ -28,6 +28,10 @@ bool is_run_file(const std::string& name);
 Snapshot snapshot(const Workstation& ws);
 // The run files of the folder ("RUN.S.host.4211"), in no set order.
 std::vector<std::string> run_files(const Workstation& ws);
+// The run file's count of entries printed set to `printed`, the file
+// resealed, as a stop before the rest were printed leaves it. Returns the
+// count it held.
+long set_run_printed(const Workstation& ws, const std::string& name, long printed);
 // Writes every file of the snapshot back, and removes the files it lacks.
 void restore(const Workstation& ws, const Snapshot& files);
 // The index of the state the folder equals, or -1 when it is none of them.
