@@ -2,15 +2,16 @@
 // checksums.
 #include "store/entry_records.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "store/checksum.h"
 
 namespace daybook {
 
 namespace {
 
 constexpr std::size_t kChecksumOffset = 124;
-constexpr std::uint32_t kFnvOffset = 2166136261u;
-constexpr std::uint32_t kFnvPrime = 16777619u;
 // A whole number a single holds exactly: record numbers, process numbers.
 constexpr double kLargestSingleCount = 16777216.0;
 
@@ -45,15 +46,10 @@ char vat_code_char(int code) { return static_cast<char>('0' + code); }
 }  // namespace
 
 std::uint32_t entry_record_checksum(const Record& record, long head_record) {
-    std::uint32_t hash = kFnvOffset;
-    const auto mix = [&hash](unsigned char byte) {
-        hash ^= byte;
-        hash *= kFnvPrime;
-    };
-    const auto number = static_cast<std::uint32_t>(head_record);
-    for (int shift = 0; shift < 32; shift += 8) mix(static_cast<unsigned char>((number >> shift) & 0xFF));
-    for (std::size_t i = 0; i < kChecksumOffset && i < record.size(); ++i) mix(static_cast<unsigned char>(record[i]));
-    return hash;
+    std::string number(4, '\0');
+    for (int i = 0; i < 4; ++i) number[static_cast<std::size_t>(i)] = static_cast<char>((head_record >> (8 * i)) & 0xFF);
+    const std::string_view bytes(record.data(), std::min(kChecksumOffset, record.size()));
+    return static_cast<std::uint32_t>(fnv1a(bytes, fnv1a(number)));
 }
 
 void seal_entry_record(Record& record, long head_record) {

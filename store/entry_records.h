@@ -15,8 +15,9 @@
 // same for as long as the file lives (month-end renumbers the ledger's
 // transactions, never these). Every record carries its kind in byte 0, its
 // place in its entry (0 for a head) in bytes 1-2, and in bytes 124-127 a
-// checksum: FNV-1a (32 bits, stored little-endian) of its head's record
-// number (4 bytes, little-endian) followed by bytes 0-123, so that a record
+// checksum: the low 32 bits, stored little-endian, of the suite's 64-bit
+// FNV-1a (store/checksum.h) of its head's record number (4 bytes,
+// little-endian) followed by bytes 0-123, so that a record
 // damaged, cut or found in another entry's place never reads as a record.
 // Amounts are as typed: an invoice, a credit note, a receipt and a payment
 // are all positive (a refund negative); the kind and the ledger give the
