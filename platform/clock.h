@@ -1,4 +1,5 @@
-// The system date, read by start-up as the default run date.
+// The system date, read by start-up as the default run date; and the local
+// time to the second, which names a backup.
 #pragma once
 
 namespace daybook {
@@ -8,6 +9,16 @@ struct CalendarDate {
     int month;   // 1-12
     int day;     // 1-31
 };
+
+struct LocalTime {
+    CalendarDate date;
+    int hour = 0;     // 0-23
+    int minute = 0;
+    int second = 0;
+};
+
+// The host's local date and time now.
+LocalTime local_time_now();
 
 class Clock {
 public:
