@@ -1,7 +1,9 @@
 // Taking a backup of a whole company.
 #include "backup/company_backup.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "backup/archive_check.h"
 #include "backup/archive_names.h"
@@ -62,13 +64,19 @@ Copy copy_company(const Drives& drives, const std::vector<CompanyFolder>& folder
     return copy;
 }
 
-// The first name for the moment that neither an archive nor a part has.
+// The name for the moment: a sequence number above every one already
+// there for it, so a later backup never sorts before an earlier one, even
+// once --keep has removed the earlier (a part being written counts too).
 std::string free_base_name(const std::string& folder, const std::string& stem, const LocalTime& taken) {
-    for (int sequence = 1;; ++sequence) {
-        const std::string base = archive_base_name(stem, taken, sequence);
-        const std::string path = folder + "/" + base + std::string(kArchiveExtension);
-        if (!host_file_exists(path) && !host_file_exists(path + std::string(kPartExtension))) return base;
+    const std::string first = archive_base_name(stem, taken, 1);
+    int highest = 0;
+    for (const FolderEntry& entry : folder_entries(folder)) {
+        std::string name = entry.name;
+        if (name.ends_with(kPartExtension)) name.resize(name.size() - kPartExtension.size());
+        const std::optional<ArchiveStamp> stamp = archive_stamp(stem, name);
+        if (stamp && first.ends_with(stamp->taken)) highest = std::max(highest, stamp->sequence);
     }
+    return archive_base_name(stem, taken, highest + 1);
 }
 
 void remove_quietly(const std::string& path) {

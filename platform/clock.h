@@ -24,11 +24,14 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual CalendarDate today() const = 0;
+    // The date and time now; a clock that keeps no time gives the start of its day.
+    virtual LocalTime now() const { return {today(), 0, 0, 0}; }
 };
 
 class SystemClock : public Clock {
 public:
     CalendarDate today() const override;
+    LocalTime now() const override { return local_time_now(); }
 };
 
 class FixedClock : public Clock {
