@@ -31,7 +31,7 @@ std::string money_text(int pence) { return std::to_string(pence / 100) + "." + s
 
 std::string entry_reference(int entry) {
     std::string number = std::to_string(entry);
-    return "INV" + std::string(number.size() < 4 ? 4 - number.size() : 0, '0') + number;
+    return "R" + std::string(number.size() < 5 ? 5 - number.size() : 0, '0') + number;
 }
 
 double entry_gross(int entry) { return 11.50 * (1 + entry % 5); }

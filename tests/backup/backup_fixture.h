@@ -9,7 +9,7 @@
 
 namespace daybook::testing {
 
-// "INV0042": the reference of entry 42.
+// "R00042": the reference of entry 42 (a reference is 6 characters).
 std::string entry_reference(int entry);
 // The keys of one ledger entry run of invoices `first` to `first + count - 1`,
 // entry n to account 1 + n % accounts, gross 11.50 x (1 + n % 5) with VAT
