@@ -128,6 +128,7 @@ void AccountScreen::edit_line(int line) {
     switch (line) {
     case 7: edit_credit_limit(); break;
     case 8: edit_terms(); break;
+    case 9: edit_category(); break;
     case 12: edit_head_office(); break;
     default: edit_text(line); break;
     }
@@ -188,6 +189,16 @@ void AccountScreen::edit_terms() {
     });
     console_.print(console_.clear_line_at(kMessageRow, 1));
     if (terms.has_value()) details_->terms = terms.value;
+}
+
+void AccountScreen::edit_category() {
+    // One capital letter, or blank for none (amend: Enter keeps the category).
+    const Answer<std::string> category = ask<std::string>(console_, spot_of(9), [this](const std::string& answer) {
+        if (keeps(answer)) return Answer<std::string>::keep();
+        if (answer.empty() || is_account_category(answer)) return Answer<std::string>::accept(answer);
+        return Answer<std::string>::refuse();
+    });
+    if (category.has_value()) details_->category = category.value;
 }
 
 void AccountScreen::edit_head_office() {

@@ -34,6 +34,7 @@ private:
     void edit_text(int line);
     void edit_credit_limit();
     void edit_terms();
+    void edit_category();
     void edit_head_office();
     void show_value(int line);
     void show_terms();

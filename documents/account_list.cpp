@@ -112,8 +112,15 @@ private:
             AskOptions category_options;
             const Spot category_spot =
                 question_at(kQuestionRow, "WHICH CATEGORY (CARRIAGE RETURN FOR ALL) ", category_options);
-            const std::string category =
-                daybook::ask<std::string>(console_, category_spot, Answer<std::string>::accept, category_options).value;
+            const std::string category = daybook::ask<std::string>(
+                                             console_, category_spot,
+                                             [](const std::string& typed) {
+                                                 if (typed.empty() || is_account_category(typed))
+                                                     return Answer<std::string>::accept(typed);
+                                                 return Answer<std::string>::refuse();
+                                             },
+                                             category_options)
+                                             .value;
             choices_.category = category.empty() ? std::nullopt : std::optional<char>(category[0]);
 
             AskOptions copies_options = with_commands({kEndWord, kCancelWord});

@@ -56,6 +56,20 @@ std::string printable_extra_reference(std::string_view reference) {
 // A whole line of one colour digit.
 std::string mask_of(char colour) { return std::string(kPrintWidth, colour); }
 
+// "Invoice", "Cr/Note" or "Cash"; any other type reads as a credit note, as
+// every line that is not an invoice always has.
+std::string_view statement_type_name(char type) {
+    return type == kInvoiceType || type == kCashType ? transaction_type_name_mixed(type)
+                                                     : transaction_type_name_mixed(kCreditNoteType);
+}
+
+// The footer's current, one month, two months and three months and over:
+// current takes in the cash not yet allocated.
+std::array<double, 4> aged_figures(const AccountBalance& b) {
+    return {round_money(b.current_month) + round_money(b.unallocated_cash), b.one_month, b.two_months,
+            b.three_months_plus};
+}
+
 
 }  // namespace
 
@@ -75,6 +89,7 @@ Reminders statement_reminders(bool narratives) {
 StatementOptions statement_options(const CommonArea& common, bool narratives) {
     StatementOptions options;
     options.sales = common.sales();
+    options.balance_forward = common.ledger_method != "O";
     options.extra_references = !common.sales() && common.config(46) == 'Y';
     options.weekly = common.config(22) == 'W';
     options.period_subtotals = common.config(26) != 'N';
@@ -189,6 +204,13 @@ long long StatementDocument::put_amount(std::string& line, int column, double am
 }
 
 void StatementDocument::add_to_totals(const std::array<long long, 3>& pence) {
+    if (options_.balance_forward) {
+        // Balances are not added up: a period's is its last item's.
+        totals_[0] += pence[0];
+        subtotals_[0] += pence[0];
+        subtotals_[2] = pence[2];
+        return;
+    }
     for (std::size_t i = 0; i < pence.size(); ++i) {
         totals_[i] += pence[i];
         subtotals_[i] += pence[i];
@@ -212,7 +234,7 @@ void StatementDocument::add(const StatementItem& item) {
     std::string text = blank_line();
     std::string mask = blank_mask();
     put_at(text, kDateColumn, date);
-    put_at(text, kTypeColumn, t.type == kInvoiceType ? "Invoice" : "Cr/Note");
+    put_at(text, kTypeColumn, statement_type_name(t.type));
     if (t.type != kInvoiceType) mask = mask_of('1');
     if (options_.extra_references) {
         put_at(text, kExtraReferenceColumn, " " + t.reference + "/" + printable_extra_reference(item.extra_reference));
@@ -221,28 +243,36 @@ void StatementDocument::add(const StatementItem& item) {
     }
     const std::string_view code = statement_code_text(t.status);
     if (!code.empty()) put_at(text, kCodeColumn, code);
-    const std::array<long long, 3> pence = {put_amount(text, kAmountColumn, t.amount),
-                                            put_amount(text, kPaidColumn, t.paid_or_balance),
-                                            put_amount(text, kOutstandingColumn, t.amount - t.paid_or_balance)};
+    const std::array<long long, 3> pence = put_item_amounts(text, t);
     body_line(std::move(text), std::move(mask));
     add_to_totals(pence);
 }
 
+std::array<long long, 3> StatementDocument::put_item_amounts(std::string& line, const LedgerTransaction& t) const {
+    const long long amount = put_amount(line, kAmountColumn, t.amount);
+    if (options_.balance_forward) return {amount, 0, put_amount(line, kOutstandingColumn, t.paid_or_balance)};
+    return {amount, put_amount(line, kPaidColumn, t.paid_or_balance),
+            put_amount(line, kOutstandingColumn, t.amount - t.paid_or_balance)};
+}
+
 void StatementDocument::subtotal_lines() {
+    // Nothing is paid against an item on a balance forward ledger.
+    std::vector<int> ruled = {kAmountColumn, kPaidColumn, kOutstandingColumn};
+    if (options_.balance_forward) ruled = {kAmountColumn, kOutstandingColumn};
     std::string rule = blank_line();
-    for (int column : {kAmountColumn, kPaidColumn, kOutstandingColumn}) put_at(rule, column, "----------");
+    for (int column : ruled) put_at(rule, column, "----------");
     body_line(rule, blank_mask());
 
     std::string text = blank_line();
     put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned_number(current_period_ + 1, 4) +
                         " ]");
     put_at(text, kAmountColumn, statement_amount(pounds_of(subtotals_[0]), options_.sales));
-    put_at(text, kPaidColumn, statement_amount(pounds_of(subtotals_[1]), options_.sales));
+    if (!options_.balance_forward) put_at(text, kPaidColumn, statement_amount(pounds_of(subtotals_[1]), options_.sales));
     put_at(text, kOutstandingColumn, statement_amount(pounds_of(subtotals_[2]), options_.sales));
     body_line(std::move(text), blank_mask());
 
     std::string double_rule = blank_line();
-    for (int column : {kAmountColumn, kPaidColumn, kOutstandingColumn}) put_at(double_rule, column, "==========");
+    for (int column : ruled) put_at(double_rule, column, "==========");
     body_line(std::move(double_rule), blank_mask());
 }
 
@@ -278,13 +308,17 @@ void StatementDocument::finish() {
     auto line = [&footer](int n) -> std::string& { return footer[static_cast<std::size_t>(n - 1)]; };
     auto mask = [&footer_mask](int n) -> std::string& { return footer_mask[static_cast<std::size_t>(n - 1)]; };
 
+    if (options_.balance_forward) {
+        totals_[1] = 0;
+        totals_[2] = aged_total();
+    }
     put_at(line(kTotalsFooterLine), kAmountColumn, statement_amount(pounds_of(totals_[0]), options_.sales));
-    put_at(line(kTotalsFooterLine), kPaidColumn, statement_amount(pounds_of(totals_[1]), options_.sales));
+    if (!options_.balance_forward)
+        put_at(line(kTotalsFooterLine), kPaidColumn, statement_amount(pounds_of(totals_[1]), options_.sales));
     put_at(line(kTotalsFooterLine), kOutstandingColumn, statement_amount(pounds_of(totals_[2]), options_.sales));
 
     const AccountBalance& b = account_.balance;
-    const std::array<double, 4> aged = {round_money(b.current_month) + round_money(b.unallocated_cash),
-                                        b.one_month, b.two_months, b.three_months_plus};
+    const std::array<double, 4> aged = aged_figures(b);
     for (std::size_t i = 0; i < aged.size(); ++i) {
         const std::string text = statement_amount(aged[i], options_.sales);
         const int n = kCurrentFooterLine + static_cast<int>(i);
@@ -300,6 +334,12 @@ void StatementDocument::finish() {
         put_centred(line(kRemittanceFooterLine), kRemittanceSentence);
     }
     for (std::size_t i = 0; i < footer.size(); ++i) emit(std::move(footer[i]), std::move(footer_mask[i]));
+}
+
+long long StatementDocument::aged_total() const {
+    long long pence = 0;
+    for (double figure : aged_figures(account_.balance)) pence += pence_of(figure);
+    return pence;
 }
 
 void StatementDocument::empty_lines(int count) {

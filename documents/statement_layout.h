@@ -35,6 +35,9 @@ inline constexpr std::string_view kContinued = "Continued...";
 // What the configuration and the run decide for every statement of a run.
 struct StatementOptions {
     bool sales = true;
+    // Bytes 20-27 of an item are the account's balance after it, not what
+    // was paid this month: nothing is allocated on such a ledger.
+    bool balance_forward = false;
     bool extra_references = false;   // purchase ledger, character 46 "Y": PTRAN2 beside the reference
     bool weekly = false;             // character 22 "W": periods are weeks, else months
     bool period_subtotals = false;   // character 26 not "N"
@@ -99,7 +102,8 @@ public:
     void finish();
 
     int pages() const { return page_; }
-    // The account totals in pence: amount, paid, outstanding.
+    // The account totals in pence: amount, paid, outstanding. On a balance
+    // forward ledger: amount, 0, and (once finished) the balance owed.
     const std::array<long long, 3>& totals() const { return totals_; }
 
 private:
@@ -114,6 +118,12 @@ private:
     // Puts an item's amount (blanks for 0) and gives it in pence.
     long long put_amount(std::string& line, int column, double amount) const;
     void add_to_totals(const std::array<long long, 3>& pence);
+    // The three amounts of an item's line: open item, the amount, what was
+    // paid this month and what is left; balance forward, the amount, a blank
+    // and the balance after the item.
+    std::array<long long, 3> put_item_amounts(std::string& line, const LedgerTransaction& t) const;
+    // The footer's aged figures added up, in pence: what the account owes.
+    long long aged_total() const;
 
     const StatementOptions& options_;
     const PrintSettings& settings_;

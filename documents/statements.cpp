@@ -110,9 +110,12 @@ private:
         return {row, kDialogueColumn + static_cast<int>(text.size()), width};
     }
 
-    void show_account_name(int row, int account) {
+    // The account taken, with its name 25 columns right of the question;
+    // the number too when Enter chose it, so the field never stands empty.
+    void show_account(const Spot& field, bool entered, int account) {
+        if (entered) console_.print_at(field.row, field.column, std::to_string(account));
         const std::string name = account >= 1 && account <= highest_ ? books_.read_account_name(account).account_name : "";
-        console_.print(console_.clear_line_at(row, kDialogueColumn + kAccountNameOffset) + name);
+        console_.print(console_.clear_line_at(field.row, kDialogueColumn + kAccountNameOffset) + name);
     }
 
     // An account typed into a 4-character field: digits, 1 to the highest in
@@ -131,20 +134,30 @@ private:
         while (true) {
             console_.print(console_.clear_below(7, 1));
             RunChoice choice;
+            bool entered = false;
+            const Spot first_field = question(kStartRow, "Start account  : ", 4);
             const Answer<int> first = ask<int>(
-                console_, question(kStartRow, "Start account  : ", 4),
-                [this](const std::string& typed) { return account_answer(typed, 1, 1); }, commands);
+                console_, first_field,
+                [this, &entered](const std::string& typed) {
+                    entered = typed.empty();
+                    return account_answer(typed, 1, 1);
+                },
+                commands);
             if (first.left()) return std::nullopt;
             choice.first = first.value;
-            show_account_name(kStartRow, choice.first);
+            show_account(first_field, entered, choice.first);
 
+            const Spot last_field = question(kEndRow, "End   account  : ", 4);
             const Answer<int> last = ask<int>(
-                console_, question(kEndRow, "End   account  : ", 4),
-                [this, &choice](const std::string& typed) { return account_answer(typed, choice.first, highest_); },
+                console_, last_field,
+                [this, &choice, &entered](const std::string& typed) {
+                    entered = typed.empty();
+                    return account_answer(typed, choice.first, highest_);
+                },
                 commands);
             if (last.left()) continue;
             choice.last = last.value;
-            show_account_name(kEndRow, choice.last);
+            show_account(last_field, entered, choice.last);
 
             console_.print_at(kOptionsRow, kDialogueColumn, "1  All Accounts,");
             console_.print_at(kOptionsRow + 1, kDialogueColumn, "2  Statements,");
@@ -185,20 +198,13 @@ private:
             console_.bell();
             for (int account = choice.first; account <= choice.last; ++account) {
                 console_.print_at(kAccountProgressRow, kDialogueColumn, "Processing account " + right_aligned_number(account, 4));
-                print_account(account, choice.selection);
+                print_account(account, choice.selection, copy);
             }
         }
     }
 
-    // The balance the selection goes by: the account balance an open item
-    // ledger keeps; a balance forward ledger keeps none, so there the total
-    // outstanding stands in for it.
-    double selection_balance(const AccountBalance& balance) const {
-        return books_.open_item() ? round_money(balance.account_balance) : total_outstanding(balance);
-    }
-
     bool skipped(const AccountBalance& balance, Selection selection) const {
-        const double figure = selection_balance(balance);
+        const double figure = round_money(balance_owed(balance, books_.open_item()));
         switch (selection) {
             case Selection::kAll: return false;
             case Selection::kStatements: return common_.sales() ? figure <= 0 : figure >= 0;
@@ -207,7 +213,7 @@ private:
         return false;
     }
 
-    void print_account(int number, Selection selection) {
+    void print_account(int number, Selection selection, int copy) {
         StatementAccount account;
         account.number = number;
         account.balance = books_.read_account_balance(number);
@@ -225,11 +231,14 @@ private:
         });
         document.finish();
         Printer& printer = console_.station().printer;
+        printer.begin_account_document(
+            {"statement", common_.sales() ? 'S' : 'P', number, common_.run_date_number, copy > 1});
         for (const StatementLine& line : lines_) {
             console_.amounts_shown(line.text);
             if (line.page_start) printer.write(settings_.page_start_string);
             print_masked_line(printer, line.text, line.mask, settings_.colour_printing);
         }
+        printer.end_account_document();
     }
 
     Console& console_;

@@ -47,7 +47,7 @@ public:
 
         const std::string limit = trimmed(row["credit_limit"]);
         if (!limit.empty()) {
-            const AmountCheck amount = check_amount(limit);
+            const AmountCheck amount = check_amount(spreadsheet_amount(limit));
             if (!amount.valid)
                 check.refuse("credit_limit: \"" + limit + "\" is not an amount (digits, and two after a point)");
             else if (amount.value < 0 || amount.value > kHighestCreditLimit)
@@ -129,7 +129,7 @@ ImportReport import_accounts(const Drives& drives, std::string_view csv_text, co
         if (!is_free_account(name)) names.insert(stored_name(name.account_name));
     }
 
-    const std::vector<ImportRow> rows = import_rows(csv_text, kRequired, report);
+    const std::vector<ImportRow> rows = import_rows(csv_text, kRequired, report, options.encoding);
     AccountRows checker(books, terms);
     std::vector<NewAccount> accounts;
     for (const ImportRow& row : rows) {

@@ -16,6 +16,7 @@ struct AccountImportOptions {
     char ledger = 'S';             // 'S' customers, 'P' suppliers
     float run_date_number = 0;     // YYMMDD, the new accounts' last transaction date
     bool duplicates = false;       // create a row even when its name is there already
+    FileEncoding encoding = FileEncoding::kDetect;   // of the file's bytes
 };
 
 ImportReport import_accounts(const Drives& drives, std::string_view csv_text, const AccountImportOptions& options);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/money.h"
 #include "setup/common_area_fill.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
@@ -60,15 +61,14 @@ std::vector<NominalLedgerAccount> read_nominal(FileAccess& files, const CommonAr
     return nominal;
 }
 
-int control_account_of(const Drives& drives, const CommonArea& common) {
+std::optional<PostingTable> posting_table_of(const Drives& drives, const CommonArea& common) {
     const std::string table_path = drives.host_path(common.nominal_path + common.posting_table_file_name);
     if (std::FILE* probe = std::fopen(table_path.c_str(), "r")) {
         std::fclose(probe);
     } else {
-        return 0;
+        return std::nullopt;
     }
-    const PostingTable table = PostingTable::load(table_path, common.nominal_account_count);
-    return table.find_category(common.sales() ? "FA" : "GA").lowest;
+    return PostingTable::load(table_path, common.nominal_account_count);
 }
 
 LedgerBooksRead read_ledger(const Drives& drives, CommonArea common, char ledger) {
@@ -86,7 +86,8 @@ LedgerBooksRead read_ledger(const Drives& drives, CommonArea common, char ledger
     read.accounts = read_accounts(books);
     read.nominal_file = common.nominal_file_name;
     read.nominal = read_nominal(files, common);
-    read.control_account = control_account_of(drives, common);
+    read.posting_table = posting_table_of(drives, common);
+    if (read.posting_table) read.control_account = read.posting_table->find_category(common.sales() ? "FA" : "GA").lowest;
     files.close_all();
     return read;
 }
@@ -136,6 +137,11 @@ CompanyBooks read_company_books(const Drives& drives) {
     books.stock = read_stock(drives, common);
     books.units = read_units(drives.host_path(units_file_name(common)));
     return books;
+}
+
+bool exported_nominal(const NominalLedgerAccount& n) {
+    return !n.unused() || pence_of(n.account.balance_brought_forward) != 0 || pence_of(n.account.current_balance) != 0 ||
+           !n.postings.empty();
 }
 
 std::string iso_date(float stored) {

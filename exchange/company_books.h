@@ -11,6 +11,7 @@
 #include "platform/drives.h"
 #include "store/account_records.h"
 #include "store/nominal_records.h"
+#include "store/posting_table.h"
 #include "store/stock_records.h"
 #include "store/transaction_records.h"
 
@@ -41,6 +42,10 @@ struct NominalLedgerAccount {
     bool unused() const { return account.name.starts_with("UNUSED"); }
 };
 
+// A nominal account the exports show: one in use, or one with figures
+// (a balance, or postings) though its name says "UNUSED".
+bool exported_nominal(const NominalLedgerAccount& account);
+
 struct LedgerBooksRead {
     char ledger = 'S';               // 'S' sales, 'P' purchase
     bool open_item = false;
@@ -50,6 +55,7 @@ struct LedgerBooksRead {
     std::string nominal_file;                      // "SDBSUMM" / "PDBSUMM"
     std::vector<NominalLedgerAccount> nominal;     // every nominal account of the summary
     int control_account = 0;                       // "FA" / "GA" of the posting table (0: no table)
+    std::optional<PostingTable> posting_table;     // SDBSUMM.TAB / PDBSUMM.TAB, when the folder has it
 };
 
 struct StockItemRead {

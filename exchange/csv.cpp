@@ -15,7 +15,26 @@ std::string csv_field(const std::string& field) {
     return out + "\"";
 }
 
+// The first characters with which a spreadsheet starts a formula, or which
+// it takes as the start of a cell's next line.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+bool runs_as_formula(std::string_view text) {
+    if (text.empty()) return false;
+    if (kFormulaStarts.find(text.front()) != std::string_view::npos) return true;
+    return text.front() == '\'' && runs_as_formula(text.substr(1));
+}
+
 }  // namespace
+
+std::string spreadsheet_text(std::string_view text) {
+    return runs_as_formula(text) ? "'" + std::string(text) : std::string(text);
+}
+
+std::string text_from_spreadsheet(std::string_view field) {
+    if (field.starts_with('\'') && runs_as_formula(field.substr(1))) field.remove_prefix(1);
+    return std::string(field);
+}
 
 std::string csv_record(const std::vector<std::string>& fields) {
     std::string out;
@@ -27,7 +46,7 @@ std::string csv_record(const std::vector<std::string>& fields) {
 }
 
 std::vector<CsvRecord> parse_csv(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
     std::vector<CsvRecord> records;
     std::size_t at = 0;
     int line = 1;

@@ -12,6 +12,22 @@ namespace daybook {
 // One record, ended by CR LF.
 std::string csv_record(const std::vector<std::string>& fields);
 
+// What a spreadsheet on Windows needs at the start of a file to read it as
+// UTF-8 rather than its own code page.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// A text field as a spreadsheet must be given it: one that a spreadsheet
+// would run as a formula (starting "=", "+", "-", "@", a tab or a carriage
+// return) gets a leading "'", so that it shows as written and never runs.
+// So does one that starts with "'" before any of those, so that
+// text_from_spreadsheet gives every text back exactly. Amounts are not
+// texts: they go out as they are, to stay numbers.
+std::string spreadsheet_text(std::string_view text);
+
+// A text field read back: the leading "'" that spreadsheet_text put there
+// taken off again (and only that one).
+std::string text_from_spreadsheet(std::string_view field);
+
 struct CsvRecord {
     int line = 0;                      // the line of the file it starts on, from 1
     std::vector<std::string> fields;

@@ -15,6 +15,9 @@ using Row = std::vector<std::string>;
 
 std::string money(double amount) { return decimal_text(pence_of(amount)); }
 
+// A stored text as a spreadsheet must be given it: UTF-8, and never a formula.
+std::string text(std::string_view stored) { return spreadsheet_text(exported_text(stored)); }
+
 std::string header(const auto& columns) {
     Row row;
     for (std::string_view column : columns) row.emplace_back(column);
@@ -30,12 +33,11 @@ std::string accounts_csv(const LedgerBooksRead& read) {
         const AccountBalance& b = a.balance;
         const AccountExtension& e = a.extension;
         const double limit = read.ledger == 'S' || b.credit_limit == 0 ? b.credit_limit : -b.credit_limit;
-        out += csv_record({std::to_string(a.number), exported_text(n.account_name), exported_text(n.address_line_1),
-                           exported_text(n.address_line_2), exported_text(n.address_line_3),
-                           exported_text(n.post_code + (read.extension_in_use ? e.post_code_tail : "")),
-                           exported_text(n.telephone), money(limit), exported_text(b.terms_code),
-                           exported_text(b.category), read.extension_in_use ? exported_text(e.telex) : "",
-                           read.extension_in_use ? exported_text(e.contact) : "",
+        out += csv_record({std::to_string(a.number), text(n.account_name), text(n.address_line_1),
+                           text(n.address_line_2), text(n.address_line_3),
+                           text(n.post_code + (read.extension_in_use ? e.post_code_tail : "")), text(n.telephone),
+                           money(limit), text(b.terms_code), text(b.category),
+                           read.extension_in_use ? text(e.telex) : "", read.extension_in_use ? text(e.contact) : "",
                            read.extension_in_use && e.head_office ? std::to_string(e.head_office) : "",
                            decimal_text(aged_balance(b)), money(b.current_month), money(b.one_month),
                            money(b.two_months), money(b.three_months_plus), money(b.unallocated_cash),
@@ -49,7 +51,7 @@ std::string type_text(char type) {
     case kInvoiceType: return "invoice";
     case kCreditNoteType: return "credit note";
     case kCashType: return "cash";
-    default: return exported_text(std::string(1, type));
+    default: return text(std::string(1, type));
     }
 }
 
@@ -60,10 +62,9 @@ std::string transactions_csv(const CompanyBooks& books) {
         for (const LedgerAccount& a : read->accounts) {
             for (const LedgerItem& item : a.items) {
                 const LedgerTransaction& t = item.transaction;
-                out += csv_record({ledger_word(read->ledger), std::to_string(a.number),
-                                   exported_text(a.name.account_name), std::to_string(item.record), iso_date(t.date),
-                                   type_text(t.type), exported_text(t.reference), money(t.amount),
-                                   read->open_item ? money(t.paid_or_balance) : "",
+                out += csv_record({ledger_word(read->ledger), std::to_string(a.number), text(a.name.account_name),
+                                   std::to_string(item.record), iso_date(t.date), type_text(t.type), text(t.reference),
+                                   money(t.amount), read->open_item ? money(t.paid_or_balance) : "",
                                    read->open_item ? "" : money(t.paid_or_balance),
                                    trimmed(std::string(status_name(t.status)))});
             }
@@ -72,17 +73,12 @@ std::string transactions_csv(const CompanyBooks& books) {
     return out;
 }
 
-bool nominal_kept(const NominalLedgerAccount& n) {
-    return !n.unused() || pence_of(n.account.balance_brought_forward) != 0 || pence_of(n.account.current_balance) != 0 ||
-           !n.postings.empty();
-}
-
 std::string nominal_csv(const CompanyBooks& books) {
     std::string out = csv_record({"summary", "account", "name", "brought_forward", "current_balance"});
     for (const LedgerBooksRead* read : {&books.sales, &books.purchase}) {
         for (const NominalLedgerAccount& n : read->nominal) {
-            if (!nominal_kept(n)) continue;
-            out += csv_record({read->nominal_file, std::to_string(n.number), exported_text(n.account.name),
+            if (!exported_nominal(n)) continue;
+            out += csv_record({read->nominal_file, std::to_string(n.number), text(n.account.name),
                                money(n.account.balance_brought_forward), money(n.account.current_balance)});
         }
     }
@@ -94,8 +90,8 @@ std::string postings_csv(const CompanyBooks& books) {
     for (const LedgerBooksRead* read : {&books.sales, &books.purchase}) {
         for (const NominalLedgerAccount& n : read->nominal) {
             for (const NominalPostingRecord& p : n.postings) {
-                out += csv_record({read->nominal_file, std::to_string(n.number), exported_text(n.account.name),
-                                   std::to_string(p.record), iso_date(p.posting.date), exported_text(p.posting.reference),
+                out += csv_record({read->nominal_file, std::to_string(n.number), text(n.account.name),
+                                   std::to_string(p.record), iso_date(p.posting.date), text(p.posting.reference),
                                    money(p.posting.amount), money(p.posting.balance_after)});
             }
         }
@@ -110,11 +106,11 @@ std::string stock_csv(const CompanyBooks& books) {
     for (const StockItemRead& s : books.stock) {
         const StockItem& item = s.item;
         const std::string unit = item.unit_index >= 1 && item.unit_index <= kUnitCount
-                                     ? exported_text(books.units[static_cast<std::size_t>(item.unit_index - 1)])
+                                     ? text(books.units[static_cast<std::size_t>(item.unit_index - 1)])
                                      : "";
-        out += csv_record({s.code, exported_text(item.description), unit, money(item.selling_price),
-                           exported_text(std::string(1, item.item_vat_code)), quantity_text(item.qty_in_stock),
-                           trimmed(exported_text(item.last_invoice_ref)), iso_date(item.last_sale_date)});
+        out += csv_record({s.code, text(item.description), unit, money(item.selling_price),
+                           text(std::string(1, item.item_vat_code)), quantity_text(item.qty_in_stock),
+                           spreadsheet_text(trimmed(exported_text(item.last_invoice_ref))), iso_date(item.last_sale_date)});
     }
     return out;
 }

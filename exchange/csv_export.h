@@ -1,8 +1,9 @@
 // The company's books as CSV, one kind of record per file: customers,
 // suppliers, ledger transactions, nominal accounts, nominal postings and
-// stock items. A header row names the columns; texts are UTF-8, dates ISO
-// 8601, amounts with two decimals and signed as stored (debit positive),
-// except the credit limit, shown as the account screen shows it.
+// stock items. A header row names the columns; texts are UTF-8, and one a
+// spreadsheet would run as a formula starts with "'" (spreadsheet_text);
+// dates ISO 8601, amounts with two decimals and signed as stored (debit
+// positive), except the credit limit, shown as the account screen shows it.
 #pragma once
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 #include "exchange/exchange_text.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -24,9 +25,9 @@ const std::map<char32_t, unsigned char>& upper_half_bytes() {
     return bytes;
 }
 
-// The next code point of UTF-8 text from `at`, moving past it; nothing
-// when the bytes there are not a well-formed, shortest-form sequence.
-std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at) {
+}  // namespace
+
+std::optional<char32_t> utf8_code_point(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
     int length = 0;
@@ -55,6 +56,33 @@ std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at) 
     return cp;
 }
 
+void append_utf8(std::string& out, char32_t cp) {
+    const auto byte = [&](char32_t b) { out += static_cast<char>(b); };
+    if (cp < 0x80) {
+        byte(cp);
+    } else if (cp < 0x800) {
+        byte(0xC0 | (cp >> 6)), byte(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        byte(0xE0 | (cp >> 12)), byte(0x80 | ((cp >> 6) & 0x3F)), byte(0x80 | (cp & 0x3F));
+    } else {
+        byte(0xF0 | (cp >> 18)), byte(0x80 | ((cp >> 12) & 0x3F)), byte(0x80 | ((cp >> 6) & 0x3F)),
+            byte(0x80 | (cp & 0x3F));
+    }
+}
+
+namespace {
+
+// The CP437 byte of a code point, or nothing when the suite cannot hold it.
+std::optional<char> held_byte(char32_t cp) {
+    if (cp < 0x80) {
+        if (is_control(static_cast<unsigned char>(cp))) return std::nullopt;
+        return static_cast<char>(cp);
+    }
+    const auto found = upper_half_bytes().find(cp);
+    if (found == upper_half_bytes().end()) return std::nullopt;
+    return static_cast<char>(found->second);
+}
+
 }  // namespace
 
 std::string trimmed(std::string_view text) {
@@ -77,18 +105,32 @@ std::optional<std::string> cp437_from_utf8(std::string_view utf8) {
     std::string out;
     std::size_t at = 0;
     while (at < utf8.size()) {
-        const std::optional<char32_t> cp = next_code_point(utf8, at);
+        const std::optional<char32_t> cp = utf8_code_point(utf8, at);
         if (!cp) return std::nullopt;
-        if (*cp < 0x80) {
-            if (is_control(static_cast<unsigned char>(*cp))) return std::nullopt;
-            out += static_cast<char>(*cp);
-            continue;
-        }
-        const auto found = upper_half_bytes().find(*cp);
-        if (found == upper_half_bytes().end()) return std::nullopt;
-        out += static_cast<char>(found->second);
+        const std::optional<char> byte = held_byte(*cp);
+        if (!byte) return std::nullopt;
+        out += *byte;
     }
     return out;
+}
+
+std::optional<char32_t> first_character_not_held(std::string_view utf8) {
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        const std::optional<char32_t> cp = utf8_code_point(utf8, at);
+        if (!cp) return std::nullopt;
+        if (!held_byte(*cp)) return cp;
+    }
+    return std::nullopt;
+}
+
+std::string character_named(char32_t cp) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return std::string(code) + " (a control character)";
+    std::string shown = "\"";
+    append_utf8(shown, cp);
+    return shown + "\" (" + code + ")";
 }
 
 std::string decimal_text(long long pence) {

@@ -21,6 +21,20 @@ std::string exported_text(std::string_view stored);
 // UTF-8, holds a character CP437 has no place for, or a control character.
 std::optional<std::string> cp437_from_utf8(std::string_view utf8);
 
+// The next code point of UTF-8 text from `at`, moving past it; nothing
+// (and `at` left where it was) when the bytes there are not a well-formed,
+// shortest-form sequence.
+std::optional<char32_t> utf8_code_point(std::string_view text, std::size_t& at);
+void append_utf8(std::string& out, char32_t code_point);
+
+// The first character of valid UTF-8 text that cp437_from_utf8 refuses,
+// or nothing when it takes them all.
+std::optional<char32_t> first_character_not_held(std::string_view utf8);
+
+// A character as a message names it: "\"€\" (U+20AC)", or for a control
+// character, which would upset the message, "U+0009 (a control character)".
+std::string character_named(char32_t code_point);
+
 // Whole pence with two decimals: "1234.56", "-12.00".
 std::string decimal_text(long long pence);
 

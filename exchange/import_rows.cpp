@@ -19,11 +19,18 @@ const std::string& ImportRow::operator[](const std::string& column) const {
     return found == fields.end() ? kNone : found->second;
 }
 
-std::vector<ImportRow> import_rows(std::string_view csv_text, std::span<const std::string_view> required,
-                                   ImportReport& report) {
+std::vector<ImportRow> import_rows(std::string_view csv_bytes, std::span<const std::string_view> required,
+                                   ImportReport& report, FileEncoding encoding) {
+    const Utf8File file = utf8_file(csv_bytes, encoding);
+    if (!file.ok()) {
+        report.problems.push_back({file.problem_line, file.problem});
+        return {};
+    }
+    if (encoding == FileEncoding::kDetect && file.read_as == FileEncoding::kWindows1252)
+        report.notes.push_back("the file is not UTF-8: read as Windows-1252");
     std::vector<CsvRecord> records;
     try {
-        records = parse_csv(csv_text);
+        records = parse_csv(file.text);
     } catch (const CsvError& error) {
         report.problems.push_back({error.line, std::string("not CSV: ") + error.what()});
         return {};
@@ -62,10 +69,12 @@ std::vector<ImportRow> import_rows(std::string_view csv_text, std::span<const st
 }
 
 std::string RowCheck::text(const std::string& column, std::size_t width) {
-    const std::optional<std::string> converted = cp437_from_utf8(row_[column]);
+    const std::string field = text_from_spreadsheet(row_[column]);
+    const std::optional<std::string> converted = cp437_from_utf8(field);
     if (!converted) {
-        refuse(column + ": a character the suite cannot hold (control characters and characters outside the PC "
-                        "character set are refused)");
+        const std::optional<char32_t> refused = first_character_not_held(field);
+        refuse(column + ": " + (refused ? character_named(*refused) : std::string("a character")) +
+               " is not a character the suite can hold (it keeps the PC character set, without control characters)");
         return "";
     }
     std::string value = *converted;
@@ -75,6 +84,44 @@ std::string RowCheck::text(const std::string& column, std::size_t width) {
         return "";
     }
     return value;
+}
+
+namespace {
+
+constexpr std::string_view kPoundSign = "\u00A3";
+
+// "1,000", "12,345,678": digits in groups of three after a first group of
+// one to three.
+bool thousands_grouped(std::string_view whole) {
+    std::size_t group_start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t comma = whole.find(',', group_start);
+        const std::string_view group = whole.substr(group_start, comma == std::string_view::npos ? comma : comma - group_start);
+        if (group.empty() || group.size() > 3 || (!first && group.size() != 3)) return false;
+        if (group.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        if (comma == std::string_view::npos) return !first;
+        group_start = comma + 1;
+    }
+}
+
+}  // namespace
+
+std::string spreadsheet_number(std::string_view field) {
+    std::string text = trimmed(field);
+    const std::size_t start = text.starts_with('-') ? 1 : 0;
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(start, point == std::string::npos ? std::string::npos : point - start);
+    if (whole.find(',') == std::string::npos || !thousands_grouped(whole)) return text;
+    std::string joined = whole;
+    joined.erase(std::remove(joined.begin(), joined.end(), ','), joined.end());
+    return text.substr(0, start) + joined + (point == std::string::npos ? "" : text.substr(point));
+}
+
+std::string spreadsheet_amount(std::string_view field) {
+    std::string text = trimmed(field);
+    if (text.starts_with(kPoundSign)) text.erase(0, kPoundSign.size());
+    else if (text.starts_with("-" + std::string(kPoundSign))) text.erase(1, kPoundSign.size());
+    return spreadsheet_number(text);
 }
 
 }  // namespace daybook

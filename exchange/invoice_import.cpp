@@ -111,7 +111,7 @@ public:
 private:
     static AmountCheck amount(RowCheck& check, const std::string& column) {
         const std::string typed = trimmed(check.row()[column]);
-        const AmountCheck amount = check_amount(typed);
+        const AmountCheck amount = check_amount(spreadsheet_amount(typed));
         if (!amount.valid) check.refuse(column + ": \"" + typed + "\" is not an amount (digits, and two after a point)");
         return amount;
     }
@@ -214,7 +214,7 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
     LedgerEntryRules rules(books, names);
     InvoiceRows reader(rules, report);
     std::vector<std::optional<InvoiceRow>> rows;
-    for (const ImportRow& row : import_rows(csv_text, kRequired, report)) rows.push_back(reader.read(row));
+    for (const ImportRow& row : import_rows(csv_text, kRequired, report, options.encoding)) rows.push_back(reader.read(row));
     std::vector<ImportEntry> entries = entries_of(rows);
     for (ImportEntry& entry : entries) {
         std::optional<Refusal> refused = make_entry(entry);

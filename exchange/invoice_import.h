@@ -23,6 +23,7 @@ namespace daybook {
 struct InvoiceImportOptions {
     char ledger = 'S';        // 'S' sales invoices, 'P' purchase invoices
     std::string run_date;     // DDMMYY, as the run date is typed at start-up
+    FileEncoding encoding = FileEncoding::kDetect;
     // Told the moment they happen of the stopped runs of the ledger that
     // the run completed as it started, and of each entry posted (its lines
     // and what was posted), so that a run stopped part way shows how far it

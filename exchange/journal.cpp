@@ -50,20 +50,6 @@ std::string code_text(std::string text) {
     return text;
 }
 
-// Names made unique: a name two accounts share carries each one's number.
-std::map<int, std::string> unique_names(const std::vector<std::pair<int, std::string>>& parts, std::string_view parent) {
-    std::map<std::string, int> uses;
-    for (const auto& [number, part] : parts) ++uses[part];
-    std::map<int, std::string> names;
-    for (const auto& [number, part] : parts) {
-        std::string name = part;
-        if (name.empty()) name = "ACCOUNT " + std::to_string(number);
-        else if (uses[part] > 1) name += " (" + std::to_string(number) + ")";
-        names[number] = std::string(parent) + ":" + name;
-    }
-    return names;
-}
-
 // A name as a description shows it: UTF-8, blanks run together.
 std::string shown_name(std::string_view stored) {
     std::string shown;
@@ -90,10 +76,9 @@ public:
         : books_(books), fallback_(std::move(fallback_date)) {}
 
     Journal build() {
-        ledger(books_.sales, kDebtorsParent, kSalesContra);
-        ledger(books_.purchase, kCreditorsParent, kPurchaseContra);
-        nominal(books_.sales, kSalesNominalParent);
-        nominal(books_.purchase, kPurchaseNominalParent);
+        warnings_ = names_.warnings;
+        for (const LedgerBooksRead* read : {&books_.sales, &books_.purchase}) ledger(*read, names_.of(read->ledger));
+        for (const LedgerBooksRead* read : {&books_.sales, &books_.purchase}) nominal(*read, names_.of(read->ledger).nominal);
         return {text(), warnings_};
     }
 
@@ -108,20 +93,17 @@ private:
         entries_.push_back(std::move(entry));
     }
 
-    void ledger(const LedgerBooksRead& read, std::string_view parent, std::string_view contra) {
+    void ledger(const LedgerBooksRead& read, const LedgerNames& names) {
         const std::string file = read.ledger == 'S' ? "STRAN" : "PTRAN";
-        std::vector<std::pair<int, std::string>> parts;
-        for (const LedgerAccount& a : read.accounts) parts.emplace_back(a.number, account_name_part(a.name.account_name));
-        const std::map<int, std::string> names = unique_names(parts, parent);
-
+        const std::string& contra = names.contra;
         for (const LedgerAccount& a : read.accounts) {
-            const std::string& name = names.at(a.number);
+            const std::string& name = names.accounts.at(a.number);
             const std::string shown = shown_name(a.name.account_name);
             const std::string account_date = date_or(a.balance.last_transaction_date, fallback_);
             const auto posted = [&](std::string date, int rank, std::string code, std::string description,
                                     long long pence, std::string comment) {
                 add({std::move(date), rank, code_text(std::move(code)), description_text(std::move(description)),
-                     {{name, pence}, {std::string(contra), -pence}}, std::move(comment), ""});
+                     {{name, pence}, {contra, -pence}}, std::move(comment), ""});
             };
             long long carried = 0;
             std::string first_date;
@@ -165,18 +147,12 @@ private:
         }
     }
 
-    void nominal(const LedgerBooksRead& read, std::string_view parent) {
+    void nominal(const LedgerBooksRead& read, const std::map<int, std::string>& names) {
         const std::string& file = read.nominal_file;
-        std::vector<std::pair<int, std::string>> parts;
         std::vector<const NominalLedgerAccount*> kept;
         for (const NominalLedgerAccount& n : read.nominal) {
-            const bool figures = pence_of(n.account.balance_brought_forward) != 0 ||
-                                 pence_of(n.account.current_balance) != 0 || !n.postings.empty();
-            if (n.unused() && !figures) continue;
-            kept.push_back(&n);
-            parts.emplace_back(n.number, account_name_part(n.account.name));
+            if (names.count(n.number)) kept.push_back(&n);
         }
-        const std::map<int, std::string> names = unique_names(parts, parent);
 
         std::string first_date;
         for (const NominalLedgerAccount* n : kept) {
@@ -292,9 +268,9 @@ private:
             return std::tie(a.date, a.rank) < std::tie(b.date, b.rank);
         });
         std::string out = "; " + exported_text(books_.company_name) + "\n";
-        out += "; Customers are under " + std::string(kDebtorsParent) + ", suppliers under " +
-               std::string(kCreditorsParent) + ", the nominal summaries under " + std::string(kSalesNominalParent) +
-               " and " + std::string(kPurchaseNominalParent) + ".\n\n";
+        out += "; The nominal accounts of both daybook summaries stand under assets, liabilities, equity, income and\n"
+               "; expenses by their groups in the posting tables; customers are sub-accounts of " +
+               names_.sales.contra + ",\n; suppliers of " + names_.purchase.contra + ".\n\n";
         out += "commodity \u00A3\n    format \u00A31000.00\n\n";
         for (const std::string& account : accounts_) out += "account " + account + "\n";
         for (const Entry& e : entries_) {
@@ -314,6 +290,7 @@ private:
     }
 
     const CompanyBooks& books_;
+    const JournalNames names_ = journal_names(books_);
     std::string fallback_;
     std::vector<Entry> entries_;
     std::set<std::string> accounts_;
@@ -321,17 +298,6 @@ private:
 };
 
 }  // namespace
-
-std::string account_name_part(std::string_view stored) {
-    std::string part;
-    for (char c : exported_text(stored)) {
-        if (c == ':') c = '-';
-        if (c == ' ' && (part.empty() || part.back() == ' ')) continue;
-        part += c;
-    }
-    while (!part.empty() && part.back() == ' ') part.pop_back();
-    return part;
-}
 
 long long aged_balance(const AccountBalance& b) {
     return pence_of(b.current_month) + pence_of(b.one_month) + pence_of(b.two_months) +

@@ -1,5 +1,7 @@
 // The printer a run of the suite prints on, from the DAYBOOK_PRINTER
-// setting: a PDF document ("pdf:FILE" or "pdf:LINES:FILE"), a file or a
+// setting: a PDF document ("pdf:FILE" or "pdf:LINES:FILE"), a PDF document
+// for each account's statement or remittance advice ("pdf-per-account:FOLDER"
+// or "pdf-per-account:LINES:FOLDER"), a file or a
 // command to pipe to ("|lpr"); printer.txt in the installation folder when
 // the setting is empty. Used by the real station and the tools that print.
 #pragma once

@@ -74,7 +74,7 @@ public:
         item.fields.unit_index = unit_of(trimmed(row["unit"]), check);
         const std::string price = trimmed(row["price"]);
         if (!price.empty()) {
-            const AmountCheck amount = check_amount(price);
+            const AmountCheck amount = check_amount(spreadsheet_amount(price));
             if (!amount.valid || amount.value < 0 || amount.value > kLargestStockPrice)
                 check.refuse("price: \"" + price + "\" is not an amount from 0 to 99999.99");
             else
@@ -86,7 +86,7 @@ public:
         else check.refuse("vat_code: \"" + vat + "\" is not a VAT code 1 to 6");
         const std::string quantity = trimmed(row["quantity"]);
         if (!quantity.empty()) {
-            const std::optional<double> n = typed_number(quantity);
+            const std::optional<double> n = typed_number(spreadsheet_number(quantity));
             if (!n || *n < -kLargestStockQuantity || *n > kLargestStockQuantity)
                 check.refuse("quantity: \"" + quantity + "\" is not a quantity from -999999.99 to 999999.99");
             else
@@ -149,7 +149,7 @@ ImportReport import_stock(const Drives& drives, std::string_view csv_text, const
     const StockHeader& header = stock.header();
     const UnitNames units = read_units(drives.host_path(units_file_name(common)));
 
-    const std::vector<ImportRow> rows = import_rows(csv_text, kRequired, report);
+    const std::vector<ImportRow> rows = import_rows(csv_text, kRequired, report, options.encoding);
     StockRows checker(header, units);
     std::vector<NewItem> items;
     std::map<long, int> lines_of;

@@ -16,6 +16,7 @@ namespace daybook {
 
 struct StockImportOptions {
     bool replace = false;
+    FileEncoding encoding = FileEncoding::kDetect;   // of the file's bytes
 };
 
 ImportReport import_stock(const Drives& drives, std::string_view csv_text, const StockImportOptions& options);

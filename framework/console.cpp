@@ -29,6 +29,16 @@ std::optional<Console> start_program(Station& station) {
     return std::optional<Console>(std::in_place, station);
 }
 
+void Console::print(std::string_view bytes) {
+    if (bytes.find('\0') == std::string_view::npos) {
+        station_.terminal.write(bytes);
+        return;
+    }
+    std::string shown(bytes);
+    std::replace(shown.begin(), shown.end(), '\0', ' ');
+    station_.terminal.write(shown);
+}
+
 std::string Console::cursor(int row, int column) const {
     row = std::clamp(row, 1, 24);
     column = std::clamp(column, 1, 80);

@@ -37,7 +37,11 @@ public:
     std::string title_on() const { return common().bold_on_string + common().underline_on_string; }
     std::string title_off() const { return common().underline_off_string + common().bold_off_string; }
 
-    void print(std::string_view bytes) { station_.terminal.write(bytes); }
+    // Sends bytes to the terminal. A NUL byte goes as a blank: a field read
+    // from past the end of a file is NULs, which a terminal drops, sliding
+    // the rest of the line to the left; no control string of the screen
+    // holds one.
+    void print(std::string_view bytes);
     void print_at(int row, int column, std::string_view text) { print(cursor(row, column) + std::string(text)); }
     void bell() { print(common().bell_string); }
     // The screen is sent before each key is read; this sends it now.

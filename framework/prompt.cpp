@@ -5,6 +5,12 @@
 
 namespace daybook {
 
+void show_kept_value(Console& console, Spot spot, std::string_view shown) {
+    std::string text(shown);
+    if (text.size() < static_cast<std::size_t>(spot.width)) text.resize(static_cast<std::size_t>(spot.width), ' ');
+    console.print_at(spot.row, spot.column, text);
+}
+
 int ask_key(Console& console, int row, int column, std::string_view keys) {
     while (true) {
         console.print(console.cursor(row, column));

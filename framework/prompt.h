@@ -71,6 +71,10 @@ struct AskOptions {
     // With keep_on_enter: Enter is handed to the parser as "" (which may
     // take a default or refuse it) instead of coming back as kKeep.
     bool parse_enter = false;
+    // With keep_on_enter: the value the field shows, which Enter keeps (or
+    // takes). A refused answer is wiped off the field and this written in
+    // its place, so the field never shows a text that Enter would not take.
+    std::string shown;
     // No bell on a refusal (the parser rang or showed its own).
     bool quiet_refusal = false;
 };
@@ -81,6 +85,9 @@ inline AskOptions with_commands(std::vector<CommandWord> words) {
     options.commands = std::move(words);
     return options;
 }
+
+// Writes `shown` over the field at `spot`, blanks to the field's end.
+void show_kept_value(Console& console, Spot spot, std::string_view shown);
 
 // Asks at `spot` until `parse` accepts the answer or a command word is typed.
 template <class T>
@@ -97,6 +104,7 @@ Answer<T> ask(Console& console, Spot spot, const std::function<Answer<T>(const s
         Answer<T> answer = parse(typed);
         if (answer.kind != AnswerKind::kRefused) return answer;
         if (!options.quiet_refusal) console.bell();
+        if (options.keep_on_enter) show_kept_value(console, spot, options.shown);
     }
 }
 

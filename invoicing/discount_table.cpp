@@ -100,13 +100,15 @@ private:
         if (g > kGroupsWithDays) {
             days = 0;
         } else {
+            AskOptions keeping = answer_options({}, true);
+            keeping.shown = right_aligned(days, 2);
             const Answer<int> typed_days = ask<int>(
                 console_, {row, kDaysColumn, 2},
                 [](const std::string& typed) {
                     const std::optional<int> d = typed_whole_number(typed, 0, 99);
                     return d ? Answer<int>::accept(*d) : Answer<int>::refuse();
                 },
-                answer_options({}, true));
+                keeping);
             if (typed_days.has_value()) days = typed_days.value;
         }
         show_group(g);

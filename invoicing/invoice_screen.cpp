@@ -173,7 +173,11 @@ void InvoiceScreen::ask_discount(InvoiceDocument& document) {
     // A stored code that names no group gives no default: a customer is
     // never offered another group's discount by accident.
     const int default_group = is_blank_terms(terms_code_) ? 0 : terms.group_of(terms_code_);
-    if (default_group != 0) console_.print_at(kDiscountRow, kFieldColumn, discount_shown(default_group, " DAY SETLMT"));
+    AskOptions options = answer_options({}, true);   // Enter leaves the default shown
+    if (default_group != 0) {
+        options.shown = discount_shown(default_group, " DAY SETLMT");
+        console_.print_at(kDiscountRow, kFieldColumn, options.shown);
+    }
     const Answer<int> group = daybook::ask<int>(
         console_, {kDiscountRow, kFieldColumn, 5},
         [&](const std::string& typed) {
@@ -190,7 +194,7 @@ void InvoiceScreen::ask_discount(InvoiceDocument& document) {
                            ("GROUP " + terms.codes_in_use() + ", N FOR NONE, ENTER FOR ACCOUNT'S").substr(0, 79));
             return Answer<int>::refuse();
         },
-        answer_options({}, true));   // Enter leaves the default shown
+        options);
     console_.print(console_.clear_line_at(kDiscountHelpRow, 1));
     const bool took_default = group.kept();
     const int chosen = took_default ? default_group : group.value;
@@ -400,17 +404,22 @@ InvoiceScreen::LineStep InvoiceScreen::ask_priced_fields(InvoiceDocument& docume
     console_.print_at(row, kPriceColumn, amount_shown(line.unit_price, 9));
     if (item) line.unit = books_.unit_text(item->unit_index);
 
-    // 5. The VAT code: Enter takes the code shown (a stock item's own).
+    // 5. The VAT code: Enter takes the code shown in the field (a stock
+    // item's own, else 1).
     const int shown_code = item && item->item_vat_code >= '1' && item->item_vat_code <= '6'
                                ? item->item_vat_code - '0'
                                : 1;
+    AskOptions vat_options = answer_options({kCancelWord}, true);
+    vat_options.parse_enter = true;
+    vat_options.shown = std::to_string(shown_code);
+    console_.print_at(row, kVatColumn, vat_options.shown);
     const Answer<int> vat_code = daybook::ask<int>(
         console_, {row, kVatColumn, 1},
         [&](const std::string& typed) {
             if (typed.empty()) return Answer<int>::accept(shown_code);
             return accept_if(typed_whole_number(typed, 1, 6));
         },
-        answer_options({kCancelWord}));
+        vat_options);
     if (vat_code.cancelled()) return LineStep::kCancelLine;
     line.vat_code = vat_code.value;
     console_.print_at(row, kVatColumn, std::to_string(line.vat_code));

@@ -210,14 +210,21 @@ private:
     }
 
     bool ask_item_fields(StockItem& item, bool is_new) {
-        const AskOptions keeping = answer_options({kCancelWord}, true);
+        // Each field keeps, on Enter, the value it shows.
+        const auto keeping = [](std::string shown) {
+            AskOptions options = answer_options({kCancelWord}, true);
+            options.shown = std::move(shown);
+            return options;
+        };
+        AskOptions description_options = answer_options({kCancelWord}, !is_new);
+        description_options.shown = item.description;
         const Answer<std::string> description = ask<std::string>(
             console_, {kDescriptionRow, kFieldColumn, 30},
             [](const std::string& typed) {
                 if (typed.empty() || typed.starts_with("UNUSED")) return Answer<std::string>::refuse();
                 return Answer<std::string>::accept(typed);
             },
-            answer_options({kCancelWord}, !is_new));
+            description_options);
         if (description.cancelled()) return false;
         if (description.has_value()) item.description = left_aligned(description.value, 30);
         console_.print_at(kDescriptionRow, kFieldColumn, item.description);
@@ -229,7 +236,7 @@ private:
                 if (!n || unit_name(*n).starts_with("UNUSED")) return Answer<int>::refuse();
                 return Answer<int>::accept(*n);
             },
-            keeping);
+            keeping(right_aligned(item.unit_index, 2)));
         if (unit.cancelled()) return false;
         if (unit.has_value()) item.unit_index = unit.value;
 
@@ -240,7 +247,7 @@ private:
                 if (!check.valid || check.value < 0 || check.value > kLargestStockPrice) return Answer<double>::refuse();
                 return Answer<double>::accept(check.value);
             },
-            keeping);
+            keeping(format_money(item.selling_price)));
         if (price.cancelled()) return false;
         if (price.has_value()) item.selling_price = price.value;
 
@@ -250,7 +257,7 @@ private:
                 if (typed.size() != 1 || typed[0] < '1' || typed[0] > '6') return Answer<char>::refuse();
                 return Answer<char>::accept(typed[0]);
             },
-            keeping);
+            keeping(std::string(1, item.item_vat_code)));
         if (vat.cancelled()) return false;
         if (vat.has_value()) item.item_vat_code = vat.value;
 
@@ -261,7 +268,7 @@ private:
                 if (!n || *n > kLargestStockQuantity || *n < -kLargestStockQuantity) return Answer<double>::refuse();
                 return Answer<double>::accept(*n);
             },
-            keeping);
+            keeping(quantity_text(item.qty_in_stock)));
         if (quantity.cancelled()) return false;
         if (quantity.has_value()) item.qty_in_stock = round_money(quantity.value);
         show_item(item);

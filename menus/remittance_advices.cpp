@@ -1,6 +1,8 @@
 // LDG46LU: reading REMINFO, the suppliers and their invoices, and printing.
 #include "menus/remittance_advices.h"
 
+#include <set>
+
 #include "framework/chain_names.h"
 #include "framework/console.h"
 #include "framework/dates.h"
@@ -89,12 +91,17 @@ std::string remittance_advices(Station& station) {
     if (!groups.empty()) {
         console.print(console.clear_screen() + console.cursor(11, 22) + "REMITTANCE ADVICES ARE BEING PRINTED");
         const PrintSettings settings = print_settings(station.common);
+        std::set<int> advised;   // a second payment to a supplier continues its document
         for (const RemittanceGroup& group : groups) {
             std::string page = settings.page_start_string;
             for (const std::string& line : remittance_advice_lines(advice_of(group, ledger, station.common), settings)) {
                 page += line + std::string(kPrinterLineEnd);
             }
+            const bool continued = !advised.insert(group.supplier).second;
+            station.printer.begin_account_document(
+                {"remittance", 'P', group.supplier, station.common.run_date_number, continued});
             station.printer.write(page);
+            station.printer.end_account_document();
         }
     }
     if (printed > kRemittanceHeaderRecord) remove_printed(files, printed);

@@ -116,10 +116,20 @@ private:
             console_.print_at(kProgressRow, 50, right_aligned(highest - account, 5));
             books.process_account(account);
         }
-        if (choice_.open_item) console_.print(console_.cursor(18, 34) + console_.reverse_on() + "PLEASE WAIT" + console_.reverse_off());
+        if (choice_.open_item) show_please_wait(true);
         books.commit();
+        // Taken off once the copy-back is done: the exit's text goes on the
+        // same row and would stand over its reverse video.
+        if (choice_.open_item) show_please_wait(false);
         console_.print_at(message_row + 3, kTextColumn, "Month-End processing complete");
         console_.bell();
+    }
+
+    void show_please_wait(bool on) {
+        constexpr std::string_view kPleaseWait = "PLEASE WAIT";
+        console_.print(console_.cursor(18, 34) +
+                       (on ? console_.reverse_on() + std::string(kPleaseWait) + console_.reverse_off()
+                           : std::string(kPleaseWait.size(), ' ')));
     }
 
     Console& console_;

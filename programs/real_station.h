@@ -17,7 +17,7 @@ struct RealStation {
     RealStation();
     CommonArea common;
     TtyTerminal terminal;
-    // The spooling printer, or a PDF document when DAYBOOK_PRINTER names one.
+    // The spooling printer, or PDF documents when DAYBOOK_PRINTER names them.
     std::unique_ptr<Printer> printer;
     Drives drives;
     SystemClock clock;

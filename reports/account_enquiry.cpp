@@ -3,7 +3,6 @@
 // and the text entry on row 24.
 #include "reports/account_enquiry.h"
 
-#include <algorithm>
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
@@ -42,7 +41,7 @@ public:
         : console_(console),
           files_(files),
           books_(files_, console.common(), kEnquiryFiles),
-          style_(enquiry_style(books_.sales(), books_.ptran2_in_use())) {}
+          style_(enquiry_style(books_.sales(), books_.ptran2_in_use(), books_.open_item())) {}
 
     std::string run() {
         books_.open_accounts();
@@ -156,21 +155,12 @@ private:
 
     void show_item(long record, const LedgerTransaction& item) {
         std::string invoice_number;
-        if (style_.purchase_numbers) invoice_number = invoice_number_of(record);
+        if (style_.purchase_numbers) invoice_number = books_.read_ptran2(record).invoice_number;
         running_ = enquiry_running_balance(running_, item, books_.open_item());
         CountedMoney money = enquiry_money();
         print_list_row(enquiry_transaction_line(item, invoice_number, running_, style_, money));
         ring_for(money);
         ++line_count_;
-    }
-
-    // The PTRAN2 number beside transaction `record`. A number never written
-    // (past the file's end, or in a gap a later record left) reads as NULs,
-    // which a terminal drops, closing up the columns after them: blanks.
-    std::string invoice_number_of(long record) const {
-        std::string number = books_.read_ptran2(record).invoice_number;
-        std::replace(number.begin(), number.end(), '\0', ' ');
-        return number;
     }
 
     void print_list_row(const std::string& text) { console_.print_at(kListRow + line_count_, 1, text); }

@@ -35,10 +35,11 @@ int digit_value(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
 }  // namespace
 
-EnquiryStyle enquiry_style(bool sales, bool ptran2_in_use) {
+EnquiryStyle enquiry_style(bool sales, bool ptran2_in_use, bool open_item) {
     EnquiryStyle style;
     style.suffix = sales ? kEnquirySalesSuffix : kEnquiryPurchaseSuffix;
     style.purchase_numbers = !sales && ptran2_in_use;
+    style.open_item = open_item;
     return style;
 }
 
@@ -49,7 +50,7 @@ std::string enquiry_list_amount(double amount, const SignSuffix& suffix, Counted
 
 std::string enquiry_summary_line(const AccountBalance& balance, const EnquiryStyle& style, CountedMoney& money) {
     std::string line = blank_line();
-    put_at(line, 1, "Current balance :" + money.with_suffix(balance.account_balance, style.suffix));
+    put_at(line, 1, "Current balance :" + money.with_suffix(balance_owed(balance, style.open_item), style.suffix));
     put_at(line, 30, "Cr Lim :" + money.plain(balance.credit_limit));
     put_at(line, 50, "[Unallocated :" + money.with_suffix(balance.unallocated_cash, style.suffix) + "]");
     return line;

@@ -25,8 +25,11 @@ struct EnquiryStyle {
     // Purchase ledger with PTRAN2 in use: the reference carries the purchase
     // invoice number and the status names are the short ones.
     bool purchase_numbers = false;
+    // "O": the account balance field is kept; otherwise (balance forward)
+    // what the account owes is its aged total.
+    bool open_item = true;
 };
-EnquiryStyle enquiry_style(bool sales, bool ptran2_in_use);
+EnquiryStyle enquiry_style(bool sales, bool ptran2_in_use, bool open_item);
 
 // Amounts as the enquiry shows them: SIZE ERROR from 10,000,000.
 inline CountedMoney enquiry_money() { return CountedMoney(kReportMoneyLimit); }
@@ -34,9 +37,10 @@ inline CountedMoney enquiry_money() { return CountedMoney(kReportMoneyLimit); }
 // A list amount: the signed text, or 13 blanks when it shows as 0.00.
 std::string enquiry_list_amount(double amount, const SignSuffix& suffix, CountedMoney& money);
 
-// "Current balance :" and the balance from column 1, "Cr Lim :" and the
-// limit from column 30 over the balance's last character, "[Unallocated :"
-// and the cash with "]" from column 50; 80 characters.
+// "Current balance :" and what the account owes (balance_owed) from column
+// 1, "Cr Lim :" and the limit from column 30 over the balance's last
+// character, "[Unallocated :" and the cash with "]" from column 50; 80
+// characters.
 std::string enquiry_summary_line(const AccountBalance& balance, const EnquiryStyle& style, CountedMoney& money);
 
 // The running balance after an item: open item, R - second amount (paid) +

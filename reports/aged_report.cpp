@@ -2,7 +2,6 @@
 // printed account by account with its totals.
 #include "reports/aged_report.h"
 
-#include <cctype>
 #include <optional>
 
 #include "framework/chain_names.h"
@@ -105,13 +104,12 @@ private:
         const Answer<std::string> answer = ask<std::string>(
             console_, {kCategoryRow, kAnswerColumn, 1},
             [](const std::string& typed) {
-                if (typed.empty() || std::isalpha(static_cast<unsigned char>(typed[0])))
-                    return Answer<std::string>::accept(typed);
+                if (typed.empty() || is_account_category(typed)) return Answer<std::string>::accept(typed);
                 return Answer<std::string>::refuse();
             },
             with_commands({kEndWord, kCancelWord}));
         if (answer.ended()) return Step::kLeave;
-        if (answer.cancelled()) return Step::kTelephones;
+        if (answer.cancelled()) return back_from(kCategoryRow, Step::kTelephones);
         selection_.category = answer.value.empty() ? std::nullopt : std::optional<char>(answer.value[0]);
         return Step::kMinimum;
     }
@@ -132,13 +130,19 @@ private:
             },
             with_commands({kEndWord, kCancelWord}));
         if (answer.ended()) return Step::kLeave;
-        if (answer.cancelled()) return Step::kCategory;
+        if (answer.cancelled()) return back_from(kMinimumRow, Step::kCategory);
         selection_.minimum = answer.value;
         if (selection_.minimum) {
             console_.print(console_.clear_line_at(kMinimumRow, kAnswerColumn));
             console_.print_at(kMinimumRow, kAnswerColumn + 2, format_money(*selection_.minimum));
         }
         return Step::kDone;
+    }
+
+    // "C" goes back a question: the "C" typed comes off the screen.
+    Step back_from(int row, Step step) {
+        console_.print(console_.clear_line_at(row, kAnswerColumn));
+        return step;
     }
 
     bool confirmed() {

@@ -136,13 +136,19 @@ private:
         options.label_spot = Spot{12, kMenuColumn, 0};
         options.label = "Enter Option ";
         options.commands = {kEndWord};
+        // The number Enter stepped to stays in view at column 40 until the
+        // next key: the field is drawn over it only once a key is typed.
+        options.keep_on_enter = stepped_;
+        options.parse_enter = true;
+        stepped_ = false;
         return ask<SheetChoice>(
             console_, Spot{12, 41, 4},
             [this](const std::string& typed) {
                 if (typed == "A") return Answer<SheetChoice>::accept({SheetChoice::Kind::kAll, 0});
                 if (typed == "U") return Answer<SheetChoice>::accept({SheetChoice::Kind::kUpdated, 0});
+                stepped_ = typed.empty();
                 const Answer<int> account =
-                    nominal_account_answer(console_, books_, typed, last_printed_, {12, 40, ""});
+                    nominal_account_answer(console_, books_, typed, last_printed_, {12, 40, "   "});
                 if (!account.has_value()) return Answer<SheetChoice>::refuse();
                 return Answer<SheetChoice>::accept({SheetChoice::Kind::kOne, account.value});
             },
@@ -185,6 +191,7 @@ private:
     NominalBooks books_;
     NominalReportHeading heading_;
     int last_printed_ = 0;   // the last sheet asked for by number or Enter; 0 until then
+    bool stepped_ = false;   // the last sheet was Enter's: its number is shown
 };
 
 }  // namespace

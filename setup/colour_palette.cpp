@@ -58,6 +58,8 @@ void colour_palette(Console& console, const Drives& drives) {
         int& colour = colours[static_cast<std::size_t>(line - 1)];
         AskOptions keep_on_enter;
         keep_on_enter.keep_on_enter = true;
+        // After a refused answer the line is shown again as it stands.
+        keep_on_enter.before_each = [&] { show_line(console, static_cast<int>(line), colour); };
         const Answer<int> chosen = ask<int>(
             console, {9 + static_cast<int>(line), 32, 2},
             [](const std::string& typed) {

@@ -114,6 +114,12 @@ double total_outstanding(const AccountBalance& b) {
            round_money(b.three_months_plus);
 }
 
+double balance_owed(const AccountBalance& b, bool open_item) {
+    return open_item ? b.account_balance : total_outstanding(b);
+}
+
+bool is_account_category(std::string_view typed) { return typed.size() == 1 && typed[0] >= 'A' && typed[0] <= 'Z'; }
+
 // --- account extension -----------------------------------------------------
 
 AccountExtension AccountExtension::free() { return AccountExtension{}; }

@@ -186,6 +186,16 @@ struct AccountBalance {
 // balance, turnover and unallocated cash take no part.
 double total_outstanding(const AccountBalance& balance);
 
+// What the account owes: on an open item ledger the account balance field,
+// which only that method keeps; on a balance forward ledger the total
+// outstanding. Not rounded again, so that an amount too large to show is
+// still shown as too large.
+double balance_owed(const AccountBalance& balance, bool open_item);
+
+// An account category as typed where one is given or chosen: one capital
+// letter "A" to "Z", so that what is chosen always matches what was stored.
+bool is_account_category(std::string_view typed);
+
 struct AccountExtension {
     static constexpr std::array<FieldSpan, 5> kLayout = {{
         {0, 20, FieldForm::kText, "telex"},

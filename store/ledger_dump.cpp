@@ -16,10 +16,10 @@ namespace {
 
 // The configuration line as stored, then its named settings as every reader
 // takes them (the line padded with "N" to 50 characters).
-std::string status_json(const Record& line, long) {
+std::string status_json(const Record& line, long, DumpForm form) {
     const std::string padded = pad_status_line(line);
     auto at = [&padded](std::size_t position, std::size_t width = 1) { return padded.substr(position - 1, width); };
-    return JsonFields()
+    return JsonFields(form)
         .text("status_line", line)
         .text("data_drive", at(1))
         .text("ledger_method", at(2))

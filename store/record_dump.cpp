@@ -5,9 +5,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "framework/money.h"
+#include "platform/cp437.h"
 #include "store/nominal_records.h"
 #include "store/stock_records.h"
 #include "store/suite_settings.h"
@@ -33,6 +36,8 @@ JsonFields& JsonFields::text(std::string_view name, std::string_view value) {
         if (c == '"' || c == '\\') {
             body_ += '\\';
             body_ += ch;
+        } else if (form_ == DumpForm::kReadable && c > 127) {
+            body_ += cp437_to_utf8(std::string_view(&ch, 1));
         } else if (c < 0x20 || c > 126) {
             body_ += "\\u00";
             body_ += kHex[c >> 4];
@@ -53,6 +58,25 @@ JsonFields& JsonFields::number(std::string_view name, double value) {
                                                                                    : std::chars_format::scientific;
     auto result = std::to_chars(out.data(), out.data() + out.size(), value, form);
     body_.append(out.data(), result.ptr);
+    return *this;
+}
+
+JsonFields& JsonFields::amount(std::string_view name, double value) {
+    if (form_ == DumpForm::kRaw) return number(name, value);
+    key(name);
+    std::array<char, 400> out{};
+    if (std::fabs(value) < kReportMoneyLimit) {
+        // As the suite rounds it (pence_of, as its reports and the exports
+        // have it): whole pence, then pounds and pence.
+        const long long pence = pence_of(value);
+        std::snprintf(out.data(), out.size(), "%s%lld.%02lld", pence < 0 ? "-" : "", std::llabs(pence) / 100,
+                      std::llabs(pence) % 100);
+    } else {
+        // Where the suite's ten characters no longer hold the pence (or it
+        // shows "SIZE ERROR"): to the nearest penny.
+        std::snprintf(out.data(), out.size(), "%.2f", value);
+    }
+    body_ += out.data();
     return *this;
 }
 
@@ -88,20 +112,37 @@ double single_shown(float value) {
     return std::strtod(out.data(), nullptr);
 }
 
+// The doubles that hold no money: the invoice counter and the value it
+// wraps at (whole numbers), and the stock item's doubles that no program
+// here interprets ("carried_..."). Every other double is an amount of
+// money, or a stock quantity, which the suite keeps to two places too.
+constexpr std::string_view kDoublesNotMoney[] = {"document_counter", "wrap_value"};
+
 void add_field(JsonFields& f, const Record& r, std::string_view name, const FieldSpan& span) {
     switch (span.form) {
         case FieldForm::kText: f.text(name, get_text(r, span)); break;
         case FieldForm::kBytes: f.bytes(name, get_text(r, span)); break;
         case FieldForm::kInteger: f.integer(name, get_le16(r, span)); break;
         case FieldForm::kSingle: f.number(name, single_shown(get_single(r, span))); break;
-        case FieldForm::kDouble: f.number(name, get_mbf_double(r, span)); break;
+        case FieldForm::kDouble:
+            if (is_money_field(span)) f.amount(name, get_mbf_double(r, span));
+            else f.number(name, get_mbf_double(r, span));
+            break;
     }
 }
 
 }  // namespace
 
-std::string record_json(const Record& r, const RecordKind& kind) {
-    JsonFields f;
+bool is_money_field(const FieldSpan& field) {
+    if (field.form != FieldForm::kDouble || field.name.starts_with("carried_")) return false;
+    for (std::string_view name : kDoublesNotMoney) {
+        if (field.name == name) return false;
+    }
+    return true;
+}
+
+std::string record_json(const Record& r, const RecordKind& kind, DumpForm form) {
+    JsonFields f(form);
     if (!kind.name.empty()) f.text("kind", kind.name);
     for (const FieldSpan& field : kind.fields) {
         if (field.count == 1) {
@@ -116,11 +157,13 @@ std::string record_json(const Record& r, const RecordKind& kind) {
 }
 
 DumpLayout table_layout(std::string_view file_name, std::size_t record_length, std::span<const FieldSpan> fields) {
-    return {file_name, record_length, [fields](const Record& r, long) { return record_json(r, {"", fields}); }};
+    return {file_name, record_length,
+            [fields](const Record& r, long, DumpForm form) { return record_json(r, {"", fields}, form); }};
 }
 
 DumpLayout table_layout(std::string_view file_name, std::size_t record_length, RecordKind (*kind_of)(long)) {
-    return {file_name, record_length, [kind_of](const Record& r, long n) { return record_json(r, kind_of(n)); }};
+    return {file_name, record_length,
+            [kind_of](const Record& r, long n, DumpForm form) { return record_json(r, kind_of(n), form); }};
 }
 
 // --- the nominal family -----------------------------------------------------
@@ -139,8 +182,8 @@ RecordKind stock_kind(long n) {
     return {"item", StockItem::kLayout};
 }
 
-std::string units_json(const Record& line, long) {
-    JsonFields f;
+std::string units_json(const Record& line, long, DumpForm form) {
+    JsonFields f(form);
     f.text("unit_name", line);
     return f.str();
 }

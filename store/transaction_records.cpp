@@ -92,7 +92,7 @@ std::string_view transaction_type_name_mixed(char type) {
     switch (type) {
         case kInvoiceType: return "Invoice";
         case kCreditNoteType: return "Cr/Note";
-        case kCashType: return "CASH   ";
+        case kCashType: return "Cash   ";
         default: return "       ";
     }
 }

@@ -149,8 +149,8 @@ struct LedgerTransaction {
 };
 
 // Display names of a transaction type: "INVOICE", "CR/NOTE", "CASH   " (7
-// characters, enquiry and statement lists) and "Invoice", "Cr/Note" (the
-// mixed-case lists); any other code shows 7 blanks.
+// characters, the enquiry's list) and "Invoice", "Cr/Note", "Cash   " (the
+// statements' mixed-case lines); any other code shows 7 blanks.
 std::string_view transaction_type_name(char type);
 std::string_view transaction_type_name_mixed(char type);
 // The type column of the cash book allocation list: "Credit" for a credit

@@ -1,7 +1,9 @@
-// daybook-dump FILE [--record N]: prints the records of a data file decoded
-// into named fields, one JSON object per line beginning with the record's
-// number, the layout chosen by the file's name (a text file's records are
-// its lines). Exit status 2 for a wrong command line, a file that cannot be
+// daybook-dump FILE [--record N] [--raw]: prints the records of a data file
+// decoded into named fields, one JSON object per line beginning with the
+// record's number, the layout chosen by the file's name (a text file's
+// records are its lines). Texts come out in UTF-8 and money rounded to
+// pence; --raw shows each text byte above 126 as \u00XX and every number
+// as the stored value, for looking at the bytes themselves. Exit status 2 for a wrong command line, a file that cannot be
 // read, a name with no layout, a size that is not a whole number of records
 // or a record number outside the file.
 #include <cstdio>
@@ -64,12 +66,15 @@ std::string with_record_number(const std::string& object, long n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string usage = "usage: daybook-dump FILE [--record N]";
+    const std::string usage = "usage: daybook-dump FILE [--record N] [--raw]";
     std::string path;
     long only = 0;
+    daybook::DumpForm form = daybook::DumpForm::kReadable;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg == "--record") {
+        if (arg == "--raw") {
+            form = daybook::DumpForm::kRaw;
+        } else if (arg == "--record") {
             if (i + 1 >= argc || !parse_record_number(argv[i + 1], only) || only < 1) {
                 return fail("--record needs a record number from 1\n" + usage);
             }
@@ -119,7 +124,7 @@ int main(int argc, char** argv) {
     }
     std::string out;
     for (long n = first; n <= last; ++n) {
-        out += with_record_number(layout->to_json(records[static_cast<std::size_t>(n - 1)], n), n);
+        out += with_record_number(layout->to_json(records[static_cast<std::size_t>(n - 1)], n, form), n);
         out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

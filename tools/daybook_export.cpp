@@ -1,11 +1,13 @@
 // daybook-export journal [FOLDER]
-// daybook-export csv KIND [FOLDER]
+// daybook-export csv KIND [--bom] [FOLDER]
 // Writes the books of the company whose STATUS is in FOLDER (the working
 // folder when none is given) to standard output: a plain-text journal that
 // hledger and ledger read, or one kind of record as CSV (customers,
-// suppliers, transactions, nominal, postings, stock). Nothing is written to
+// suppliers, transactions, nominal, postings, stock), with --bom a UTF-8
+// byte-order mark first for spreadsheets that need one. Nothing is written to
 // the company's files. What does not add up goes to standard error. Exit
 // status 0 when written, 2 for a wrong command line or unreadable books.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "exchange/company_books.h"
+#include "exchange/csv.h"
 #include "exchange/csv_export.h"
 #include "exchange/journal.h"
 #include "platform/drives.h"
@@ -28,7 +31,7 @@ namespace {
 constexpr int kFailed = 2;
 constexpr std::string_view kUsage =
     "usage: daybook-export journal [FOLDER]\n"
-    "       daybook-export csv customers|suppliers|transactions|nominal|postings|stock [FOLDER]\n";
+    "       daybook-export csv customers|suppliers|transactions|nominal|postings|stock [--bom] [FOLDER]\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -54,8 +57,14 @@ bool known_kind(std::string_view kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
+    const auto bom_option = std::find(args.begin(), args.end(), "--bom");
+    const bool bom = bom_option != args.end();
+    if (bom) {
+        if (args[0] != "csv") return usage();
+        args.erase(bom_option);
+    }
     std::string kind;
     std::size_t next = 1;
     if (args[0] == "csv") {
@@ -82,6 +91,7 @@ int main(int argc, char** argv) {
             out = journal.text;
         } else {
             out = *daybook::export_csv(books, kind);
+            if (bom) out.insert(0, daybook::kUtf8ByteOrderMark);
         }
         std::fwrite(out.data(), 1, out.size(), stdout);
         if (std::fflush(stdout) != 0) {

@@ -1,12 +1,15 @@
-// daybook-import customers|suppliers [--duplicates] FILE.csv [FOLDER]
-// daybook-import stock [--replace] FILE.csv [FOLDER]
-// daybook-import sales-invoices|purchase-invoices [--run-date YYYY-MM-DD] FILE.csv [FOLDER]
+// daybook-import customers|suppliers [--duplicates] [--encoding E] FILE.csv [FOLDER]
+// daybook-import stock [--replace] [--encoding E] FILE.csv [FOLDER]
+// daybook-import sales-invoices|purchase-invoices [--run-date YYYY-MM-DD] [--encoding E] FILE.csv [FOLDER]
 // New customers, suppliers or stock items from CSV into the company whose
 // STATUS is in FOLDER (the working folder when none is given), by the
 // rules of account create and stock maintenance; or invoices and credit
 // notes posted in one ledger entry run on the run date (today when none
 // is given), its daybook and posting summary printed on the printer the
-// suite prints on (DAYBOOK_PRINTER, or printer.txt in FOLDER). Every row
+// suite prints on (DAYBOOK_PRINTER, or printer.txt in FOLDER). The file
+// may be UTF-8 (with or without a byte-order mark) or Windows-1252, found
+// from its bytes unless --encoding utf-8 or --encoding windows-1252 says
+// which; amounts may have thousands separators and a pound sign. Every row
 // is checked first: when any is bad nothing is written, and each bad row
 // is listed with its line and reason. Rows already there (an account of
 // the same name, a stock code in use) are skipped unless --duplicates
@@ -17,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,9 +40,10 @@ namespace {
 constexpr int kRefused = 1;
 constexpr int kFailed = 2;
 constexpr const char* kUsage =
-    "usage: daybook-import customers|suppliers [--duplicates] FILE.csv [FOLDER]\n"
-    "       daybook-import stock [--replace] FILE.csv [FOLDER]\n"
-    "       daybook-import sales-invoices|purchase-invoices [--run-date YYYY-MM-DD] FILE.csv [FOLDER]\n";
+    "usage: daybook-import customers|suppliers [--duplicates] [--encoding utf-8|windows-1252] FILE.csv [FOLDER]\n"
+    "       daybook-import stock [--replace] [--encoding utf-8|windows-1252] FILE.csv [FOLDER]\n"
+    "       daybook-import sales-invoices|purchase-invoices [--run-date YYYY-MM-DD] [--encoding utf-8|windows-1252]\n"
+    "                      FILE.csv [FOLDER]\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -71,11 +76,11 @@ std::string entries(int count) { return std::to_string(count) + (count == 1 ? " 
 // Invoices and credit notes: one ledger entry run, each entry told as it is
 // posted.
 int import_invoices(const daybook::Drives& drives, const std::string& file, const std::string& text, char ledger,
-                    const std::string& run_date, const std::string& folder) {
+                    const std::string& run_date, daybook::FileEncoding encoding, const std::string& folder) {
     const std::unique_ptr<daybook::Printer> printer =
         daybook::make_printer(daybook::printer_destination(std::getenv("DAYBOOK_PRINTER"), folder));
     const daybook::ImportReport report = daybook::import_invoices(
-        drives, text, {.ledger = ledger, .run_date = run_date, .tell = [](const std::string& note) {
+        drives, text, {.ledger = ledger, .run_date = run_date, .encoding = encoding, .tell = [](const std::string& note) {
                            std::cout << note << std::endl;
                        }},
         *printer);
@@ -105,6 +110,7 @@ int main(int argc, char** argv) {
     if (kind != "customers" && kind != "suppliers" && kind != "stock" && !invoices) return usage();
     bool again = false;
     std::string run_date;
+    daybook::FileEncoding encoding = daybook::FileEncoding::kDetect;
     std::vector<std::string> names;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (invoices && args[i] == "--run-date" && i + 1 < args.size() && run_date.empty()) {
@@ -117,6 +123,12 @@ int main(int argc, char** argv) {
             run_date = *typed;
         } else if (!invoices && args[i] == (kind == "stock" ? "--replace" : "--duplicates")) {
             again = true;
+        } else if (args[i] == "--encoding") {
+            const std::optional<daybook::FileEncoding> named =
+                i + 1 < args.size() ? daybook::file_encoding_named(args[i + 1]) : std::nullopt;
+            if (!named) return usage();
+            encoding = *named;
+            ++i;
         } else if (!args[i].empty() && args[i][0] != '-') {
             names.push_back(args[i]);
         } else {
@@ -141,14 +153,15 @@ int main(int argc, char** argv) {
         const daybook::Drives drives(folder, daybook::drive_folders_from_environment(environ));
         if (invoices) {
             return import_invoices(drives, names[0], text.str(), kind == "sales-invoices" ? 'S' : 'P',
-                                   run_date.empty() ? today_typed() : run_date, folder);
+                                   run_date.empty() ? today_typed() : run_date, encoding, folder);
         }
         const daybook::ImportReport report =
-            kind == "stock" ? daybook::import_stock(drives, text.str(), {.replace = again})
+            kind == "stock" ? daybook::import_stock(drives, text.str(), {.replace = again, .encoding = encoding})
                             : daybook::import_accounts(drives, text.str(),
                                                        {.ledger = kind == "customers" ? 'S' : 'P',
                                                         .run_date_number = today_number(),
-                                                        .duplicates = again});
+                                                        .duplicates = again,
+                                                        .encoding = encoding});
         report_problems(names[0], report);
         if (!report.ok()) {
             std::cerr << "daybook-import: nothing imported (" << report.problems.size() << " problem"

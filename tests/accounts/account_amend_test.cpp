@@ -92,6 +92,16 @@ TEST_F(AmendAccount, ChangesTheDetailsAndLeavesBalancesTurnoverAndLinksAsTheyWer
     EXPECT_EQ(testing::raw_record(ws, "STRAN", 1), header_before);
 }
 
+TEST_F(AmendAccount, ACategoryIsOneCapitalLetterAndEnterKeepsTheOneStored) {
+    live('S', 300);
+    const Record before = balance_bytes();
+    run_to("3{Enter}9{Enter}x{Enter}7{Enter}{Enter}");
+    EXPECT_EQ(ws.screen.bells(), 2);
+    EXPECT_EQ(ws.screen.text(19, 20, 1), "X") << "shown again once Enter kept it";
+    EXPECT_EQ(run("3{Enter}9{Enter}x{Enter}{Enter}E{Enter}"), "LDG10");
+    EXPECT_EQ(balance_bytes(), before);
+}
+
 TEST_F(AmendAccount, ShowsTheAccountsValuesOnTheAccountScreen) {
     live('S', 300);
     run_to("3{Enter}");

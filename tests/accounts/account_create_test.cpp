@@ -288,6 +288,20 @@ TEST_F(CreateAccount, CreditLimitMustBeAnAmountFromNoughtToTenMillion) {
     EXPECT_EQ(ws.screen.text(17, 20, 10), "10000000.0") << "shown right-aligned in 10 columns";
 }
 
+// The aged report, statements and account lists choose by a capital
+// letter: a category is one, or blank.
+TEST_F(CreateAccount, ACategoryIsOneCapitalLetterOrNone) {
+    start();
+    run_to("N{Enter}9{Enter}a{Enter}1{Enter}*{Enter}");
+    EXPECT_EQ(ws.screen.bells(), 3);
+    EXPECT_EQ(ws.screen.cursor_row(), 19);
+    EXPECT_EQ(ws.screen.cursor_column(), 20);
+    EXPECT_EQ(run("N{Enter}1{Enter}ACME{Enter}9{Enter}q{Enter}Q{Enter}E{Enter}"), "LDG10");
+    EXPECT_EQ(balance(1).category, "Q");
+    EXPECT_EQ(run("N{Enter}1{Enter}BAKER{Enter}9{Enter}{Enter}E{Enter}"), "LDG10");
+    EXPECT_EQ(balance(2).category, " ") << "Enter leaves no category";
+}
+
 TEST_F(CreateAccount, LockRequestsSurroundTheHeaderAndTheAccountRecords) {
     start();
     FileAccess files(ws.drives);

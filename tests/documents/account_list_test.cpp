@@ -175,6 +175,19 @@ TEST_F(AccountList, ACategoryListsOnlyItsAccountsAndFreeAccountsNever) {
     EXPECT_EQ(ws.printer.bytes().find("UNUSED"), std::string::npos);
 }
 
+// Categories are stored as capital letters: a lower-case letter or any
+// other character would select nothing, and is refused with the bell.
+TEST_F(AccountList, ACategoryIsChosenByItsCapitalLetter) {
+    testing::Company company(ws, 20, 10);
+    put_accounts(company, 1, 2, "IN A ", 'A');
+    company.start('S');
+    ws.type("1{Enter}1{Enter}a{Enter}1{Enter}");
+    EXPECT_THROW(ws.run("LDG14"), InputEnded);
+    EXPECT_EQ(ws.screen.bells(), 2);
+    EXPECT_EQ(ws.screen.text(16, 29, 41), "WHICH CATEGORY (CARRIAGE RETURN FOR ALL) ") << "asked again";
+    EXPECT_EQ(ws.printer.bytes(), "");
+}
+
 TEST_F(AccountList, DetailBlocksStandTwoAcross) {
     testing::Company company(ws, 20, 10);
     put_accounts(company, 1, 3, "DETAIL ", 'C');

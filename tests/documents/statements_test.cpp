@@ -145,8 +145,7 @@ TEST_F(StatementsRun, OptionOnePrintsEveryAccountOfTheRangeAndOptionThreeThoseWi
 
 TEST_F(StatementsRun, OnABalanceForwardLedgerOptionTwoGoesByWhatIsOutstanding) {
     // A balance forward ledger keeps no account balance: the total
-    // outstanding decides who is in debit, and the second amount of each
-    // item is its running balance.
+    // outstanding decides who is in debit.
     company.settings("2=B");
     company.customer(1, "ACME").invoice("A1", 100).invoice("A2", 15);
     company.customer(2, "BAKER").credit_note("B1", 20);
@@ -154,8 +153,65 @@ TEST_F(StatementsRun, OnABalanceForwardLedgerOptionTwoGoesByWhatIsOutstanding) {
     ASSERT_EQ(account_balance(ws, 'S', 1).account_balance, 0);
     const std::vector<std::string> lines = print(std::string(kNoSample) + "{Enter}{Enter}2{Enter}{Enter}{Enter}E{Enter}");
     EXPECT_EQ(pages_of(lines), (std::vector<std::string>{"1/1"}));
-    EXPECT_EQ(page_line(lines, 1, 24), at({{1, "01.03.87"}, {11, "Invoice"}, {20, "A2"}, {33, "     15.00"}, {45, "    115.00"},
-                                          {57, "    100.00-"}}));
+    EXPECT_EQ(page_line(lines, 1, 24), at({{1, "01.03.87"}, {11, "Invoice"}, {20, "A2"}, {33, "     15.00"},
+                                          {57, "    115.00"}}));
+}
+
+// A balance forward ledger allocates nothing: each line shows its amount and
+// the balance after it, the paid column stays empty, a period's sub-total is
+// its amounts and the balance it ended on, and the totals line shows what
+// the account owes: the total of the aged figures printed below it.
+TEST_F(StatementsRun, OnABalanceForwardLedgerTheTotalsLineShowsWhatTheAccountOwes) {
+    company.settings("2=B 26=Y");
+    Account acme = company.customer(1, "ACME");
+    change_balance(ws, 'S', 1, [](AccountBalance& b) {
+        b.balance_brought_forward = 50;
+        b.one_month = 50;
+    });
+    acme.invoice("A1", 100, 870215).credit_note("A2", 11.50);
+    LedgerTransaction cash;
+    cash.date = 870310;
+    cash.type = kCashType;
+    cash.reference = "CHQ001";
+    cash.amount = -60;
+    acme.transaction(cash);
+    change_balance(ws, 'S', 1, [](AccountBalance& b) { b.current_month -= 60; });
+    company.customer(2, "BAKER").credit_note("B1", 20);
+    company.customer(3, "CROWN");
+    change_balance(ws, 'S', 3, [](AccountBalance& b) {
+        b.balance_brought_forward = 276;
+        b.three_months_plus = 276;
+    });
+    company.start('S');
+    const std::vector<std::string> lines = print(std::string(kNoSample) + "{Enter}{Enter}1{Enter}{Enter}{Enter}E{Enter}");
+    ASSERT_EQ(pages_of(lines), (std::vector<std::string>{"1/1", "2/1", "3/1"}));
+
+    // ACME, in debit: 50.00 brought forward, then its items.
+    EXPECT_EQ(page_line(lines, 1, 23), at({{1, "15.02.87"}, {11, "Invoice"}, {20, "A1"}, {33, "    100.00"},
+                                          {57, "    150.00"}}));
+    EXPECT_EQ(page_line(lines, 1, 24), at({{33, "----------"}, {57, "----------"}}));
+    EXPECT_EQ(page_line(lines, 1, 25), at({{2, "[ MONTH    2 ]"}, {33, "    100.00 "}, {57, "    150.00"}}));
+    EXPECT_EQ(page_line(lines, 1, 26), at({{33, "=========="}, {57, "=========="}}));
+    EXPECT_EQ(page_line(lines, 1, 27), at({{1, "01.03.87"}, {11, "Cr/Note"}, {20, "A2"}, {33, "     11.50-"},
+                                          {57, "    138.50"}}));
+    EXPECT_EQ(page_line(lines, 1, 28), at({{1, "10.03.87"}, {11, "Cash"}, {20, "CHQ001"}, {33, "     60.00-"},
+                                          {57, "     78.50"}}));
+    EXPECT_EQ(page_line(lines, 1, 49), at({{33, "     28.50 "}, {57, "     78.50"}}));
+    EXPECT_EQ(page_line(lines, 1, 52), at({{15, "     28.50"}}));
+    EXPECT_EQ(page_line(lines, 1, 53), at({{15, "     50.00"}}));
+    EXPECT_EQ(page_line(lines, 1, 54), at({{15, "      0.00"}}));
+    EXPECT_EQ(page_line(lines, 1, 55), at({{15, "      0.00"}}));
+
+    // BAKER, in credit.
+    EXPECT_EQ(page_line(lines, 2, 23), at({{1, "01.03.87"}, {11, "Cr/Note"}, {20, "B1"}, {33, "     20.00-"},
+                                          {57, "     20.00-"}}));
+    EXPECT_EQ(page_line(lines, 2, 49), at({{33, "     20.00-"}, {57, "     20.00-"}}));
+    EXPECT_EQ(page_line(lines, 2, 52), at({{15, "     20.00-"}}));
+
+    // CROWN: only a balance brought forward, no items.
+    EXPECT_EQ(page_line(lines, 3, 23), "");
+    EXPECT_EQ(page_line(lines, 3, 49), at({{33, "      0.00 "}, {57, "    276.00"}}));
+    EXPECT_EQ(page_line(lines, 3, 55), at({{15, "    276.00"}}));
 }
 
 TEST_F(StatementsRun, TheLedgerCopyOfASupplierCarriesItsPurchaseInvoiceNumbers) {
@@ -218,6 +274,18 @@ TEST_F(StatementsRun, EndAndCancelGoBackToTheStartAccount) {
                                                  "2{Enter}2{Enter}1{Enter}{Enter}N{Enter}"
                                                  "2{Enter}{Enter}1{Enter}{Enter}{Enter}C{Enter}");
     EXPECT_EQ(pages_of(lines), (std::vector<std::string>{"2/1"}));
+}
+
+// Enter takes account 1 as the start and the highest in use as the end:
+// the field shows the number taken, the name 25 columns right of the question.
+TEST_F(StatementsRun, EnterAtTheAccountsShowsTheNumbersTaken) {
+    company.customer(1, "ACME").invoice("A1", 10);
+    company.customer(12, "BAKER").invoice("B1", 10);
+    company.start('S');
+    ws.type(std::string(kNoSample) + "{Enter}{Enter}");
+    EXPECT_THROW(ws.run("statements"), InputEnded);
+    EXPECT_EQ(ws.screen.text(8, 23, 29), "Start account  : 1       ACME");
+    EXPECT_EQ(ws.screen.text(10, 23, 30), "End   account  : 12      BAKER");
 }
 
 struct StatementRefusal {

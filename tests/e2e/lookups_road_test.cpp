@@ -1,11 +1,13 @@
 // The enquiry and the nominal display on the real programs in a real
 // terminal: an account of fifteen items over two screens and back to the
-// ledger menu, and a nominal account whose chain loops, shown once with
-// its message and no hang.
+// ledger menu, a balance-forward supplier with an invoice number never
+// written, and a nominal account whose chain loops, shown once with its
+// message and no hang.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "setup/company_files.h"
 #include "store/account_records.h"
@@ -33,34 +35,46 @@ std::string read_file(const std::string& path) {
     return out.str();
 }
 
-// A company as data set-up makes it, with customer 1 holding `items` invoices.
-void install_company(const TempFolder& folder, int items) {
+// A company as data set-up makes it from `status`, with account 1 of the
+// ledger ('S' or 'P') named `name` and holding invoices of the amounts given
+// as stored (INV101, INV102, ...), appended as the posting programs append them.
+void install_ledger(const TempFolder& folder, const std::string& status, char ledger, std::string_view account_name,
+                    const std::vector<double>& amounts) {
     Drives drives(folder.path());
     for (const char* file : {"PRINTERS.DRV", "SDBSUMM.TAB", "PDBSUMM.TAB"}) folder.write(file, read_file(kInstall + file));
     NewCompany company;
     company.name = "ROAD TEST LTD";
     company.sales_accounts = 20;
     company.purchase_accounts = 20;
-    create_company_files(drives, read_status_line(kInstall + "STATUS"), company);
+    create_company_files(drives, status, company);
+    const bool sales = ledger == 'S';
     FileAccess files(drives);
-    files.open(1, "C:CUSTNA", kAccountRecordLength);
-    files.open(2, "C:STRAN", kTransactionRecordLength);
-    files.open(3, "C:CUSTCTRL", kAccountRecordLength);
+    files.open(1, sales ? "C:CUSTNA" : "C:SUPPNA", kAccountRecordLength);
+    files.open(2, sales ? "C:STRAN" : "C:PTRAN", kTransactionRecordLength);
+    files.open(3, sales ? "C:CUSTCTRL" : "C:SUPPCTRL", kAccountRecordLength);
     AccountName name = AccountName::free();
-    name.account_name = fixed_text("ABLE ENGINEERING LTD", AccountName::kAccountNameWidth);
+    name.account_name = fixed_text(account_name, AccountName::kAccountNameWidth);
     files.write(1, 1, name.encode());
     LedgerControl control = LedgerControl::decode(files.read(2, kLedgerControlRecord));
     control.highest_account = 1;
     files.write(2, kLedgerControlRecord, control.encode());
     files.write(3, 1, AccountBalance::free(870301).encode());
-    for (int n = 1; n <= items; ++n) {
+    for (std::size_t n = 0; n < amounts.size(); ++n) {
         LedgerTransaction t;
         t.date = 870301;
         t.type = kInvoiceType;
-        t.reference = fixed_text("INV" + std::to_string(100 + n), LedgerTransaction::kReferenceWidth);
-        t.amount = 10.0 * n;
-        append_transaction(files, 2, 3, 1, t, true);
+        t.reference = fixed_text("INV" + std::to_string(101 + n), LedgerTransaction::kReferenceWidth);
+        t.amount = amounts[n];
+        append_transaction(files, 2, 3, 1, t, status[1] == 'O');
     }
+}
+
+// The shipped configuration, with customer 1 holding `items` invoices of
+// 10.00, 20.00, ...
+void install_company(const TempFolder& folder, int items) {
+    std::vector<double> amounts;
+    for (int n = 1; n <= items; ++n) amounts.push_back(10.0 * n);
+    install_ledger(folder, read_status_line(kInstall + "STATUS"), 'S', "ABLE ENGINEERING LTD", amounts);
 }
 
 std::string daybook_run(const std::string& program) {
@@ -90,6 +104,53 @@ TEST(LookupsRoad, AnEnquiryOfFifteenItemsOverTwoScreensAndBackToTheMenu) {
     session.type("E");
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("SALES LEDGER MENU")) << session.capture();
+    session.type("E");
+    session.key("Enter");
+    EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();
+}
+
+// A balance-forward purchase ledger with purchase invoice numbers, one of
+// them never written (PTRAN2 ends before it): the real terminal shows what
+// the supplier is owed as the current balance, and the number's NUL bytes
+// as blanks, so the amount stands at its column.
+TEST(LookupsRoad, ABalanceForwardSupplierWithAnInvoiceNumberNeverWritten) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempFolder folder;
+    std::string status = read_status_line(kInstall + "STATUS");
+    status[1] = 'B';    // balance forward
+    status[45] = 'Y';   // purchase invoice numbers in PTRAN2
+    install_ledger(folder, status, 'P', "NORTHERN TIMBER", {-100, -50});
+    Drives drives(folder.path());
+    FileAccess files(drives);
+    files.open(3, "C:SUPPCTRL", kAccountRecordLength);
+    files.open(4, "C:PTRAN2", kTransactionRecordLength);
+    AccountBalance balance = AccountBalance::decode(files.read(3, 1));
+    balance.current_month = -150;
+    files.write(3, 1, balance.encode());
+    Ptran2Record numbered;
+    numbered.set_ledger_invoice(41);
+    files.write(4, 2, numbered.encode());
+    files.close_all();
+    folder.write("PTRAN2", read_file(folder.path() + "/PTRAN2").substr(0, 2 * kTransactionRecordLength));
+
+    TmuxSession session(folder.path(), kBin + "daybook-run --date 150387 --ledger P account_enquiry");
+    ASSERT_TRUE(session.wait_for("ACCOUNT NO. ")) << session.capture();
+    session.type("1");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("PRESS ANY KEY TO CONTINUE")) << session.capture();
+    std::istringstream rows(session.capture());
+    std::vector<std::string> row(1);
+    for (std::string line; std::getline(rows, line);) row.push_back(line);
+    ASSERT_GE(row.size(), 13u) << session.capture();
+    EXPECT_EQ(row[7].substr(0, 27), "Current balance :    150.00") << session.capture();
+    EXPECT_EQ(row[11].substr(19, 28), "INV101/    41         100.00") << session.capture();
+    EXPECT_EQ(row[12].substr(19, 28), "INV102/" + std::string(11, ' ') + "     50.00") << session.capture();
+    EXPECT_EQ(row[12].substr(66, 10), "    150.00") << "the balance after it, at column 67";
+    session.type(" ");
+    ASSERT_TRUE(session.wait_for("ACCOUNT NO. ")) << session.capture();
+    session.type("E");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("PURCHASE LEDGER MENU")) << session.capture();
     session.type("E");
     session.key("Enter");
     EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();

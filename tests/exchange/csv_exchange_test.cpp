@@ -289,3 +289,150 @@ TEST_F(CsvExchange, StockImportsIntoFreeItemsAndKeepsWhatStockMaintenanceCarries
 
 }  // namespace
 }  // namespace daybook
+
+namespace daybook {
+namespace {
+
+// What a spreadsheet is given: with --bom the byte-order mark first, a name
+// it would run as a formula with a leading "'", amounts as plain numbers;
+// and an import of that file gives the name back as it was.
+TEST_F(CsvExchange, SpreadsheetsGetAByteOrderMarkOnRequestAndNeverAFormula) {
+    const std::string fresh = work.file("fresh"), again = work.file("again");
+    testing::make_fresh_company(fresh);
+    testing::make_fresh_company(again);
+    work.write("in.csv", "name,address_1,telephone,credit_limit\r\n"
+                         "=SUM(A1:A9),@HOME,+44 1234 567890,100.00\r\n"
+                         "''=QUOTED,-MINUS,\"\tTAB\",0\r\n"
+                         "O'BRIEN & CO,1 HIGH ST,01234 5,0\r\n");
+    std::string err;
+    ASSERT_EQ(run_tool("daybook-import", {"customers", work.file("in.csv"), fresh}, &err).status, 1)
+        << "a tab is a control character the suite cannot hold";
+    EXPECT_NE(err.find(":3: telephone: U+0009 (a control character) is not a character the suite can hold"),
+              std::string::npos)
+        << err;
+    work.write("in.csv", "name,address_1,telephone,credit_limit\r\n"
+                         "=SUM(A1:A9),@HOME,+44 1234 567890,100.00\r\n"
+                         "''=QUOTED,-MINUS,,0\r\n"
+                         "O'BRIEN & CO,1 HIGH ST,01234 5,0\r\n");
+    ASSERT_EQ(run_tool("daybook-import", {"customers", work.file("in.csv"), fresh}, &err).status, 0) << err;
+    EXPECT_EQ(AccountName::decode(testing::file_records(fresh + "/CUSTNA", kAccountRecordLength)[0]).account_name,
+              "=SUM(A1:A9)                   ");
+
+    const std::string plain = run_tool("daybook-export", {"csv", "customers", fresh}).out;
+    const std::string marked = run_tool("daybook-export", {"csv", "customers", "--bom", fresh}).out;
+    EXPECT_TRUE(plain.starts_with("number,name,")) << plain;
+    EXPECT_EQ(marked, "\xEF\xBB\xBF" + plain);
+    EXPECT_EQ(run_tool("daybook-export", {"journal", "--bom", fresh}).status, 2) << "a journal has no byte-order mark";
+
+    const std::vector<CsvRecord> rows = parse_csv(plain);
+    ASSERT_EQ(rows.size(), 4u);
+    // number, name, address_1, ..., telephone (6), credit_limit (7)
+    EXPECT_EQ(rows[1].fields[1], "'=SUM(A1:A9)");
+    EXPECT_EQ(rows[1].fields[2], "'@HOME");
+    EXPECT_EQ(rows[1].fields[6], "'+44 1234 567890");
+    EXPECT_EQ(rows[1].fields[7], "100.00");
+    EXPECT_EQ(AccountName::decode(testing::file_records(fresh + "/CUSTNA", kAccountRecordLength)[1]).account_name,
+              "'=QUOTED" + std::string(22, ' '))
+        << "the file's first \"'\" is a spreadsheet's";
+    EXPECT_EQ(rows[2].fields[1], "''=QUOTED") << "so that the import can tell it from a \"'\" it put there";
+    EXPECT_EQ(rows[2].fields[2], "'-MINUS");
+    EXPECT_EQ(rows[3].fields[1], "O'BRIEN & CO");
+    for (const CsvRecord& row : rows) {
+        for (const std::string& field : row.fields) {
+            if (!field.empty()) {
+                EXPECT_EQ(std::string("=+-@\t\r").find(field[0]), std::string::npos) << field;
+            }
+        }
+    }
+    // Amounts stay numbers: a purchase invoice is still "-2300.00".
+    bool negative = false;
+    for (const CsvRecord& row : parse_csv(exported("transactions"))) {
+        negative = negative || row.fields[7].starts_with("-");
+        EXPECT_FALSE(row.fields[7].starts_with("'")) << row.fields[7];
+    }
+    EXPECT_TRUE(negative);
+
+    // Imported again, the names are as they were.
+    work.write("out.csv", marked);
+    ASSERT_EQ(run_tool("daybook-import", {"customers", work.file("out.csv"), again}, &err).status, 0) << err;
+    EXPECT_EQ(owned_bytes(again, "CUSTNA", "CUSTCTRL"), owned_bytes(fresh, "CUSTNA", "CUSTCTRL"));
+}
+
+// A spreadsheet's "CSV" on Windows is Windows-1252, with the thousands of
+// a credit limit separated; its "CSV UTF-8" has a byte-order mark.
+TEST_F(CsvExchange, ImportsTakeWhatSpreadsheetsWrite) {
+    const struct {
+        std::string what;
+        std::vector<std::string> options;
+        std::string bytes;
+        bool noted;   // "read as Windows-1252"
+    } files[] = {
+        {"Windows-1252, found", {}, "name,credit_limit\r\nCAF\xC9 ROYAL \xA3,\"1,000.00\"\r\nBR\xDC" "CKE,\"\xA3" "2,500\"\r\n", true},
+        {"Windows-1252, named", {"--encoding", "windows-1252"},
+         "name,credit_limit\r\nCAF\xC9 ROYAL \xA3,\"1,000.00\"\r\nBR\xDC" "CKE,\"\xA3" "2,500\"\r\n", false},
+        {"UTF-8 with a byte-order mark", {},
+         "\xEF\xBB\xBFname,credit_limit\r\nCAF\u00C9 ROYAL \u00A3,\"1,000.00\"\r\nBR\u00DC" "CKE,\"\u00A3" "2,500\"\r\n", false},
+        {"UTF-8", {"--encoding", "UTF-8"},
+         "name,credit_limit\r\nCAF\u00C9 ROYAL \u00A3,\"\u00A31,000.00\"\r\nBR\u00DC" "CKE,2500\r\n", false},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        const std::string fresh = work.file("fresh");
+        std::filesystem::remove_all(fresh);
+        testing::make_fresh_company(fresh);
+        work.write("in.csv", f.bytes);
+        std::vector<std::string> args = {"customers"};
+        args.insert(args.end(), f.options.begin(), f.options.end());
+        args.insert(args.end(), {work.file("in.csv"), fresh});
+        std::string err;
+        const testing::CommandResult run = run_tool("daybook-import", args, &err);
+        ASSERT_EQ(run.status, 0) << err;
+        EXPECT_EQ(run.out.find("read as Windows-1252") != std::string::npos, f.noted) << run.out;
+        const std::vector<Record> names = testing::file_records(fresh + "/CUSTNA", kAccountRecordLength);
+        const std::vector<Record> balances = testing::file_records(fresh + "/CUSTCTRL", kAccountRecordLength);
+        EXPECT_EQ(AccountName::decode(names[0]).account_name, "CAF\x90 ROYAL \x9c" + std::string(18, ' '));
+        EXPECT_EQ(AccountBalance::decode(balances[0]).credit_limit, 1000);
+        EXPECT_EQ(AccountName::decode(names[1]).account_name, "BR\x9A" "CKE" + std::string(24, ' '));
+        EXPECT_EQ(AccountBalance::decode(balances[1]).credit_limit, 2500);
+    }
+}
+
+TEST_F(CsvExchange, ACharacterTheSuiteCannotHoldIsNamedWithItsLine) {
+    const std::string fresh = work.file("fresh");
+    testing::make_fresh_company(fresh);
+    const std::string custna = work.read("fresh/CUSTNA");
+    const struct {
+        std::string what;
+        std::vector<std::string> options;
+        std::string bytes;
+        std::string message;
+    } files[] = {
+        {"the euro sign in UTF-8", {}, "name\r\nGOOD LTD\r\n\r\nPRICES IN \u20AC LTD\r\n",
+         ":4: name: \"\u20AC\" (U+20AC) is not a character the suite can hold"},
+        {"the euro sign in Windows-1252", {}, "name,address_1\r\nGOOD LTD,\r\nCAF\xC9,PRICES IN \x80\r\n",
+         ":3: address_1: \"\u20AC\" (U+20AC) is not a character the suite can hold"},
+        {"a byte of neither", {}, "name\r\nCAF\xC9\r\nBAD \x81 LTD\r\n",
+         ":3: byte 0x81 is a character neither of UTF-8 nor of Windows-1252"},
+        {"Windows-1252 read as UTF-8", {"--encoding", "utf-8"}, "name\r\nGOOD LTD\r\nCAF\xC9\r\n",
+         ":3: byte 0xC9 is not UTF-8 (for a file in Windows-1252, give --encoding windows-1252)"},
+        {"UTF-16", {}, std::string("\xFF\xFEn\0a\0m\0e\0", 10), ":1: the file is UTF-16"},
+        {"a thousands separator out of place", {}, "name,credit_limit\r\nGOOD LTD,\"12,50\"\r\n",
+         ":2: credit_limit: \"12,50\" is not an amount"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        work.write("in.csv", f.bytes);
+        std::vector<std::string> args = {"customers"};
+        args.insert(args.end(), f.options.begin(), f.options.end());
+        args.insert(args.end(), {work.file("in.csv"), fresh});
+        std::string err;
+        EXPECT_EQ(run_tool("daybook-import", args, &err).status, 1);
+        EXPECT_TRUE(err.starts_with(work.file("in.csv") + f.message)) << err;
+        EXPECT_EQ(work.read("fresh/CUSTNA"), custna);
+    }
+    std::string err;
+    EXPECT_EQ(run_tool("daybook-import", {"customers", "--encoding", "latin-9", work.file("in.csv"), fresh}, &err).status, 2);
+}
+
+}  // namespace
+}  // namespace daybook

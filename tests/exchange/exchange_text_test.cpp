@@ -4,6 +4,7 @@
 
 #include "exchange/csv.h"
 #include "exchange/exchange_text.h"
+#include "exchange/import_rows.h"
 
 namespace daybook {
 namespace {
@@ -76,6 +77,45 @@ TEST(CsvTest, RecordsReadBackWithTheirLines) {
         } catch (const CsvError& error) {
             EXPECT_EQ(error.line, b.line) << b.text;
         }
+    }
+}
+
+// What a spreadsheet writes for an amount, in the form the suite's checks take.
+TEST(SpreadsheetFormsTest, AmountsLoseTheirThousandsSeparatorsAndPoundSign) {
+    const struct {
+        std::string field, amount, number;
+    } cases[] = {
+        {"1,000.00", "1000.00", "1000.00"},
+        {" 12,345,678 ", "12345678", "12345678"},
+        {"-1,000", "-1000", "-1000"},
+        {"\u00A31,234.56", "1234.56", "\u00A31,234.56"},
+        {"-\u00A312.00", "-12.00", "-\u00A312.00"},
+        {"\u00A3-12.00", "-12.00", "\u00A3-12.00"},
+        {"12,50", "12,50", "12,50"},           // a decimal comma: left for the check to refuse
+        {"1,00,000", "1,00,000", "1,00,000"},  // groups of two
+        {"1000,000", "1000,000", "1000,000"},
+        {",100", ",100", ",100"},
+        {"1,000,", "1,000,", "1,000,"},
+        {"100", "100", "100"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(spreadsheet_amount(c.field), c.amount) << c.field;
+        EXPECT_EQ(spreadsheet_number(c.field), c.number) << c.field;
+    }
+}
+
+TEST(SpreadsheetFormsTest, TextsThatWouldRunAsFormulasComeBackAsTheyWere) {
+    const struct {
+        std::string text, written;
+    } cases[] = {
+        {"=SUM(A1:A9)", "'=SUM(A1:A9)"}, {"+44 1234", "'+44 1234"}, {"-ADJ", "'-ADJ"}, {"@HOME", "'@HOME"},
+        {"\tTAB", "'\tTAB"},            {"\rCR", "'\rCR"},          {"'=X", "''=X"},    {"''+X", "'''+X"},
+        {"O'BRIEN", "O'BRIEN"},         {"'QUOTED'", "'QUOTED'"},   {"A=B", "A=B"},    {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(spreadsheet_text(c.text), c.written) << c.text;
+        EXPECT_EQ(text_from_spreadsheet(c.written), c.text) << c.written;
     }
 }
 

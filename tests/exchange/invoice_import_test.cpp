@@ -193,6 +193,33 @@ TEST(InvoiceImportRefusals, AFileWithBadRowsPostsNothingAndNamesEachRowWithItsRe
     EXPECT_EQ(ws.printer.bytes(), "");
 }
 
+// A spreadsheet saving the same entries writes Windows-1252, thousands
+// separators and pound signs: the books come out as from the plain file.
+TEST(InvoiceImportEncodings, AWindows1252FileWithPoundSignsAndThousandsPostsAsThePlainFileDoes) {
+    Workstation plain;
+    Workstation spreadsheet;
+    make_company(plain, kSales);
+    make_company(spreadsheet, kSales);
+    set_syncing_to_disk(false);
+    const std::string plain_csv = kHeader +
+                                  "1987-03-10,1,invoice,CAF1,1000.00,150.00,1,\r\n"
+                                  "1987-03-10,2,credit_note,CR1,12.00,1.80,1,\r\n";
+    // "\xa3" is the pound sign in Windows-1252; "\xc9" is an E acute.
+    const std::string spreadsheet_csv = kHeader +
+                                        "1987-03-10,1,invoice,CAF1,\"\xa3" "1,000.00\",\xa3" "150.00,1,\r\n"
+                                        "1987-03-10,2,credit_note,CR1,\xa3" "12.00,1.80,1,\r\n";
+    ASSERT_TRUE(import_file(plain, 'S', plain_csv).ok());
+    const ImportReport report = import_invoices(
+        spreadsheet.drives, spreadsheet_csv, {.ledger = 'S', .run_date = "150387", .encoding = FileEncoding::kDetect, .tell = {}},
+        spreadsheet.printer);
+    set_syncing_to_disk(true);
+    ASSERT_TRUE(report.ok()) << report.problems.front().reason;
+    EXPECT_EQ(report.written, 2);
+    for (const char* file : {"STRAN", "CUSTCTRL", "SDBSUMM", "SDBTRANS", "VAT"}) {
+        EXPECT_TRUE(spreadsheet.folder.read(file) == plain.folder.read(file)) << file;
+    }
+}
+
 TEST(InvoiceImportRefusals, TheRealToolPostsARunOrRefusesTheFileWithEachLineNamed) {
     Workstation ws;
     make_company(ws, kSales);

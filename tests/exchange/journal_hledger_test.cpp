@@ -1,7 +1,9 @@
 // The demonstration company exported as a journal and read by the real
-// hledger: the journal passes its checks, the debtors and creditors come to
-// the control accounts and to the aged report's figures, and the nominal
-// accounts to the trial balance, to the penny.
+// hledger, ledger and (through ledger2beancount) Beancount: the journal
+// passes their checks, the debtors and creditors come to the control
+// accounts and to the aged report's figures, the nominal accounts to the
+// trial balance, to the penny; the income statement is the income and
+// expense accounts and the balance sheet balances.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +11,13 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <sstream>
 
 #include "exchange/csv.h"
+#include "exchange/exchange_text.h"
+#include "exchange/journal.h"
 #include "framework/money.h"
 #include "platform/drives.h"
 #include "setup/common_area_fill.h"
@@ -42,10 +47,11 @@ long long hledger_pence(std::string text) {
     return (negative ? -1 : 1) * (whole * 100 + cents);
 }
 
-// Every account's balance as hledger reports it.
-std::map<std::string, long long> hledger_balances(const std::string& journal) {
-    const testing::CommandResult run =
-        testing::run_command("hledger -f " + testing::shell_quote(journal) + " balance --flat --empty -N -O csv");
+// Every account's balance as hledger reports it, `mode` "--flat" (each
+// account's own postings) or "--tree" (with its sub-accounts').
+std::map<std::string, long long> hledger_balances(const std::string& journal, const std::string& mode) {
+    const testing::CommandResult run = testing::run_command("hledger -f " + testing::shell_quote(journal) +
+                                                            " balance " + mode + " --empty -N -O csv");
     EXPECT_EQ(run.status, 0) << run.out;
     std::map<std::string, long long> balances;
     const std::vector<CsvRecord> rows = parse_csv(run.out);
@@ -198,8 +204,229 @@ long long control_balance(const std::string& folder, const char* summary, const 
     return pence(NominalAccount::decode(accounts.at(static_cast<std::size_t>(control - 1))).current_balance);
 }
 
+// The journal's accounts of the demonstration company: its customers and
+// suppliers under the two control accounts, and each nominal account it
+// uses where the posting tables' groups place it.
+constexpr std::string_view kDebtorsControl = "assets:CURRENT ASSETS:DEBTORS CONTROL";
+constexpr std::string_view kCreditorsControl = "liabilities:CURRENT LIABILITIES:CREDITORS CONTROL";
+
+struct NominalPlace {
+    const char* summary;
+    const char* name;      // as stored, without its trailing blanks
+    const char* account;   // in the journal
+};
+constexpr NominalPlace kDemoNominal[] = {
+    {"SDBSUMM", "SALES 1", "income:INCOME:SALES 1"},
+    {"SDBSUMM", "SUNDRY INCOME 1", "income:INCOME:SUNDRY INCOME 1"},
+    {"SDBSUMM", "DEBTORS CONTROL", "assets:CURRENT ASSETS:DEBTORS CONTROL"},
+    {"SDBSUMM", "V.A.T.", "assets:CURRENT ASSETS:V.A.T.:sales daybook"},
+    {"SDBSUMM", "BANK A/C 1", "assets:CURRENT ASSETS:BANK A/C 1:sales daybook"},
+    {"PDBSUMM", "DISCOUNTS RECEIVED", "income:INCOME:DISCOUNTS RECEIVED"},
+    {"PDBSUMM", "PURCHASES 1", "expenses:DIRECT COSTS:PURCHASES 1"},
+    {"PDBSUMM", "CREDITORS CONTROL", "liabilities:CURRENT LIABILITIES:CREDITORS CONTROL"},
+    {"PDBSUMM", "V.A.T.", "assets:CURRENT ASSETS:V.A.T.:purchase daybook"},
+    {"PDBSUMM", "BANK A/C 1", "assets:CURRENT ASSETS:BANK A/C 1:purchase daybook"},
+};
+
+// Every account's balance as hledger reports it: of its own postings
+// (flat), and with its sub-accounts' (tree).
+struct HledgerBalances {
+    std::map<std::string, long long> own, total;
+};
+
+HledgerBalances hledger_balances(const std::string& journal) {
+    return {hledger_balances(journal, "--flat"), hledger_balances(journal, "--tree")};
+}
+
+// The rows of an hledger report in CSV: the first field and the amount of the last.
+std::map<std::string, long long> report_rows(const std::string& command) {
+    const testing::CommandResult run = testing::run_command(command);
+    EXPECT_EQ(run.status, 0) << command << "\n" << run.out;
+    std::map<std::string, long long> rows;
+    for (const CsvRecord& row : parse_csv(run.out)) {
+        if (row.fields.size() >= 2 && !row.fields.back().empty()) rows[row.fields[0]] = hledger_pence(row.fields.back());
+    }
+    return rows;
+}
+
+long long sum_of(const std::map<std::string, long long>& rows, std::string_view prefix) {
+    long long total = 0;
+    for (const auto& [name, amount] : rows) {
+        if (name.starts_with(prefix)) total += amount;
+    }
+    return total;
+}
+
+// Each customer and supplier comes to the aged report, printed by the real
+// program, and the ledgers together to their control accounts, the
+// control account's own postings and its customers' or suppliers' making
+// its balance: the debtors and creditors count once.
+void expect_ledgers_come_to_the_aged_report(const std::string& demo, const HledgerBalances& balances) {
+    const AgedFigures debtors = aged_report_figures(demo, "CUSTNA", "CUSTCTRL", "STRAN");
+    const AgedFigures creditors = aged_report_figures(demo, "SUPPNA", "SUPPCTRL", "PTRAN");
+    ASSERT_EQ(debtors.by_name.size(), 4u);
+    ASSERT_EQ(creditors.by_name.size(), 3u);
+    EXPECT_GT(debtors.total, 0);
+    EXPECT_LT(creditors.total, 0);
+    const long long debtors_control = control_balance(demo, "SDBSUMM", "SDBSUMM.TAB", "FA");
+    const long long creditors_control = control_balance(demo, "PDBSUMM", "PDBSUMM.TAB", "GA");
+
+    for (const auto& [ledger, figures, control, balance] :
+         {std::tuple{'S', &debtors, kDebtorsControl, debtors_control},
+          std::tuple{'P', &creditors, kCreditorsControl, creditors_control}}) {
+        const std::string parent = std::string(control) + ":";
+        const PrintedAgedReport printed = real_aged_report(demo, ledger);
+        ASSERT_TRUE(printed.total.has_value()) << ledger;
+        EXPECT_EQ(*printed.total, figures->total) << ledger;
+        for (const auto& [number, amount] : printed.by_account) {
+            const std::string name = figures->name_of.at(number);
+            EXPECT_EQ(balances.own.count(parent + name) ? balances.own.at(parent + name) : 0, amount) << name;
+        }
+        long long nonzero = 0, sum = 0;
+        for (const auto& [name, amount] : figures->by_name) {
+            nonzero += amount != 0;
+            EXPECT_EQ(balances.own.count(parent + name) ? balances.own.at(parent + name) : 0, amount) << name;
+            sum += amount;
+        }
+        EXPECT_EQ(static_cast<long long>(printed.by_account.size()), nonzero) << "the report leaves out only zero balances";
+        EXPECT_EQ(sum, figures->total);
+        EXPECT_EQ(total_under(balances.own, std::string(control)), figures->total) << ledger;
+        EXPECT_EQ(balances.total.at(std::string(control)), balance) << ledger;
+        EXPECT_EQ(figures->total, balance) << "the ledger agrees with its control account";
+        EXPECT_EQ(balances.own.count(std::string(control)) ? balances.own.at(std::string(control)) : 0, 0)
+            << "what the control account holds beyond its ledger's accounts";
+    }
+}
+
+// Every nominal account is its trial balance figure, printed by the real
+// nominal print, and the debit and credit totals are its grand totals.
+void expect_nominal_accounts_come_to_the_trial_balance(const std::string& demo, const HledgerBalances& balances) {
+    for (const char* summary : {"SDBSUMM", "PDBSUMM"}) {
+        const TrialBalance trial = trial_balance(demo, summary);
+        const PrintedTrialBalance printed = real_trial_balance(demo, summary == std::string("SDBSUMM") ? 'S' : 'P');
+        ASSERT_TRUE(printed.debit.has_value()) << summary;
+        long long debit = 0, credit = 0;
+        std::set<std::string> placed;
+        for (const NominalPlace& place : kDemoNominal) {
+            if (place.summary != std::string(summary)) continue;
+            placed.insert(place.name);
+            ASSERT_TRUE(balances.total.count(place.account)) << place.account;
+            const long long amount = balances.total.at(place.account);
+            EXPECT_EQ(amount, trial.by_name.at(place.name)) << place.account;
+            EXPECT_EQ(printed.by_name.count(place.name) ? printed.by_name.at(place.name) : 0, amount) << place.account;
+            (amount > 0 ? debit : credit) += amount;
+        }
+        for (const auto& [name, amount] : trial.by_name) {
+            if (amount != 0) {
+                EXPECT_TRUE(placed.count(name)) << summary << " " << name << " is in the journal";
+            }
+        }
+        EXPECT_EQ(debit, pence(trial.debit)) << summary;
+        EXPECT_EQ(-credit, pence(trial.credit)) << summary;
+        EXPECT_EQ(*printed.debit, debit) << summary;
+        EXPECT_EQ(*printed.credit, -credit) << summary;
+        EXPECT_GT(debit, 0) << summary;
+    }
+    // Nothing outside the accounts named: every posting found its place.
+    for (const auto& [account, amount] : balances.own) {
+        const bool ledger = account.starts_with(std::string(kDebtorsControl) + ":") ||
+                            account.starts_with(std::string(kCreditorsControl) + ":");
+        const bool nominal = std::any_of(std::begin(kDemoNominal), std::end(kDemoNominal),
+                                         [&](const NominalPlace& p) { return p.account == account; });
+        EXPECT_TRUE(ledger || nominal) << account;
+    }
+}
+
+// hledger's income statement is the nominal analysis accounts of income
+// and expenses; its balance sheet balances once the year's profit is in.
+void expect_income_statement_and_balance_sheet(const std::string& demo, const std::string& journal) {
+    const std::string hledger = "hledger -f " + testing::shell_quote(journal);
+    const std::map<std::string, long long> statement = report_rows(hledger + " incomestatement --flat -O csv");
+    long long income = 0, expenses = 0;
+    for (const NominalPlace& place : kDemoNominal) {
+        const long long figure = trial_balance(demo, place.summary).by_name.at(place.name);
+        const std::string account = place.account;
+        if (account.starts_with("income:")) {
+            EXPECT_EQ(statement.at(account), -figure) << account << ": revenue shows as a positive figure";
+            income -= figure;
+        } else if (account.starts_with("expenses:")) {
+            EXPECT_EQ(statement.at(account), figure) << account;
+            expenses += figure;
+        } else {
+            EXPECT_EQ(statement.count(account), 0u) << account;
+        }
+    }
+    EXPECT_GT(income, 0);
+    EXPECT_GT(expenses, 0);
+    EXPECT_EQ(statement.at("Net:"), income - expenses);
+    EXPECT_EQ(sum_of(statement, "income:"), income);
+    EXPECT_EQ(sum_of(statement, "expenses:"), expenses);
+
+    // Assets less liabilities less equity is the profit of the income statement.
+    const std::map<std::string, long long> sheet = report_rows(hledger + " balancesheetequity --flat -O csv");
+    EXPECT_EQ(sheet.at("Net:"), income - expenses);
+    const long long assets = sum_of(sheet, "assets:"), liabilities = sum_of(sheet, "liabilities:"),
+                    equity = sum_of(sheet, "equity:");
+    EXPECT_EQ(assets - liabilities - equity, income - expenses);
+    EXPECT_EQ(sum_of(report_rows(hledger + " balancesheet --flat -O csv"), "liabilities:"), liabilities);
+}
+
+// ledger reads it strictly, every account declared, to the same balances.
+void expect_ledger_agrees(const std::string& journal, const HledgerBalances& balances) {
+    const testing::CommandResult run =
+        testing::run_command("ledger -f " + testing::shell_quote(journal) +
+                             " balance --strict --pedantic --flat --empty --no-total"
+                             " --balance-format '%(account)|%(display_total)\\n' 2>&1");
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::istringstream lines(run.out);
+    std::string line;
+    int accounts = 0;
+    while (std::getline(lines, line)) {
+        const std::size_t bar = line.rfind('|');
+        ASSERT_NE(bar, std::string::npos) << line;
+        const std::string account = line.substr(0, bar);
+        ASSERT_TRUE(balances.total.count(account)) << account;
+        EXPECT_EQ(hledger_pence(line.substr(bar + 1)), balances.total.at(account)) << account;
+        ++accounts;
+    }
+    EXPECT_GT(accounts, 10);
+}
+
+// ledger2beancount turns it into Beancount, which bean-check passes, with
+// the same debtors and creditors account by account.
+void expect_beancount_agrees(const std::string& journal, testing::TempFolder& folder,
+                             const HledgerBalances& balances) {
+    const std::string beancount = folder.file("books.beancount");
+    const testing::CommandResult converted = testing::run_command(
+        "ledger2beancount " + testing::shell_quote(journal) + " >" + testing::shell_quote(beancount) + " 2>&1");
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    const testing::CommandResult check = testing::run_command("bean-check " + testing::shell_quote(beancount) + " 2>&1");
+    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_EQ(check.out, "");
+
+    const testing::CommandResult query = testing::run_command(
+        "bean-query -f csv " + testing::shell_quote(beancount) +
+        " 'SELECT account, sum(number) AS total GROUP BY account ORDER BY account' 2>&1");
+    ASSERT_EQ(query.status, 0) << query.out;
+    std::map<std::string, long long> bean;
+    for (const CsvRecord& row : parse_csv(query.out)) {
+        if (row.fields.size() == 2 && row.fields[0] != "account") bean[trimmed(row.fields[0])] = hledger_pence(row.fields[1]);
+    }
+    int compared = 0;
+    for (const auto& [account, amount] : balances.own) {
+        if (!account.starts_with(kDebtorsControl) && !account.starts_with(kCreditorsControl)) continue;
+        const std::string name = beancount_form(account);
+        EXPECT_EQ(bean.count(name) ? bean.at(name) : 0, amount) << account << " as " << name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 9) << "the two control accounts, four customers and three suppliers";
+    EXPECT_EQ(sum_of(bean, beancount_form(kDebtorsControl)), balances.total.at(std::string(kDebtorsControl)));
+    EXPECT_EQ(sum_of(bean, beancount_form(kCreditorsControl)), balances.total.at(std::string(kCreditorsControl)));
+}
+
 // The company's journal passes hledger's checks, and its debtors,
-// creditors and nominal accounts come to the suite's own figures.
+// creditors and nominal accounts come to the suite's own figures in
+// hledger, ledger and Beancount alike.
 void expect_journal_adds_up(const std::string& demo, testing::TempFolder& folder) {
     std::string err;
     const testing::CommandResult exported = testing::run_tool("daybook-export", {"journal", demo}, &err);
@@ -214,86 +441,13 @@ void expect_journal_adds_up(const std::string& demo, testing::TempFolder& folder
                                                               " check --strict ordereddates 2>&1");
     EXPECT_EQ(check.status, 0) << check.out;
 
-    const std::map<std::string, long long> balances = hledger_balances(journal);
-    const AgedFigures debtors = aged_report_figures(demo, "CUSTNA", "CUSTCTRL", "STRAN");
-    const AgedFigures creditors = aged_report_figures(demo, "SUPPNA", "SUPPCTRL", "PTRAN");
-    ASSERT_EQ(debtors.by_name.size(), 4u);
-    ASSERT_EQ(creditors.by_name.size(), 3u);
-    EXPECT_GT(debtors.total, 0);
-    EXPECT_LT(creditors.total, 0);
-
-    // The real aged report prints the same figures, account by account and in total.
-    for (const auto& [ledger, figures, parent] :
-         {std::tuple{'S', &debtors, "assets:debtors:"}, std::tuple{'P', &creditors, "liabilities:creditors:"}}) {
-        const PrintedAgedReport printed = real_aged_report(demo, ledger);
-        ASSERT_TRUE(printed.total.has_value()) << ledger;
-        EXPECT_EQ(*printed.total, figures->total) << ledger;
-        EXPECT_EQ(*printed.total, total_under(balances, std::string(parent).substr(0, std::string(parent).size() - 1)));
-        for (const auto& [number, balance] : printed.by_account) {
-            const std::string name = figures->name_of.at(number);
-            EXPECT_EQ(balances.count(parent + name) ? balances.at(parent + name) : 0, balance) << name;
-        }
-        long long nonzero = 0;
-        for (const auto& [name, balance] : figures->by_name) nonzero += balance != 0;
-        EXPECT_EQ(static_cast<long long>(printed.by_account.size()), nonzero) << "the report leaves out only zero balances";
-    }
-
-    // Each customer's and supplier's balance is the aged report's.
-    for (const auto& [name, balance] : debtors.by_name)
-        EXPECT_EQ(balances.count("assets:debtors:" + name) ? balances.at("assets:debtors:" + name) : 0, balance) << name;
-    for (const auto& [name, balance] : creditors.by_name)
-        EXPECT_EQ(balances.count("liabilities:creditors:" + name) ? balances.at("liabilities:creditors:" + name) : 0,
-                  balance)
-            << name;
-
-    // The ledgers add up to their control accounts and the aged totals.
-    const long long debtors_control = control_balance(demo, "SDBSUMM", "SDBSUMM.TAB", "FA");
-    const long long creditors_control = control_balance(demo, "PDBSUMM", "PDBSUMM.TAB", "GA");
-    EXPECT_EQ(total_under(balances, "assets:debtors"), debtors_control);
-    EXPECT_EQ(total_under(balances, "assets:debtors"), debtors.total);
-    EXPECT_EQ(total_under(balances, "liabilities:creditors"), creditors_control);
-    EXPECT_EQ(total_under(balances, "liabilities:creditors"), creditors.total);
-    EXPECT_EQ(balances.at("nominal:sales:DEBTORS CONTROL"), debtors_control);
-    EXPECT_EQ(balances.at("nominal:purchase:CREDITORS CONTROL"), creditors_control);
-
-    // Every nominal account is its trial balance figure, and the debit and
-    // credit totals are the trial balance's grand totals.
-    for (const auto& [summary, parent] : {std::pair{"SDBSUMM", "nominal:sales"}, std::pair{"PDBSUMM", "nominal:purchase"}}) {
-        const TrialBalance trial = trial_balance(demo, summary);
-        long long debit = 0, credit = 0;
-        for (const auto& [account, amount] : balances) {
-            if (!account.starts_with(std::string(parent) + ":")) continue;
-            const std::string name = account.substr(std::string(parent).size() + 1);
-            ASSERT_TRUE(trial.by_name.count(name)) << account;
-            EXPECT_EQ(amount, trial.by_name.at(name)) << account;
-            (amount > 0 ? debit : credit) += amount;
-        }
-        for (const auto& [name, amount] : trial.by_name) {
-            if (amount != 0) {
-                EXPECT_TRUE(balances.count(std::string(parent) + ":" + name)) << name;
-            }
-        }
-        EXPECT_EQ(debit, pence(trial.debit)) << summary;
-        EXPECT_EQ(-credit, pence(trial.credit)) << summary;
-        EXPECT_GT(debit, 0) << summary;
-
-        // The real trial balance prints the same, line for line and in total.
-        const PrintedTrialBalance printed = real_trial_balance(demo, summary == std::string("SDBSUMM") ? 'S' : 'P');
-        ASSERT_TRUE(printed.debit.has_value()) << summary;
-        EXPECT_EQ(*printed.debit, debit) << summary;
-        EXPECT_EQ(*printed.credit, -credit) << summary;
-        long long nonzero = 0;
-        for (const auto& [account, amount] : balances) {
-            if (!account.starts_with(std::string(parent) + ":") || amount == 0) continue;
-            ++nonzero;
-            const std::string name = account.substr(std::string(parent).size() + 1);
-            EXPECT_EQ(printed.by_name.count(name) ? printed.by_name.at(name) : 0, amount) << account;
-        }
-        EXPECT_EQ(static_cast<long long>(printed.by_name.size()), nonzero) << summary;
-    }
-    // The contra accounts hold the ledgers' other side, and nothing is left over.
-    EXPECT_EQ(balances.count("equity:nominal difference"), 0u);
-    EXPECT_EQ(balances.at("equity:ledger contra:sales ledger"), -debtors.total);
+    const HledgerBalances balances = hledger_balances(journal);
+    expect_ledgers_come_to_the_aged_report(demo, balances);
+    expect_nominal_accounts_come_to_the_trial_balance(demo, balances);
+    expect_income_statement_and_balance_sheet(demo, journal);
+    expect_ledger_agrees(journal, balances);
+    expect_beancount_agrees(journal, folder, balances);
+    EXPECT_EQ(balances.own.count(std::string(kNominalDifference)), 0u);
 }
 
 // After its ledger entry, stock, invoicing, cash book, statements and

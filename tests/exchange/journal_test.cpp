@@ -4,10 +4,13 @@
 // reads it and every account comes to the figure the suite shows.
 #include <gtest/gtest.h>
 
+#include "exchange/account_roots.h"
 #include "exchange/company_books.h"
 #include "exchange/csv.h"
+#include "exchange/exchange_text.h"
 #include "exchange/journal.h"
 #include "store/fixed_text.h"
+#include "store/posting_table.h"
 #include "tests/exchange/exchange_fixture.h"
 #include "tests/support/company.h"
 
@@ -27,8 +30,49 @@ TEST(JournalNamesTest, NamesAreMendedForHledger) {
         {"CAF\x82 ROYAL                    ", "CAF\u00E9 ROYAL"},
         {"TAB\tIN NAME                   ", "TAB IN NAME"},
         {"                              ", ""},
+        {"\xAB PRICE LTD                  ", "1/2 PRICE LTD"},   // Beancount takes no "½" at the start of a name
+        {"\xA6" "BC: \xAB                       ", "aBC- \u00BD"},
     };
     for (const auto& c : cases) EXPECT_EQ(account_name_part(c.stored), c.part) << c.stored;
+}
+
+// Every account of the shipped posting tables stands under a root, its
+// own category deciding where its group holds both kinds.
+TEST(JournalRootsTest, EveryAccountOfTheShippedTablesIsPlaced) {
+    for (const auto& [ledger, file, count] : {std::tuple{'S', "SDBSUMM.TAB", 29}, std::tuple{'P', "PDBSUMM.TAB", 134}}) {
+        const PostingTable table = PostingTable::load(std::string(DAYBOOK_SOURCE_DIR) + "/install/" + file, count);
+        for (int account = 1; account <= count; ++account)
+            EXPECT_TRUE(root_of(ledger, table.account_code(account)).has_value()) << file << " " << account;
+    }
+    const struct {
+        char ledger;
+        std::string code;
+        std::optional<Root> root;
+    } cases[] = {
+        {'S', "AA", Root::kIncome},   {'S', "BC", Root::kIncome},      {'S', "CB", Root::kExpenses},
+        {'S', "ED", Root::kAssets},   {'S', "FA", Root::kAssets},      {'S', "FC", Root::kAssets},
+        {'S', "ZB", Root::kAssets},   {'P', "AC", Root::kIncome},      {'P', "BA", Root::kExpenses},
+        {'P', "FC", Root::kAssets},   {'P', "GA", Root::kLiabilities}, {'P', "LB", Root::kExpenses},
+        {'P', "LC", Root::kAssets},   {'P', "ZG", Root::kExpenses},    {'P', "ZB", Root::kAssets},
+        {'P', "L", std::nullopt},     {'P', "ZX", std::nullopt},       {'S', "GA", std::nullopt},
+        {'S', "", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(root_of(c.ledger, c.code), c.root) << c.ledger << " " << c.code;
+}
+
+// What ledger2beancount makes of a name, by which namesakes are found.
+TEST(JournalNamesTest, TheBeancountFormIsLedger2beancountsOwn) {
+    const struct {
+        std::string account, form;
+    } cases[] = {
+        {"assets:=SUM(A1-A9)", "Assets:XSUM-A1-A9-"},
+        {"assets:SMITH; JONES", "Assets:SMITH--JONES"},
+        {"equity:opening balances", "Equity:Opening-balances"},
+        {"assets:CAF\u00C9 ROYAL \u00A3", "Assets:CAF\u00C9-ROYAL--"},
+        {"assets:\u00E9COLE", "Assets:\u00C9COLE"},
+        {"assets:O'BRIEN, \"QUOTES\" & CO", "Assets:O-BRIEN---QUOTES----CO"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(beancount_form(c.account), c.form) << c.account;
 }
 
 TEST(JournalDatesTest, StoredDatesBecomeIsoDates) {
@@ -103,13 +147,16 @@ TEST_F(JournalOfWorkedBooks, HledgerReadsItAndEveryAccountComesToTheSuitesFigure
         testing::run_command("hledger -f " + testing::shell_quote(path) + " balance --flat -N -O csv 2>&1");
     std::map<std::string, std::string> balances;
     for (const CsvRecord& row : parse_csv(balance.out)) balances[row.fields.at(0)] = row.fields.at(1);
-    EXPECT_EQ(balances["assets:debtors:ACME- BUILDERS"], "\u00A3115.00") << balance.out;
-    EXPECT_EQ(balances["assets:debtors:SMITH & CO (2)"], "\u00A310.01");
-    EXPECT_EQ(balances["assets:debtors:SMITH & CO (3)"], "\u00A320.02");
-    EXPECT_EQ(balances["assets:debtors:OLD DEBTS LTD"], "\u00A3200.00");
-    EXPECT_EQ(balances["liabilities:creditors:TIMBER; ETC"], "\u00A3-100.00");
-    EXPECT_EQ(balances["nominal:sales:SALES 1"], "\u00A3464.03") << balance.out;
-    EXPECT_EQ(balances["nominal:sales:SALES 2"], "\u00A3-90.00");
+    EXPECT_EQ(balances["assets:CURRENT ASSETS:DEBTORS CONTROL:ACME- BUILDERS"], "\u00A3115.00") << balance.out;
+    EXPECT_EQ(balances["assets:CURRENT ASSETS:DEBTORS CONTROL:SMITH & CO (2)"], "\u00A310.01");
+    EXPECT_EQ(balances["assets:CURRENT ASSETS:DEBTORS CONTROL:SMITH & CO (3)"], "\u00A320.02");
+    EXPECT_EQ(balances["assets:CURRENT ASSETS:DEBTORS CONTROL:OLD DEBTS LTD"], "\u00A3200.00");
+    EXPECT_EQ(balances["liabilities:CURRENT LIABILITIES:CREDITORS CONTROL:TIMBER; ETC"], "\u00A3-100.00");
+    EXPECT_EQ(balances["income:INCOME:SALES 1"], "\u00A3464.03") << balance.out;
+    EXPECT_EQ(balances["income:INCOME:SALES 2"], "\u00A3-90.00");
+    // The control account holds what its ledger's accounts do not: here
+    // nothing was posted to it, so all of their balances stand against it.
+    EXPECT_EQ(balances["assets:CURRENT ASSETS:DEBTORS CONTROL"], "\u00A3-345.03");
     EXPECT_EQ(balances["equity:opening balances"], "\u00A3-464.03");
 
     // The part payment, the unallocated cash and the brought-forward balance
@@ -126,6 +173,82 @@ TEST_F(JournalOfWorkedBooks, HledgerReadsItAndEveryAccountComesToTheSuitesFigure
               "SDBSUMM account 2: current balance -90.00 but brought forward and postings make 0.00; the difference "
               "is put to equity:nominal difference");
     EXPECT_EQ(balances[std::string(kNominalDifference)], "\u00A390.00");
+}
+
+// Names a spreadsheet, hledger or Beancount would stumble on, amounts at
+// the edges, and a nominal account whose category no row of the journal's
+// table places.
+TEST(JournalOfAwkwardNames, BeancountTakesItWithTheSameBalances) {
+    Workstation ws;
+    Company company(ws, 20, 20);
+    const std::string names[] = {"O'BRIEN, \"QUOTES\" & CO", "SMITH; JONES", "SMITH, JONES", "A:B  TRADING #1",
+                                 "SMITH LTD", "SMITH LTD", "=SUM(A1:A9)", "\xAB PRICE LTD", "\xA6" "BC LTD",
+                                 "CAF\x90 ROYAL \x9c"};
+    int number = 0;
+    for (const std::string& name : names) {
+        ++number;
+        company.customer(number, name).invoice("I" + std::to_string(number), number % 2 ? 0.01 : 99999.99);
+    }
+    company.supplier(1, "O'BRIEN, \"QUOTES\" & CO").invoice("P1", 0.01);
+    // Sales account 29 (the contras) given a category the table has no row for.
+    std::string table = ws.folder.read("SDBSUMM.TAB");
+    const std::size_t last = table.rfind("\"ZB\"");
+    ASSERT_NE(last, std::string::npos);
+    table.replace(last, 4, "\"QQ\"");
+    ws.folder.write("SDBSUMM.TAB", table);
+    NominalAccount contras = testing::nominal_account(ws, "SDBSUMM", 29);
+    contras.balance_brought_forward = contras.current_balance = 5;
+    company.nominal_account("SDBSUMM", 29, contras);
+    company.start('S');
+
+    const Journal journal = build_journal(read_company_books(ws.drives), "1987-03-15");
+    ASSERT_EQ(journal.warnings.size(), 1u);
+    EXPECT_EQ(journal.warnings[0], "SDBSUMM account 29 CONTRAS TO PURCHASE LEDGER: its category \"QQ\" in SDBSUMM.TAB "
+                                   "is not one the journal places under a root; it stands under equity:not placed");
+    ws.folder.write("books.journal", journal.text);
+    const std::string path = testing::shell_quote(ws.folder.file("books.journal"));
+    const testing::CommandResult check = testing::run_command("hledger -f " + path + " check --strict ordereddates 2>&1");
+    EXPECT_EQ(check.status, 0) << check.out;
+    const testing::CommandResult strict =
+        testing::run_command("ledger -f " + path + " balance --strict --pedantic >/dev/null 2>&1");
+    EXPECT_EQ(strict.status, 0);
+
+    std::map<std::string, std::string> balances;
+    for (const CsvRecord& row : parse_csv(testing::run_command("hledger -f " + path + " balance --flat -N -O csv").out))
+        balances[row.fields.at(0)] = row.fields.at(1);
+    const std::string debtors = "assets:CURRENT ASSETS:DEBTORS CONTROL:";
+    for (const auto& [name, amount] :
+         {std::pair{"O'BRIEN, \"QUOTES\" & CO", "\u00A30.01"}, {"SMITH; JONES (2)", "\u00A399999.99"},
+          {"SMITH, JONES (3)", "\u00A30.01"}, {"A-B TRADING #1", "\u00A399999.99"}, {"SMITH LTD (5)", "\u00A30.01"},
+          {"SMITH LTD (6)", "\u00A399999.99"}, {"=SUM(A1-A9)", "\u00A30.01"}, {"1/2 PRICE LTD", "\u00A399999.99"},
+          {"aBC LTD", "\u00A30.01"}, {"CAF\u00C9 ROYAL \u00A3", "\u00A399999.99"}}) {
+        EXPECT_EQ(balances[debtors + name], amount) << name << "\n" << journal.text;
+    }
+    EXPECT_EQ(balances["equity:not placed:CONTRAS TO PURCHASE LEDGER"], "\u00A35.00");
+
+    // Beancount: every account valid once ledger2beancount has capitalised
+    // it, each one apart (SMITH; JONES and SMITH, JONES are both
+    // SMITH--JONES there but for their numbers), each to the same balance.
+    const std::string beancount = ws.folder.file("books.beancount");
+    const testing::CommandResult converted =
+        testing::run_command("ledger2beancount " + path + " >" + testing::shell_quote(beancount) + " 2>/dev/null");
+    ASSERT_EQ(converted.status, 0);
+    const testing::CommandResult bean = testing::run_command("bean-check " + testing::shell_quote(beancount) + " 2>&1");
+    EXPECT_EQ(bean.status, 0) << bean.out;
+    const testing::CommandResult query =
+        testing::run_command("bean-query -f csv " + testing::shell_quote(beancount) +
+                             " 'SELECT account, sum(number) AS total GROUP BY account' 2>&1");
+    std::map<std::string, std::string> bean_balances;
+    for (const CsvRecord& row : parse_csv(query.out)) bean_balances[trimmed(row.fields.at(0))] = trimmed(row.fields.back());
+    int compared = 0;
+    for (const auto& [account, amount] : balances) {
+        if (amount == "0" || account == "account") continue;
+        std::string pounds = amount;
+        pounds.erase(pounds.find("\u00A3"), std::string("\u00A3").size());
+        EXPECT_EQ(bean_balances[beancount_form(account)], pounds) << account;
+        ++compared;
+    }
+    EXPECT_GE(compared, 13);
 }
 
 }  // namespace

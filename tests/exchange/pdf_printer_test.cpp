@@ -13,98 +13,7 @@
 namespace daybook {
 namespace {
 
-std::string trim_right(std::string text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
-    return text;
-}
-
-// Pages of text: split at form feeds, lines without their trailing blanks,
-// trailing empty lines and empty pages dropped.
-std::vector<std::vector<std::string>> text_pages(const std::string& text) {
-    std::vector<std::vector<std::string>> pages(1);
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::size_t feed;
-        while ((feed = line.find('\f')) != std::string::npos) {
-            pages.back().push_back(trim_right(line.substr(0, feed)));
-            pages.emplace_back();
-            line = line.substr(feed + 1);
-        }
-        pages.back().push_back(trim_right(line));
-    }
-    std::vector<std::vector<std::string>> kept;
-    for (auto& page : pages) {
-        while (!page.empty() && page.back().empty()) page.pop_back();
-        if (!page.empty()) kept.push_back(page);
-    }
-    return kept;
-}
-
-std::string html_text(std::string text) {
-    const std::pair<std::string, std::string> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                                                            {"&apos;", "'"}, {"&amp;", "&"}};
-    for (const auto& [entity, character] : entities) {
-        for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += character.size())
-            text.replace(at, entity.size(), character);
-    }
-    return text;
-}
-
-double attribute(const std::string& tag, const std::string& name) {
-    const std::size_t at = tag.find(name + "=\"");
-    return std::stod(tag.substr(at + name.size() + 2));
-}
-
-// The document's pages as pdftotext finds its words (-bbox: each word with
-// its box), every word put back at the line and column its box stands at:
-// Courier at 10 points is 6 points a column from the margin of 54 points,
-// and a line is 12 points from the baseline of the first, 34 points below
-// the top. Then as text_pages has them.
-std::vector<std::vector<std::string>> pdf_pages(const std::string& path) {
-    const testing::CommandResult boxes = testing::run_command("pdftotext -bbox " + testing::shell_quote(path) + " -");
-    EXPECT_EQ(boxes.status, 0);
-    std::string text;
-    std::vector<std::vector<std::string>> lines;
-    bool first = true;
-    const auto end_page = [&] {
-        if (!first) text += "\f";
-        first = false;
-        for (const std::vector<std::string>& cells : lines) {
-            for (const std::string& cell : cells) text += cell;
-            text += "\n";
-        }
-        lines.clear();
-    };
-    std::istringstream in(boxes.out);
-    std::string row;
-    while (std::getline(in, row)) {
-        if (row.find("<page ") != std::string::npos) {
-            end_page();
-        } else if (const std::size_t at = row.find("<word "); at != std::string::npos) {
-            const std::size_t close = row.find('>', at);
-            const std::string tag = row.substr(at, close - at);
-            const std::string word = html_text(row.substr(close + 1, row.find("</word>") - close - 1));
-            const long column = std::lround((attribute(tag, "xMin") - 54.0) / 6.0);
-            const long line = std::lround((attribute(tag, "yMax") - 34.0) / 12.0);
-            EXPECT_GE(column, 0) << row;
-            if (static_cast<long>(lines.size()) <= line) lines.resize(static_cast<std::size_t>(line) + 1);
-            // Columns count characters, one cell each however many bytes its UTF-8 takes.
-            std::vector<std::string>& cells = lines[static_cast<std::size_t>(line)];
-            std::size_t cell = static_cast<std::size_t>(column);
-            for (std::size_t byte = 0; byte < word.size(); ++cell) {
-                std::size_t length = 1;
-                while (byte + length < word.size() && (static_cast<unsigned char>(word[byte + length]) & 0xC0) == 0x80)
-                    ++length;
-                if (cells.size() <= cell) cells.resize(cell + 1, " ");
-                cells[cell] = word.substr(byte, length);
-                byte += length;
-            }
-        }
-    }
-    end_page();
-    return text_pages(text);
-}
+using testing::pdf_pages;
 
 TEST(PdfPrinterTest, FormFeedsAndThePageLengthBreakPagesAndControlBytesAreDropped) {
     testing::TempFolder folder;
@@ -154,27 +63,20 @@ TEST(PdfPrinterTest, TheSettingNamesTheFileAndMaybeThePageLength) {
 TEST(PdfPrinterTest, APrintedAccountListReadsBackPageForPageAsThePlainPrinterOutput) {
     testing::TempFolder folder;
     const std::string demo = folder.file("demo");
-    testing::make_demo_company(demo);
-    folder.write("demo/PRINTERS.DRV", "1\r\n\"PAGE PRINTER\",\"12\",\"0\",\"0\",\"0\",\"0\",\"P\"\r\n");
+    testing::make_demo_company_on_a_page_printer(demo);
     std::string rows = "name,address_1,post_code,credit_limit\r\n";
     for (int i = 1; i <= 130; ++i) rows += "CUSTOMER " + std::to_string(i) + " \u00A3,HIGH STREET,AB1 2CD,100.00\r\n";
     folder.write("many.csv", rows);
     std::string err;
     ASSERT_EQ(testing::run_tool("daybook-import", {"customers", folder.file("many.csv"), demo}, &err).status, 0) << err;
-    std::filesystem::remove(demo + "/printer.txt");
 
-    const std::string run = "cd " + testing::shell_quote(demo) + " && printf '1\\r1\\r\\r\\rQQ\\r' | ";
-    const std::string list = " " + testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
-                             " --date 221226 --ledger S LDG14 >/dev/null 2>&1";
-    testing::run_command(run + "DAYBOOK_PRINTER=" + testing::shell_quote("pdf:" + demo + "/list.pdf") + list);
-    testing::run_command(run + list);
+    testing::run_printing(demo, 'S', "LDG14", "1\\r1\\r\\r\\rQQ\\r", "pdf:" + demo + "/list.pdf");
+    testing::run_printing(demo, 'S', "LDG14", "1\\r1\\r\\r\\rQQ\\r");
     ASSERT_TRUE(std::filesystem::exists(demo + "/list.pdf"));
 
     // The plain output, its CP437 pound sign in UTF-8, split at its form feeds.
-    std::string plain;
-    for (unsigned char c : folder.read("demo/printer.txt")) plain += c == 0x9c ? std::string("\u00A3") : std::string(1, static_cast<char>(c));
-    ASSERT_NE(plain.find('\f'), std::string::npos);
-    const std::vector<std::vector<std::string>> expected = text_pages(plain);
+    ASSERT_NE(folder.read("demo/printer.txt").find('\f'), std::string::npos);
+    const std::vector<std::vector<std::string>> expected = testing::printed_pages(demo);
     ASSERT_EQ(expected.size(), 2u);
     EXPECT_EQ(expected[0].size(), 57u) << "6 heading lines, an empty line, 50 accounts";
 
@@ -190,20 +92,14 @@ TEST(PdfPrinterTest, APrintedAccountListReadsBackPageForPageAsThePlainPrinterOut
 TEST(PdfPrinterTest, AStatementRunReadsBackPageForPageAsThePlainPrinterOutput) {
     testing::TempFolder folder;
     const std::string demo = folder.file("demo");
-    testing::make_demo_company(demo);
-    folder.write("demo/PRINTERS.DRV", "1\r\n\"PAGE PRINTER\",\"12\",\"0\",\"0\",\"0\",\"0\",\"P\"\r\n");
-    std::filesystem::remove(demo + "/printer.txt");
+    testing::make_demo_company_on_a_page_printer(demo);
 
-    const std::string run = "cd " + testing::shell_quote(demo) + " && printf '\\rN\\r\\r\\r2\\r\\r\\rE\\rE\\r' | ";
-    const std::string statements = " " + testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") +
-                                   " --date 221226 --ledger S statements >/dev/null 2>&1";
-    testing::run_command(run + "DAYBOOK_PRINTER=" + testing::shell_quote("pdf:" + demo + "/statements.pdf") + statements);
-    testing::run_command(run + statements);
+    const std::string keys = "\\rN\\r\\r\\r2\\r\\r\\rE\\rE\\r";
+    testing::run_printing(demo, 'S', "statements", keys, "pdf:" + demo + "/statements.pdf");
+    testing::run_printing(demo, 'S', "statements", keys);
     ASSERT_TRUE(std::filesystem::exists(demo + "/statements.pdf"));
 
-    std::string plain;
-    for (unsigned char c : folder.read("demo/printer.txt")) plain += c == 0x9c ? std::string("\u00A3") : std::string(1, static_cast<char>(c));
-    const std::vector<std::vector<std::string>> expected = text_pages(plain);
+    const std::vector<std::vector<std::string>> expected = testing::printed_pages(demo);
     ASSERT_GE(expected.size(), 2u) << "a statement for each customer in debit";
     const std::vector<std::vector<std::string>> pages = pdf_pages(demo + "/statements.pdf");
     ASSERT_EQ(pages.size(), expected.size());

@@ -46,6 +46,16 @@ TEST_F(ScreenFunctions, ClearBelowBlanksTheRestOfTheScreenOnly) {
     EXPECT_EQ(ws.screen.cursor_column(), 41);
 }
 
+// A field read from past the end of a file is NUL bytes, which a terminal
+// drops, pulling the rest of the line left: every program's text reaches
+// the terminal with blanks in their place, the columns where they belong.
+TEST_F(ScreenFunctions, NulBytesOfATextShowAsBlanksInTheirColumns) {
+    console->print_at(11, 20, std::string("OE0991/") + std::string(12, '\0') + "     1.00");
+    EXPECT_EQ(ws.screen.text(11, 20, 28), "OE0991/                 1.00");
+    EXPECT_EQ(ws.screen.text(11, 39, 9), "     1.00");
+    EXPECT_EQ(ws.terminal.output().find('\0'), std::string::npos);
+}
+
 TEST_F(ScreenFunctions, HeadingShowsCompanyDateVersionAndCentredTitle) {
     struct Case {
         std::string title;

@@ -416,6 +416,34 @@ TEST_F(InvoiceProductionTest, EnterAtAStockLinesVatCodeTakesTheItemsOwnCode) {
     EXPECT_DOUBLE_EQ(vat_record(ws).outputs[1], 7.98);
 }
 
+// The VAT code Enter will take stands in the field while it is asked: a
+// stock item's own, 1 for a non-stock line, and again after a refused code.
+TEST_F(InvoiceProductionTest, TheVatCodeFieldShowsTheCodeEnterTakes) {
+    struct Shown {
+        const char* line_keys;   // up to the VAT code
+        const char* code;
+    };
+    trading.start();
+    for (const Shown& shown : {Shown{"S3{Enter}{Enter}{Enter}", "2"}, Shown{"1{Enter}FREIGHT{Enter}10.00{Enter}", "1"},
+                               Shown{"S3{Enter}{Enter}{Enter}7{Enter}", "2"}}) {
+        SCOPED_TRACE(shown.line_keys);
+        ws.type(kWarning + CROWN + shown.line_keys);
+        EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+        EXPECT_EQ(ws.screen.text(14, 49, 1), shown.code);
+        EXPECT_EQ(ws.screen.cursor_column(), 49);
+    }
+}
+
+// A group the table does not have is refused, and the account's own terms,
+// which Enter takes, are shown again in its place.
+TEST_F(InvoiceProductionTest, ARefusedDiscountLeavesTheAccountsTermsShown) {
+    trading.start();
+    ws.type(kWarning + "{Enter}1{Enter}{Enter}{Enter}Z{Enter}");
+    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+    EXPECT_EQ(ws.screen.text(9, 22, 23), "A 2.5% - 30 DAY SETLMT ");
+    EXPECT_EQ(ws.screen.bells(), 1);
+}
+
 TEST_F(InvoiceProductionTest, ADeliveryAddressCopiedFromAnotherAccountIsPrinted) {
     trading.start();
     ws.type(kWarning + "{Enter}1{Enter}{Enter}{Enter}0{Enter}Y{Enter}1{Enter}4{Enter}4{Enter}DOCK GATE 2{Enter}E{Enter}" +

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "framework/money.h"
 #include "invoicing/stock_relay.h"
 #include "menus/ldgmain.h"
 #include "platform/host_file.h"
@@ -95,6 +96,17 @@ TEST_F(StockMaintenanceTest, AmendKeepsWhatEnterKeepsAndEveryCarriedByte) {
     EXPECT_EQ(item.item_vat_code, '1');
     EXPECT_EQ(carried_bytes(after), carried_bytes(before));
     EXPECT_EQ(after.substr(115, 13), "KEEP THESE 13");
+}
+
+// Enter keeps the value a field shows: after a refused answer the field
+// shows that value again, not the answer refused.
+TEST_F(StockMaintenanceTest, ARefusedAmendmentGivesWayToTheValueEnterKeeps) {
+    const std::string price = format_money(stock_item(ws, 4).selling_price);
+    run_until_keys_run_out("2{Enter}S1{Enter}{Enter}{Enter}ABC{Enter}");
+    EXPECT_EQ(ws.screen.text(11, 24, 10), price);
+    EXPECT_EQ(ws.screen.bells(), 1);
+    run_until_keys_run_out("2{Enter}S1{Enter}{Enter}{Enter}{Enter}9{Enter}");
+    EXPECT_EQ(ws.screen.text(12, 24, 2), "1 ") << "the VAT code";
 }
 
 TEST_F(StockMaintenanceTest, TheItemLabelsStayAndTheOutcomeShowsWhileTheNextCodeIsAsked) {

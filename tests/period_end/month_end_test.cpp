@@ -5,6 +5,7 @@
 // and the next ledger entry after it all.
 #include <gtest/gtest.h>
 
+#include "platform/cp437.h"
 #include "platform/run_time_error.h"
 #include "store/company_check.h"
 #include "tests/period_end/period_end_books.h"
@@ -270,6 +271,26 @@ INSTANTIATE_TEST_SUITE_P(MonthEnd, MonthEndRefusals,
                              for (char c : std::string(info.param.what)) name += std::isalnum(c) ? c : '_';
                              return name;
                          });
+
+// "PLEASE WAIT" stands in reverse video on row 18 while the new file is
+// taken in, and is gone before the exit's text takes the row.
+TEST_F(MonthEndTest, PleaseWaitIsTakenOffBeforeTheExitIsShown) {
+    open_item_sales_books(company, ws);
+    ws.type(month_end_keys());
+    ASSERT_EQ(ws.run("month_end"), "LDGMAIN");
+    const std::string& output = ws.terminal.output();
+    const std::size_t exit_text = output.find("Press any key to return to the menu.");
+    ASSERT_NE(exit_text, std::string::npos);
+    ASSERT_LT(output.find("PLEASE WAIT"), exit_text);
+    EmulatedScreen before_exit;
+    before_exit.feed(cp437_to_utf8(output.substr(0, exit_text)));
+    EXPECT_EQ(before_exit.text(16, 10, 29), "Month-End processing complete");
+    EXPECT_EQ(before_exit.text(18, 34, 11), std::string(11, ' '));
+    for (int column = 1; column <= 80; ++column) {
+        EXPECT_FALSE(before_exit.reverse(18, column)) << column;
+        EXPECT_FALSE(ws.screen.reverse(18, column)) << column;
+    }
+}
 
 TEST_F(MonthEndTest, NoAtEitherQuestionLeavesEveryFileAsItWas) {
     open_item_sales_books(company, ws);

@@ -129,6 +129,28 @@ TEST_F(Enquiry, ABalanceForwardLedgerShowsTheBalanceAfterEachItem) {
     EXPECT_EQ(ws.screen.text(12, 67, 10), "    150.00");
 }
 
+// A balance-forward ledger never keeps the account balance field: what the
+// account owes is its aged total, brought forward balance included, with
+// or without items.
+TEST_F(Enquiry, ABalanceForwardLedgerShowsWhatTheAccountOwesAsItsCurrentBalance) {
+    company.settings("2=B");
+    accounts('S');
+    AccountBalance brought_forward = account_balance(ws, 'S', 7);
+    brought_forward.balance_brought_forward = 126;
+    brought_forward.one_month = 126;
+    company.account('S', 7).balance(brought_forward).invoice("INV001", 150);
+    brought_forward = account_balance(ws, 'S', 8);
+    brought_forward.balance_brought_forward = -20;
+    brought_forward.three_months_plus = -20;
+    company.account('S', 8).balance(brought_forward);
+    ASSERT_EQ(account_balance(ws, 'S', 7).account_balance, 0);
+    start('S');
+    run_to("7{Enter}");
+    EXPECT_EQ(ws.screen.text(7, 1, 37), "Current balance :    276.00  Cr Lim :");
+    run_to("8{Enter}");
+    EXPECT_EQ(ws.screen.text(7, 1, 37), "Current balance :     20.00 CCr Lim :") << "in credit, no items";
+}
+
 TEST_F(Enquiry, ThePurchaseLedgerMarksOnlyDebitsAndShowsItsInvoiceNumbersWithPtran2) {
     accounts('P');
     Account seventh = company.account('P', 7);

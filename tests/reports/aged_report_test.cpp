@@ -356,11 +356,26 @@ TEST_P(AgedRefusals, RingTheBellAndAskAgainInPlace) {
 INSTANTIATE_TEST_SUITE_P(
     AgedReport, AgedRefusals,
     ::testing::Values(AgedRefusal{"a category that is not a letter", "{Enter}1{Enter}", 12, 60},
+                      AgedRefusal{"a lower-case category, which no account has", "{Enter}a{Enter}", 12, 60},
                       AgedRefusal{"a minimum above 900000", "{Enter}{Enter}900000.01{Enter}", 14, 60},
                       AgedRefusal{"a negative minimum", "{Enter}{Enter}-5{Enter}", 14, 60},
                       AgedRefusal{"a minimum with one decimal", "{Enter}{Enter}12.5{Enter}", 14, 60},
                       AgedRefusal{"a confirmation other than Y or N", "{Enter}{Enter}{Enter}X{Enter}", 10, 53}),
     NamedByWhat{});
+
+// "C" goes back a question and leaves nothing of itself on the screen.
+TEST_F(AgedReportRun, GoingBackLeavesNoTypedCBehind) {
+    company.customer(1, "ACME").balance(aged_balance(10, 0, 0, 0));
+    company.start('S');
+    ws.type("N{Enter}C{Enter}");
+    EXPECT_THROW(ws.run("aged_report"), InputEnded);
+    EXPECT_EQ(ws.screen.row(12), "                   Select a CATEGORY (CR - for ALL)      -");
+    EXPECT_EQ(ws.screen.cursor_row(), 10) << "the telephone question again";
+    ws.type("N{Enter}A{Enter}C{Enter}");
+    EXPECT_THROW(ws.run("aged_report"), InputEnded);
+    EXPECT_EQ(ws.screen.row(14), "                   Enter MINIMUM balance level           -");
+    EXPECT_EQ(ws.screen.cursor_row(), 12) << "the category again";
+}
 
 TEST_F(AgedReportRun, TheHighestMinimumIsAcceptedAndShownFormatted) {
     company.customer(1, "ACME").balance(aged_balance(900000, 0, 0, 0));

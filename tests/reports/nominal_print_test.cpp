@@ -288,7 +288,9 @@ TEST_F(NominalPrint, EnterPrintsTheNextSheetAndWrapsAfterTheLastAccount) {
     }
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "28", "29", "1"}));
     EXPECT_TRUE(output_contains(ws, "\x1b[12;40H 29")) << "the number stepped to shows at column 40";
-    EXPECT_TRUE(output_contains(ws, "\x1b[12;40H 1"));
+    // And it stays there, none of 29 left beside it, while the next option is asked.
+    EXPECT_EQ(ws.screen.text(12, 28, 17), "Enter Option 1   ");
+    EXPECT_EQ(ws.screen.cursor_column(), 41);
 }
 
 // Enter follows the sheets asked for by number (or by Enter), not the last

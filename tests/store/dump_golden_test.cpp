@@ -1,7 +1,9 @@
 // daybook-dump on a file of every layout filled with scrambled bytes: every
 // field of every record kind, decoded from bytes no codec would write, must
-// come out exactly as in the reference dump kept beside this test. A change
-// to a layout table or to the dump shows here as a changed line.
+// come out exactly as in the reference dumps kept beside this test, the
+// raw form (--raw: the stored bytes and values) in dump_golden/ and the
+// readable form (UTF-8 texts, money in pence) in dump_golden/readable/. A
+// change to a layout table or to the dump shows here as a changed line.
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -41,27 +43,36 @@ constexpr GoldenFile kBinaryFiles[] = {
     {"PDBTRANS", 32}, {"NOMTRANS", 32}, {"VAT", 256},      {"STOCK", 128},    {"DISCTABL", 140},
 };
 
-// The reference dump of the file, "" when it is missing.
-std::string golden(const std::string& name) {
-    std::ifstream in(std::string(DAYBOOK_SOURCE_DIR) + "/tests/store/dump_golden/" + name + ".jsonl", std::ios::binary);
+// The reference dump of the file in a form's folder, "" when it is missing.
+std::string golden(const std::string& form_folder, const std::string& name) {
+    std::ifstream in(std::string(DAYBOOK_SOURCE_DIR) + "/tests/store/" + form_folder + name + ".jsonl", std::ios::binary);
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
 }
 
-std::string dump(const std::string& path) {
-    return testing::run_command(std::string(DAYBOOK_BIN_DIR) + "/daybook-dump " + testing::shell_quote(path)).out;
+struct Form {
+    const char* option;   // the tool's option for it
+    const char* folder;   // where its reference dumps are
+};
+constexpr Form kForms[] = {{" --raw", "dump_golden/"}, {"", "dump_golden/readable/"}};
+
+std::string dump(const std::string& path, const Form& form) {
+    return testing::run_command(std::string(DAYBOOK_BIN_DIR) + "/daybook-dump " + testing::shell_quote(path) + form.option)
+        .out;
 }
 
 TEST(DumpGolden, EveryBinaryLayoutDecodesScrambledBytesAsBefore) {
     testing::TempFolder folder;
     std::uint32_t seed = 1;
-    for (const GoldenFile& file : kBinaryFiles) {
-        SCOPED_TRACE(file.name);
-        folder.write(file.name, scrambled_bytes(4 * file.record_length, seed++));
-        const std::string expected = golden(file.name);
-        ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(dump(folder.file(file.name)), expected);
+    for (const GoldenFile& file : kBinaryFiles) folder.write(file.name, scrambled_bytes(4 * file.record_length, seed++));
+    for (const Form& form : kForms) {
+        for (const GoldenFile& file : kBinaryFiles) {
+            SCOPED_TRACE(std::string(form.folder) + file.name);
+            const std::string expected = golden(form.folder, file.name);
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(dump(folder.file(file.name), form), expected);
+        }
     }
 }
 
@@ -71,9 +82,10 @@ TEST(DumpGolden, TextFilesLineByLine) {
     folder.write("UNITS", "EACH\r\nDOZ\r\n1000 SHEET\r\nUNUSED\r\n");
     for (const char* name : {"STATUS", "UNITS"}) {
         SCOPED_TRACE(name);
-        const std::string expected = golden(name);
+        const std::string expected = golden(kForms[0].folder, name);
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(dump(folder.file(name)), expected);
+        EXPECT_EQ(dump(folder.file(name), kForms[0]), expected);
+        EXPECT_EQ(dump(folder.file(name), kForms[1]), expected) << "plain ASCII reads the same in both forms";
     }
 }
 

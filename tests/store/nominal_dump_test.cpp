@@ -12,6 +12,8 @@
 
 #include "tests/support/shell_command.h"
 
+#include "platform/drives.h"
+#include "store/file_access.h"
 #include "store/nominal_posting.h"
 #include "store/stock_records.h"
 #include "store/vat_record.h"
@@ -37,6 +39,24 @@ TEST(JsonFields, NumbersAreTheShortestTextThatReadsBack) {
                           Case{1e-7, "1e-07"}, Case{1e21, "1e+21"}, Case{123456789.01, "123456789.01"}}) {
         EXPECT_EQ(JsonFields().number("n", c.value).str(), "{\"n\":" + std::string(c.text) + "}");
     }
+}
+
+TEST(JsonFields, TheReadableFormHasUtf8TextsAndMoneyInPence) {
+    const std::string raw = std::string("CAF\x90 \x9c\"") + std::string(1, '\0') + "\x7F";
+    EXPECT_EQ(JsonFields(DumpForm::kReadable).text("t", raw).str(), "{\"t\":\"CAF\u00C9 \u00A3\\\"\\u0000\\u007F\"}");
+    struct Case {
+        double value;
+        std::string_view text;
+    };
+    // The suite's rounding (0.004 added, then cut after the pence); beyond
+    // the ten characters of its reports, to the nearest penny.
+    for (const Case& c : {Case{-16851.329999999998, "-16851.33"}, Case{0, "0.00"}, Case{0.125, "0.12"},
+                          Case{0.006, "0.01"}, Case{-0.001, "0.00"}, Case{1000, "1000.00"}, Case{-3743.7200000000003, "-3743.72"},
+                          Case{9999999.99, "9999999.99"}, Case{37262951.82963038, "37262951.83"}, Case{1e9, "1000000000.00"}}) {
+        EXPECT_EQ(JsonFields(DumpForm::kReadable).amount("m", c.value).str(), "{\"m\":" + std::string(c.text) + "}");
+    }
+    // The raw form keeps the stored value.
+    EXPECT_EQ(JsonFields().amount("m", -16851.329999999998).str(), "{\"m\":-16851.329999999998}");
 }
 
 TEST(JsonFields, FieldsInTheOrderAdded) {
@@ -70,9 +90,10 @@ struct ToolRun {
 
 class DumpToolTest : public ::testing::Test {
 protected:
-    ToolRun dump(const std::string& arguments) {
-        const std::string command =
-            std::string(DAYBOOK_BIN_DIR) + "/daybook-dump " + arguments + " 2>" + folder.file("stderr.txt");
+    // The tool on the arguments; `form` "--raw" for the stored bytes and values.
+    ToolRun dump(const std::string& arguments, const std::string& form = "--raw") {
+        const std::string command = std::string(DAYBOOK_BIN_DIR) + "/daybook-dump " + arguments + " " + form + " 2>" +
+                                    folder.file("stderr.txt");
         ToolRun run;
         const testing::CommandResult result = testing::run_command(command);
         run.out = result.out;
@@ -126,6 +147,29 @@ TEST_F(DumpToolTest, ShowsNominalAccountsAndPostings) {
         R"("balance_after":-117.5,"filler":"2020","previous":0,"next":0})",
     };
     EXPECT_EQ(postings.lines, expected_postings);
+}
+
+TEST_F(DumpToolTest, ByDefaultNamesAreUtf8AndMoneyIsInPence) {
+    Drives drives(folder.path());
+    FileAccess files(drives);
+    files.create(1, "SDBSUMM", kNominalAccountRecordLength);
+    NominalAccount cafe = NominalAccount::created("CAF\x90 ROYAL \x9c");
+    cafe.current_balance = -16851.329999999998;
+    cafe.balance_brought_forward = 0.1 + 0.2;
+    files.write(1, 1, cafe.encode());
+    files.close_all();
+
+    const ToolRun readable = dump(folder.file("SDBSUMM"), "");
+    EXPECT_EQ(readable.status, 0) << readable.err;
+    EXPECT_EQ(readable.lines, std::vector<std::string>{
+                                  "{\"record\":1,\"name\":\"CAF\u00C9 ROYAL \u00A3" + std::string(18, ' ') + "\",\"balance_brought_forward\":0.30,"
+                                  "\"current_balance\":-16851.33,\"first_transaction\":0,\"last_transaction\":0,"
+                                  "\"spare_single\":\"00000000\",\"spare_text\":\"" + hex_blanks(10) + "\"}"});
+    const ToolRun raw = dump(folder.file("SDBSUMM"));
+    ASSERT_EQ(raw.lines.size(), 1u);
+    EXPECT_TRUE(raw.lines[0].starts_with(R"({"record":1,"name":"CAF\u0090 ROYAL \u009C)" + std::string(18, ' ') + R"(",)"
+                                         R"("balance_brought_forward":0.30000000000000004,"current_balance":-16851.329999999998,)"))
+        << raw.lines[0];
 }
 
 TEST_F(DumpToolTest, OneRecordOnRequestAndTheSameBytesEveryTime) {

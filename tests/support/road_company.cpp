@@ -28,7 +28,7 @@ std::string read_file(const std::string& path) {
 }
 
 std::string dump_record(const TempFolder& folder, const std::string& file, long record) {
-    return run_command(built("daybook-dump") + " " + folder.file(file) + " --record " + std::to_string(record)).out;
+    return run_command(built("daybook-dump") + " " + folder.file(file) + " --record " + std::to_string(record) + " --raw").out;
 }
 
 void add_road_invoice(const TempFolder& folder, int account, const std::string& reference, double amount,

@@ -31,7 +31,7 @@ void add_road_invoice(const TempFolder& folder, int account, const std::string& 
 // A built program or tool, by name: its path in the build's bin folder.
 std::string built(std::string_view program);
 std::string read_file(const std::string& path);
-// One record of a data file as daybook-dump shows it.
+// One record of a data file as daybook-dump --raw shows it: every number as stored.
 std::string dump_record(const TempFolder& folder, const std::string& file, long record);
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
