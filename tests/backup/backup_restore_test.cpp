@@ -8,13 +8,20 @@
 // written leaves no archive.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "backup/company_backup.h"
 #include "backup/tar_gz.h"
 #include "platform/host_file.h"
+#include "store/account_records.h"
 #include "store/company_check.h"
+#include "store/file_access.h"
 #include "tests/backup/backup_fixture.h"
 #include "tests/support/road_company.h"
 #include "tests/support/shell_command.h"
@@ -166,7 +173,9 @@ TEST_F(BackupRestore, AnArchiveDamagedInAnyWayIsRefusedAndNothingIsLeftBehind) {
         std::string archive;
         const char* said;
     } cases[] = {
-        {"a flipped byte", [&] { std::string b = bytes; b[b.size() / 2] ^= 0x20; return b; }(), "damaged or cut"},
+        // Caught by the compression's own check or, where the stream still
+        // inflates, by a file's SHA-256: "damaged" either way.
+        {"a flipped byte", [&] { std::string b = bytes; b[b.size() / 2] ^= 0x20; return b; }(), "damaged"},
         {"cut in half", bytes.substr(0, bytes.size() / 2), "damaged or cut"},
         {"its last bytes cut", bytes.substr(0, bytes.size() - 4), "damaged or cut"},
         {"a member missing", repacked(archive, [](std::vector<TarMember>& m) { std::erase_if(m, [](const TarMember& t) { return t.path.ends_with("/books/STRAN"); }); }),
@@ -235,6 +244,32 @@ TEST_F(BackupRestore, ACommandLineThatCannotBeBackedUpSaysWhy) {
     EXPECT_EQ(unset.status, 2);
     EXPECT_NE(unset.err.find("give --to DIR, or set one once with daybook-config"), std::string::npos) << unset.err;
     EXPECT_TRUE(std::filesystem::is_empty(backups.path()));
+}
+
+TEST_F(BackupRestore, ARecordAnotherTerminalHoldsIsWaitedForAndNamed) {
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    const pid_t terminal = ::fork();
+    ASSERT_GE(terminal, 0);
+    if (terminal == 0) {
+        FileAccess files(ws.drives);
+        files.open(1, "C:CUSTCTRL", kAccountRecordLength);
+        files.lock_record(1, 2);   // an account being amended
+        (void)!::write(held[1], "x", 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ::_exit(0);
+    }
+    char ready;
+    ASSERT_EQ(::read(held[0], &ready, 1), 1);
+    std::vector<std::string> waited;
+    const auto start = std::chrono::steady_clock::now();
+    const BackupResult result =
+        take_backup(ws.drives, {backups.path(), 0, {{2025, 1, 5}, 9, 0, 0}, [&](const std::string& file) { waited.push_back(file); }});
+    const auto took = std::chrono::steady_clock::now() - start;
+    ::waitpid(terminal, nullptr, 0);
+    EXPECT_EQ(waited, std::vector<std::string>{"CUSTCTRL"});
+    EXPECT_GE(took, std::chrono::milliseconds(300));
+    EXPECT_TRUE(std::filesystem::exists(result.archive));
 }
 
 TEST_F(BackupRestore, ABackupThatCannotBeWrittenWholeLeavesNoArchive) {
