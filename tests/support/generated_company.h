@@ -11,4 +11,11 @@ namespace daybook::testing {
 
 void generate_customers_company(Workstation& ws, const std::string& name, int customers);
 
+// A year's trading on the sales ledger: `accounts` live customers in four
+// categories (name, telephone, credit limit) and `transactions` invoices
+// and credit notes appended account after account in turn by the store's
+// own append, dated over four months, each added to the aged amount its
+// age chooses (the nominal ledger is not posted). Made without syncing.
+void generate_trading_company(Workstation& ws, int accounts, int transactions);
+
 }  // namespace daybook::testing
