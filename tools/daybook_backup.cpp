@@ -8,6 +8,7 @@
 // synced and read back whole; 1 when no backup was made (why on standard
 // error); 2 for a wrong command line or a folder that holds no company.
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -96,5 +97,7 @@ int main(int argc, char** argv) {
         return fail(std::string(failed.what()) + "; no backup was made", kNotMade);
     } catch (const daybook::RunTimeError& e) {
         return fail(folder + ": " + e.subject() + ": " + daybook::error_text(e.code()), kUsageError);
+    } catch (const std::exception& e) {
+        return fail(std::string(e.what()) + "; no backup was made", kNotMade);
     }
 }

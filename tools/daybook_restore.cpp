@@ -12,6 +12,7 @@
 // restored, but the check found problems (listed).
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
     } catch (const daybook::RunTimeError& e) {
         out += "daybook-restore: the posting runs open at the backup could not be completed: " + e.subject() + ": " +
                daybook::error_text(e.code()) + "\n";
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        return kProblemsFound;
+    } catch (const std::exception& e) {
+        out += std::string("daybook-restore: the posting runs open at the backup could not be completed: ") + e.what() + "\n";
         std::fwrite(out.data(), 1, out.size(), stdout);
         return kProblemsFound;
     }

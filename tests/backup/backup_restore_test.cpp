@@ -131,6 +131,19 @@ TEST_F(BackupRestore, ADriveWithAFolderOfItsOwnComesBackBesideTheCompanyAndTheEn
     EXPECT_EQ(check.status, 0) << check.out;
 }
 
+TEST_F(BackupRestore, BackupsKeptInTheCompanysOwnFolderOrBelowItAreNotBackedUpAgain) {
+    const std::string beside = backed_up({"--to", ws.folder.path(), ws.folder.path()});
+    std::filesystem::create_directory(ws.folder.file("backups"));
+    const std::string below = backed_up({"--to", ws.folder.file("backups"), ws.folder.path()});
+    const std::string again = backed_up({"--to", ws.folder.path(), ws.folder.path()});
+    ASSERT_EQ(run_tool("daybook-restore", {again, target("copy")}).status, 0);
+    std::map<std::string, std::string> expected = tree_bytes(ws.folder.path());
+    expected.erase(std::filesystem::path(beside).filename().string());
+    expected.erase(std::filesystem::path(again).filename().string());
+    expected.erase("backups/" + std::filesystem::path(below).filename().string());
+    EXPECT_EQ(tree_bytes(target("copy")), expected);
+}
+
 TEST_F(BackupRestore, ARestoreIntoAFolderHoldingAnythingIsRefusedAndWritesNothing) {
     const std::string archive = backed_up({ws.folder.path()});
     std::filesystem::create_directory(target("used"));
