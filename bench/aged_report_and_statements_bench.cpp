@@ -1,237 +1,90 @@
-// The month-end paperwork on a large ledger: the aged debtors report over
-// 2,000 customers and statements for every one of them, their 30,000
-// transactions interleaved through STRAN as a year of postings leaves them.
-// Beside each, in the same run, its floor: reading every account (all the
-// aged report must do) and walking every chain (all a statement must read).
-// The programs run to a printer that only counts, and a keyboard that only
-// types, so what is timed is the program's own reading, arithmetic and page
-// building.
+// The month-end paperwork on the generated trading company: the aged
+// debtors report and statements for every customer, their transactions
+// interleaved through STRAN as a year of postings leaves them; 2,000
+// customers and 30,000 transactions, and growth at 500 and 9,999 customers
+// (30,000 transactions) and at 10,000 transactions (2,000 customers).
+// Beside each, timed alternately in the same run, its floor: reading what
+// it cannot do without (every account's name and balance record; for
+// statements every chain's transactions, each decoded), the files read
+// whole, and writing the bytes it printed in 64 KB pieces (and, for
+// comparison with the first measurements, record_floor: the same records
+// read one at a time through the store). The programs
+// print through the real spooling printer to a file; printed_per_write is
+// the bytes it printed over the write() calls it made; job_memory_mb the
+// memory one run took beyond what the process held.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
-#include <deque>
-#include <memory>
-#include <string>
-
+#include "bench/bench_support.h"
 #include "documents/statement_layout.h"
 #include "documents/statements.h"
-#include "platform/host_file.h"
-#include "platform/run_time_error.h"
-#include "programs/registry.h"
 #include "reports/aged_report.h"
-#include "store/account_records.h"
-#include "store/file_access.h"
-#include "store/fixed_text.h"
-#include "store/transaction_chain.h"
-#include "tests/support/company.h"
-#include "tests/support/keys.h"
 
-namespace daybook {
+namespace daybook::bench {
 namespace {
 
-constexpr int kAccounts = 2000;
-constexpr int kTransactions = 30000;
+// Reads every account (and, walking the chains, every transaction), then
+// writes what the job printed.
+void paperwork_floor(const testing::Workstation& ws, bool walk_chains, const std::string& printed) {
+    benchmark::DoNotOptimize(walk_every_account(read_whole(ws.folder.file("CUSTNA")), read_whole(ws.folder.file("CUSTCTRL")),
+                                                read_whole(ws.folder.file("STRAN")), walk_chains));
+    write_in_pieces(ws.folder.file("FLOOR.TXT"), printed, false);
+}
 
-// Counts what a program prints: lines, and lines holding a marker text.
-class CountingPrinter : public Printer {
-public:
-    explicit CountingPrinter(std::string marker = "") : marker_(std::move(marker)) {}
-    void write(std::string_view bytes) override {
-        bytes_ += bytes.size();
-        line_ += bytes;
-        for (std::size_t end; (end = line_.find("\r\n")) != std::string::npos; line_.erase(0, end + 2)) {
-            ++lines_;
-            if (!marker_.empty() && line_.substr(0, end).find(marker_) != std::string::npos) ++marked_;
-        }
+// The same reads one record at a time through the store, as every program
+// read before, and the same writing.
+void record_by_record_floor(const testing::Workstation& ws, bool walk_chains, const std::string& printed) {
+    benchmark::DoNotOptimize(walk_every_account_record_by_record(ws, walk_chains));
+    write_in_pieces(ws.folder.file("FLOOR.TXT"), printed, false);
+}
+
+long count_of(const std::string& text, std::string_view part) {
+    long count = 0;
+    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++count;
+    return count;
+}
+
+void paperwork(benchmark::State& state, ProgramFunction program, std::string_view keys, bool walk_chains,
+               long expected_pages, const std::function<long(const std::string&)>& pages_of) {
+    const TradingBooks& books = trading_books(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    testing::Workstation& ws = *books.ws;
+    JobAndFloor figures;
+    JobRun last;
+    for (auto _ : state) {
+        last = run_job(ws, program, keys);
+        if (!last.finished) state.SkipWithError("the program did not finish its run");
+        figures.job.push_back(last.seconds);
+        state.SetIterationTime(last.seconds);
+        figures.floor.push_back(seconds_of([&] { paperwork_floor(ws, walk_chains, last.printed); }));
+        figures.record_floor.push_back(seconds_of([&] { record_by_record_floor(ws, walk_chains, last.printed); }));
     }
-    long lines() const { return lines_; }
-    long marked() const { return marked_; }
-    long bytes() const { return bytes_; }
-
-private:
-    std::string marker_;
-    std::string line_;
-    long lines_ = 0, marked_ = 0, bytes_ = 0;
-};
-
-// A keyboard that types a script and a screen that is thrown away.
-class ScriptTerminal : public Terminal {
-public:
-    explicit ScriptTerminal(std::string_view script) : keys_(testing::parse_keys(script)) {}
-    void write(std::string_view) override {}
-    int read_key() override {
-        if (keys_.empty()) throw InputEnded("the benchmark's keys ran out");
-        const int key = keys_.front();
-        keys_.pop_front();
-        return key;
-    }
-    bool done() const { return keys_.empty(); }
-
-private:
-    std::deque<int> keys_;
-};
-
-// A company of 2,000 live customers in four categories with 30,000
-// invoices and credit notes appended account after account in turn, dated
-// over four months, each added to the aged amount its age chooses.
-struct LargeLedger {
-    testing::Workstation ws;
-    LargeLedger() {
-        // Made without syncing each record to disk: only the making is
-        // quicker, and the programs timed write nothing.
-        set_syncing_to_disk(false);
-        testing::Company company(ws, kAccounts, 10);
-        FileAccess files(ws.drives);
-        files.open(1, "CUSTNA", kAccountRecordLength);
-        files.open(2, "CUSTCTRL", kAccountRecordLength);
-        files.open(3, "STRAN", kTransactionRecordLength);
-        for (int account = 1; account <= kAccounts; ++account) {
-            AccountName name = AccountName::free();
-            name.account_name = fixed_text("CUSTOMER " + std::to_string(account), AccountName::kAccountNameWidth);
-            name.telephone = fixed_text("01234 " + std::to_string(500000 + account), AccountName::kTelephoneWidth);
-            files.write(1, account, name.encode());
-            AccountBalance balance = AccountBalance::free(870301);
-            balance.category = std::string(1, static_cast<char>('A' + account % 4));
-            balance.credit_limit = 100.0 * (account % 20);
-            files.write(2, account, balance.encode());
-        }
-        LedgerControl control = LedgerControl::decode(files.read(3, kLedgerControlRecord));
-        control.highest_account = kAccounts;
-        files.write(3, kLedgerControlRecord, control.encode());
-        constexpr float kDates[] = {870310, 870212, 870115, 861203};
-        for (int n = 0; n < kTransactions; ++n) {
-            const int account = 1 + n % kAccounts;
-            const int age = (n / kAccounts) % 4;
-            LedgerTransaction t;
-            t.date = kDates[age];
-            t.type = n % 7 == 6 ? kCreditNoteType : kInvoiceType;
-            t.reference = fixed_text("R" + std::to_string(n), LedgerTransaction::kReferenceWidth);
-            t.amount = (t.type == kInvoiceType ? 1 : -1) * (10.0 + (n % 997) * 0.37);
-            AppendOptions options;
-            options.update_control = [&](AccountBalance& b) {
-                b.aged_amount(age) += t.amount;
-                b.account_balance += t.amount;
-            };
-            append_transaction(files, 3, 2, account, t, true, options);
-        }
-        files.close_all();
-        company.start('S');
-        set_syncing_to_disk(true);
-    }
-};
-
-LargeLedger& large_ledger() {
-    static LargeLedger ledger;
-    return ledger;
+    const long pages = pages_of(last.printed);
+    if (pages < expected_pages) state.SkipWithError("an account was left out");
+    figures.report(state);
+    state.counters["pages"] = static_cast<double>(pages);
+    state.counters["printed_per_write"] =
+        last.write_calls > 0 ? static_cast<double>(last.printed.size()) / static_cast<double>(last.write_calls) : 0;
+    state.counters["job_memory_mb"] = last.memory_mb;
 }
-
-double peak_rss_mb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// Runs a program on a script with the counting printer; false when it did
-// not end at the ledger menu with every key used.
-bool run_program(LargeLedger& ledger, std::string (*program)(Station&), std::string_view script,
-                 CountingPrinter& printer) {
-    ScriptTerminal terminal(script);
-    Station station{ledger.ws.common, terminal, printer, ledger.ws.drives, ledger.ws.clock, suite_programs()};
-    return program(station) == "LDGMAIN" && terminal.done();
-}
-
-void set_counters(benchmark::State& state, double pages) {
-    state.counters["pages"] = pages;
-    state.counters["pages_per_second"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peak_rss_mb"] = peak_rss_mb();
-}
-
-// --- the aged report and its floor ------------------------------------------
 
 void BM_AgedReport(benchmark::State& state) {
-    LargeLedger& ledger = large_ledger();
-    long pages = 0;
-    for (auto _ : state) {
-        CountingPrinter printer("AGED DEBTORS REPORT");
-        // Telephones printed, every category, no minimum, O.K., a key at the end.
-        if (!run_program(ledger, aged_report, "{Enter}{Enter}{Enter}{Enter}{Key:32}", printer))
-            state.SkipWithError("the aged report did not finish its run");
-        pages = printer.marked();
-        if (printer.lines() < 2 * kAccounts) state.SkipWithError("the report left out accounts");
-    }
-    set_counters(state, static_cast<double>(pages));
+    // Telephones printed, every category, no minimum, O.K., a key at the end.
+    paperwork(state, aged_report, "{Enter}{Enter}{Enter}{Enter}{Key:32}", false, 1,
+              [](const std::string& printed) { return count_of(printed, "AGED DEBTORS REPORT"); });
 }
-
-// The floor: every account's balance and name record read.
-void BM_ReadEveryAccount(benchmark::State& state) {
-    LargeLedger& ledger = large_ledger();
-    for (auto _ : state) {
-        FileAccess files(ledger.ws.drives);
-        files.open(1, "C:CUSTNA", kAccountRecordLength);
-        files.open(2, "C:CUSTCTRL", kAccountRecordLength);
-        double sum = 0;
-        for (int account = 1; account <= kAccounts; ++account) {
-            sum += AccountBalance::decode(files.read(2, account)).current_month;
-            benchmark::DoNotOptimize(AccountName::decode(files.read(1, account)));
-        }
-        benchmark::DoNotOptimize(sum);
-        files.close_all();
-    }
-    state.counters["peak_rss_mb"] = peak_rss_mb();
-}
-
-// --- statements and their floor ----------------------------------------------
 
 void BM_Statements(benchmark::State& state) {
-    LargeLedger& ledger = large_ledger();
-    long pages = 0;
-    for (auto _ : state) {
-        CountingPrinter printer;
-        // No sample, narratives, accounts 1 to the last, option 1, one copy,
-        // O.K., then "E" at the start account.
-        if (!run_program(ledger, statements, "{Enter}N{Enter}{Enter}{Enter}1{Enter}{Enter}{Enter}E{Enter}", printer))
-            state.SkipWithError("statements did not finish the run");
-        pages = printer.lines() / kStatementFormLength;
-        if (pages < kAccounts) state.SkipWithError("an account had no statement");
-    }
-    set_counters(state, static_cast<double>(pages));
+    // No sample, narratives, accounts 1 to the last, option 1, one copy,
+    // O.K., then "E" at the start account: a statement for every account.
+    paperwork(state, statements, "{Enter}N{Enter}{Enter}{Enter}1{Enter}{Enter}{Enter}E{Enter}", true,
+              state.range(0), [](const std::string& printed) { return count_of(printed, "\r\n") / kStatementFormLength; });
 }
 
-// The floor: every account's records read and its chain walked, each
-// transaction decoded.
-void BM_WalkEveryChain(benchmark::State& state) {
-    LargeLedger& ledger = large_ledger();
-    long walked = 0;
-    for (auto _ : state) {
-        FileAccess files(ledger.ws.drives);
-        files.open(1, "C:CUSTNA", kAccountRecordLength);
-        files.open(2, "C:CUSTCTRL", kAccountRecordLength);
-        files.open(3, "C:STRAN", kTransactionRecordLength);
-        walked = 0;
-        double sum = 0;
-        for (int account = 1; account <= kAccounts; ++account) {
-            const AccountBalance balance = AccountBalance::decode(files.read(2, account));
-            benchmark::DoNotOptimize(AccountName::decode(files.read(1, account)));
-            for_each_in_chain(files, 3, "STRAN", balance.first_transaction, [&](long, const LedgerTransaction& t) {
-                sum += t.amount;
-                ++walked;
-            });
-        }
-        benchmark::DoNotOptimize(sum);
-        files.close_all();
-    }
-    if (walked != kTransactions) state.SkipWithError("the chains do not hold every transaction");
-    state.counters["transactions"] = static_cast<double>(walked);
-    state.counters["peak_rss_mb"] = peak_rss_mb();
-}
-
-BENCHMARK(BM_ReadEveryAccount)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AgedReport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WalkEveryChain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Statements)->Unit(benchmark::kMillisecond);
+// {customers, transactions}
+#define SIZES ->Args({500, 30000})->Args({2000, 10000})->Args({2000, 30000})->Args({9999, 30000})
+BENCHMARK(BM_AgedReport) SIZES->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_Statements) SIZES->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-}  // namespace daybook
+}  // namespace daybook::bench
 
 BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include "backup/company_folders.h"
 #include "backup/company_restore.h"
 #include "backup/held_company.h"
+#include "platform/host_file.h"
 #include "store/status_file.h"
 #include "tests/support/generated_company.h"
 
@@ -25,7 +26,11 @@ struct TradingCompany {
     testing::Workstation ws;
     testing::TempFolder backups;
     testing::TempFolder restores;
-    TradingCompany() { testing::generate_trading_company(ws, kAccounts, kTransactions); }
+    TradingCompany() {
+        set_syncing_to_disk(false);
+        testing::generate_trading_company(ws, "TRADING COMPANY", kAccounts, kTransactions);
+        set_syncing_to_disk(true);
+    }
 };
 
 TradingCompany& trading_company() {

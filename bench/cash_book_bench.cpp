@@ -12,6 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "bench/bench_support.h"
+#include "platform/host_file.h"
+#include "posting/cash_book.h"
 #include "setup/company_files.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
@@ -98,6 +101,29 @@ void BM_CashBookPerReceipt(benchmark::State& state) {
     state.counters["time_per_receipt"] =
         benchmark::Counter(kReceipts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// A receipt synced, as the cash book always runs, on the generated trading
+// company (2,000 customers, 30,000 transactions), beside its floor timed in
+// the same run: the same receipts with syncing off, plus one small write
+// and fdatasync on the same disk for each. syncs_per_receipt counts the
+// store's syncs (files and folders).
+constexpr int kSyncedReceipts = 100;
+
+std::string trading_receipt_keys() {
+    std::string keys = "{Enter}B{Enter}1{Enter}{Enter}";
+    for (int n = 0; n < kSyncedReceipts; ++n) {
+        keys += "{Enter}S" + std::to_string(n) + "{Enter}" + std::to_string(1 + n * 19 % 2000) +
+                "{Enter}1.00{Enter}{Enter}{Enter}*{Enter}E{Enter}";
+    }
+    return keys + "E{Enter}";
+}
+
+void BM_CashBookReceiptSynced(benchmark::State& state) {
+    bench::synced_job_against_floor(state, bench::trading_books(2000, 30000), cash_book, trading_receipt_keys(),
+                                    kSyncedReceipts, "syncs_per_receipt");
+}
+
+BENCHMARK(BM_CashBookReceiptSynced)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 BENCHMARK(BM_CashBookPerReceipt)
     ->Args({0, 10})

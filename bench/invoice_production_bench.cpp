@@ -9,7 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_support.h"
+#include "invoicing/invoice_production.h"
 #include "invoicing/stock_relay.h"
+#include "platform/host_file.h"
+#include "store/status_file.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"
 #include "store/transaction_records.h"
@@ -22,11 +26,9 @@ constexpr int kAccounts = 2000;
 constexpr int kLinesPerDocument = 20;
 constexpr int kFillingItems = 32767 - 3 - 50;   // category B
 
-void generate_company(testing::Workstation& ws) {
-    testing::Company company(ws, kAccounts, 10);
-    for (int account = 1; account <= kAccounts; ++account) {
-        company.customer(account, "CUSTOMER " + std::to_string(account));
-    }
+// The stock file: category S of 50 items and category B filling the rest
+// of its 32,767 records, every B item priced, with stock.
+void fill_stock(testing::Workstation& ws) {
     FileAccess files(ws.drives);
     files.open(1, "STOCK", kStockRecordLength);
     relay_stock_file(files, ws.drives, 1, "STOCK", {{"S", 50}, {"B", kFillingItems}});
@@ -41,6 +43,14 @@ void generate_company(testing::Workstation& ws) {
         files.write(1, record, r);
     }
     files.close_all();
+}
+
+void generate_company(testing::Workstation& ws) {
+    testing::Company company(ws, kAccounts, 10);
+    for (int account = 1; account <= kAccounts; ++account) {
+        company.customer(account, "CUSTOMER " + std::to_string(account));
+    }
+    fill_stock(ws);
     company.settings("5=Y").start('S');
 }
 
@@ -84,6 +94,37 @@ void BM_InvoiceProductionPerDocument(benchmark::State& state) {
     state.counters["time_per_document"] =
         benchmark::Counter(documents, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// A document synced, as invoice production always runs, on the generated
+// trading company (2,000 customers, 30,000 transactions) with the same
+// stock file, beside its floor timed in the same run: the same documents
+// with syncing off, plus one small write and fdatasync on the same disk for
+// each. syncs_per_document counts the store's syncs (files and folders).
+constexpr int kSyncedDocuments = 20;
+
+bench::TradingBooks& trading_books_with_stock() {
+    bench::TradingBooks& books = bench::trading_books(2000, 30000);
+    static bool stocked = false;
+    if (stocked) return books;
+    stocked = true;
+    testing::Workstation& ws = *books.ws;
+    set_syncing_to_disk(false);
+    fill_stock(ws);
+    set_syncing_to_disk(true);
+    std::string status = read_status_line(ws.folder.file("STATUS"));
+    status[4] = 'Y';   // character 5: invoice production
+    write_status_line(ws.folder.file("STATUS"), status);
+    ws.start_suite('S', "150387");
+    books.take_snapshot();
+    return books;
+}
+
+void BM_InvoiceDocumentSynced(benchmark::State& state) {
+    bench::synced_job_against_floor(state, trading_books_with_stock(), invoice_production, document_keys(kSyncedDocuments),
+                                    kSyncedDocuments, "syncs_per_document");
+}
+
+BENCHMARK(BM_InvoiceDocumentSynced)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK(BM_InvoiceProductionPerDocument)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -1,202 +1,153 @@
-// Month-end and validation over a full open-item sales ledger: 9,999
-// accounts, every one in use, and a transaction file of 32,000 records (near
-// its 32,767 limit), the items of each account spread through the file; a
-// third of the items settled, a third part paid, a third unpaid. Each run
-// starts from the same books. The floor is the least any month-end must do
-// with the same files: read every balance and transaction record, write the
-// kept ones to a work file and every balance record back, and sync both.
-// Peak RSS is the process's, so run one benchmark per process to read it:
-//   period_end_bench --benchmark_filter=BM_MonthEnd
+// Month-end (synced, as it always runs) and validation on the generated
+// trading company: 2,000 customers and 30,000 transactions, a third of the
+// items settled, and growth at 500 and 9,999 customers (30,000
+// transactions) and at 10,000 transactions (2,000 customers). Each run of
+// month-end starts from the same books. Beside each, timed alternately in
+// the same run, its floor: the least any month-end or validation must do
+// with the same files.
+//   month-end: the name, balance and transaction files read whole, every
+//   balance record decoded and every chain walked; the new transaction
+//   file written whole to a work file and synced with its folder (its name
+//   must outlast a power cut); one small journal write synced; the new
+//   balance and transaction files written whole and synced.
+//   validation: the ledger's and its nominal ledger's files read whole,
+//   every chain walked, and what it printed written.
+// job_memory_mb is the memory one run took beyond what the process held;
+// syncs counts the store's syncs (files and folders) of one month-end.
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-
-#include "setup/company_files.h"
+#include "bench/bench_support.h"
+#include "period_end/month_end.h"
+#include "period_end/validation.h"
+#include "platform/host_file.h"
+#include "store/file_access.h"
 #include "store/account_records.h"
-#include "store/fixed_text.h"
 #include "store/nominal_records.h"
 #include "store/transaction_records.h"
-#include "tests/support/workstation.h"
 
-namespace daybook {
+namespace daybook::bench {
 namespace {
 
-constexpr int kAccounts = 9999;
-constexpr int kItems = 31999;   // records 2 to 32,000
+void synced_whole(const std::string& path, const std::string& bytes) { write_in_pieces(path, bytes, true); }
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void put_record(std::string& file, long record, const Record& bytes) {
-    const std::size_t at = static_cast<std::size_t>(record - 1) * bytes.size();
-    if (file.size() < at + bytes.size()) file.resize(at + bytes.size(), '\0');
-    file.replace(at, bytes.size(), bytes);
-}
-
-// The company, written once; every run restores these images.
-struct FullLedger {
-    std::unique_ptr<testing::Workstation> ws = std::make_unique<testing::Workstation>();
-    std::string names, balances, transactions, summary;
-
-    FullLedger() {
-        NewCompany company;
-        company.name = "BENCH TRADING CO";
-        company.sales_accounts = kAccounts;
-        company.purchase_accounts = 10;
-        ws->start_suite('S', "150387");
-        create_company_files(ws->drives, ws->common.status_line, company);
-        for (const char* table : {"SDBSUMM.TAB", "PDBSUMM.TAB"}) {
-            ws->folder.write(table, read_file(std::string(DAYBOOK_SOURCE_DIR) + "/install/" + table));
-        }
-        names = ws->folder.read("CUSTNA");
-        balances = ws->folder.read("CUSTCTRL");
-        transactions = ws->folder.read("STRAN");
-        summary = ws->folder.read("SDBSUMM");
-
-        std::vector<AccountBalance> accounts(kAccounts + 1);
-        std::vector<long> last(kAccounts + 1, 0);
-        double ledger_total = 0;
-        for (int i = 0; i < kItems; ++i) {
-            const long record = i + 2;
-            const int account = i % kAccounts + 1;
-            LedgerTransaction t;
-            t.date = 870301 - static_cast<float>(100 * (i % 4));
-            t.type = kInvoiceType;
-            t.reference = fixed_text("B" + std::to_string(i % 100000), LedgerTransaction::kReferenceWidth);
-            t.amount = 10.00 + (i % 97);
-            t.paid_or_balance = i % 3 == 0 ? t.amount : i % 3 == 1 ? 5.00 : 0;
-            t.previous = static_cast<int>(last[account]);
-            if (last[account] != 0) {
-                Record before = transactions.substr(static_cast<std::size_t>(last[account] - 1) * 32, 32);
-                LedgerTransaction previous = LedgerTransaction::decode(before);
-                previous.next = static_cast<int>(record);
-                put_record(transactions, last[account], previous.encode());
-            }
-            put_record(transactions, record, t.encode());
-            AccountBalance& b = accounts[account];
-            if (b.first_transaction == 0) b.first_transaction = static_cast<int>(record);
-            b.last_transaction = static_cast<int>(record);
-            last[account] = record;
-            const double outstanding = t.amount - t.paid_or_balance;
-            b.aged_amount(i % 4) += outstanding;
-            b.account_balance += outstanding;
-            b.turnover_this_month += t.amount;
-            ledger_total += outstanding;
-        }
-        for (int account = 1; account <= kAccounts; ++account) {
-            AccountName name = AccountName::free();
-            name.account_name = fixed_text("CUSTOMER " + std::to_string(account), AccountName::kAccountNameWidth);
-            put_record(names, account, name.encode());
-            put_record(balances, account, accounts[account].encode());
-        }
-        LedgerControl header = LedgerControl::decode(transactions.substr(0, 32));
-        header.highest_account = kAccounts;
-        header.last_record_used = kItems + 1;
-        put_record(transactions, 1, header.encode());
-        NominalAccount control = NominalAccount::decode(summary.substr(23 * 64, 64));
-        control.balance_brought_forward = control.current_balance = ledger_total;
-        put_record(summary, 24, control.encode());
-        restore();
-        ws->start_suite('S', "150387");
-    }
-
-    void restore() {
-        ws->folder.write("CUSTNA", names);
-        ws->folder.write("CUSTCTRL", balances);
-        ws->folder.write("STRAN", transactions);
-        ws->folder.write("SDBSUMM", summary);
-        ws->printer = testing::CapturedPrinter();
-    }
-};
-
-FullLedger& full_ledger() {
-    static FullLedger ledger;
-    return ledger;
-}
-
-void report_peak_rss(benchmark::State& state) {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+void month_end_floor(const testing::Workstation& ws, const std::string& new_balances, const std::string& new_stran) {
+    benchmark::DoNotOptimize(walk_every_account(read_whole(ws.folder.file("CUSTNA")), read_whole(ws.folder.file("CUSTCTRL")),
+                                                read_whole(ws.folder.file("STRAN")), true));
+    synced_whole(ws.folder.file("FLOOR.WRK"), new_stran);
+    sync_folder(ws.folder.path());
+    synced_whole(ws.folder.file("FLOOR.JNL"), std::string(512, 'J'));
+    synced_whole(ws.folder.file("FLOOR.CTRL"), new_balances);
+    synced_whole(ws.folder.file("FLOOR.TRAN"), new_stran);
 }
 
 void BM_MonthEnd(benchmark::State& state) {
-    FullLedger& ledger = full_ledger();
+    const TradingBooks& books = trading_books(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    testing::Workstation& ws = *books.ws;
+    set_syncing_to_disk(true);
+    JobAndFloor figures;
+    long records_after = 0, writes = 0, syncs = 0, job_syncs = 0;
+    double job_memory = 0;
+    set_file_fault([&](FileOperation operation, const std::string&) {
+        if (operation == FileOperation::kSync) ++syncs;
+        return 0;
+    });
     for (auto _ : state) {
-        state.PauseTiming();
-        ledger.restore();
-        ledger.ws->type("Y{Enter}{Enter}Y{Enter}{Enter}");
-        state.ResumeTiming();
-        if (ledger.ws->run("month_end") != "LDGMAIN") state.SkipWithError("month-end did not end its run");
+        books.restore();
+        ::sync();   // the restored books on the disk, so the job syncs only its own writes
+        syncs = 0;
+        const JobRun run = run_job(ws, month_end, "Y{Enter}{Enter}Y{Enter}{Key:32}");
+        job_syncs = syncs;
+        if (!run.finished) state.SkipWithError("month-end did not end its run");
+        figures.job.push_back(run.seconds);
+        state.SetIterationTime(run.seconds);
+        writes = run.write_calls;
+        job_memory = run.memory_mb;
+        const std::string balances = ws.folder.read("CUSTCTRL"), stran = ws.folder.read("STRAN");
+        records_after = LedgerControl::decode(stran.substr(0, kTransactionRecordLength)).last_record_used;
+        figures.floor.push_back(seconds_of([&] { month_end_floor(ws, balances, stran); }));
     }
-    const std::string stran = ledger.ws->folder.read("STRAN");
-    const LedgerControl header = LedgerControl::decode(stran.substr(0, 32));
-    state.counters["records_after"] = header.last_record_used;
-    if (header.last_record_used >= kItems) state.SkipWithError("nothing was settled");
-    report_peak_rss(state);
+    set_file_fault(nullptr);
+    if (records_after >= state.range(1)) state.SkipWithError("nothing was settled");
+    books.restore();
+    state.counters["syncs"] = static_cast<double>(job_syncs);
+    state.counters["job_memory_mb"] = job_memory;
+    figures.report(state);
+    state.counters["records_after"] = static_cast<double>(records_after);
+    state.counters["write_calls"] = static_cast<double>(writes);
+}
+
+void validation_floor(const testing::Workstation& ws, const std::string& printed) {
+    double sum = walk_every_account(read_whole(ws.folder.file("CUSTNA")), read_whole(ws.folder.file("CUSTCTRL")),
+                                    read_whole(ws.folder.file("STRAN")), true);
+    const std::string accounts = read_whole(ws.folder.file("SDBSUMM"));
+    const std::string postings = read_whole(ws.folder.file("SDBTRANS"));
+    const int count = NominalControl::decode(postings.substr(0, kNominalTransactionRecordLength)).account_count_copy;
+    for (int a = 1; a <= count; ++a) {
+        const NominalAccount n = NominalAccount::decode(
+            accounts.substr(static_cast<std::size_t>(a - 1) * kNominalAccountRecordLength, kNominalAccountRecordLength));
+        sum += n.current_balance;
+        for (int r = n.first_transaction; r > 0;) {
+            const NominalPosting p = NominalPosting::decode(postings.substr(
+                static_cast<std::size_t>(r - 1) * kNominalTransactionRecordLength, kNominalTransactionRecordLength));
+            sum += p.amount;
+            r = p.next;
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    write_in_pieces(ws.folder.file("FLOOR.TXT"), printed, false);
+}
+
+// The same reads one record at a time through the store, for comparison
+// with the first measurements.
+void validation_record_floor(const testing::Workstation& ws, const std::string& printed) {
+    double sum = walk_every_account_record_by_record(ws, true);
+    FileAccess files(ws.drives);
+    files.open(4, "C:SDBSUMM", kNominalAccountRecordLength);
+    files.open(5, "C:SDBTRANS", kNominalTransactionRecordLength);
+    const int count = NominalControl::decode(files.read(5, kNominalControlRecord)).account_count_copy;
+    for (int a = 1; a <= count; ++a) {
+        const NominalAccount n = NominalAccount::decode(files.read(4, a));
+        for (int r = n.first_transaction; r > 0;) {
+            const NominalPosting p = NominalPosting::decode(files.read(5, r));
+            sum += p.amount;
+            r = p.next;
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    files.close_all();
+    write_in_pieces(ws.folder.file("FLOOR.TXT"), printed, false);
 }
 
 void BM_Validation(benchmark::State& state) {
-    FullLedger& ledger = full_ledger();
-    ledger.restore();
+    const TradingBooks& books = trading_books(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    testing::Workstation& ws = *books.ws;
+    books.restore();
+    JobAndFloor figures;
+    JobRun run;
     for (auto _ : state) {
-        state.PauseTiming();
-        ledger.ws->printer = testing::CapturedPrinter();
-        ledger.ws->type("Y{Enter}");
-        state.ResumeTiming();
-        if (ledger.ws->run("validation") != "LDGMAIN") state.SkipWithError("validation did not end its run");
+        run = run_job(ws, validation, "Y{Enter}");
+        if (!run.finished) state.SkipWithError("validation did not end its run");
+        figures.job.push_back(run.seconds);
+        state.SetIterationTime(run.seconds);
+        figures.floor.push_back(seconds_of([&] { validation_floor(ws, run.printed); }));
+        figures.record_floor.push_back(seconds_of([&] { validation_record_floor(ws, run.printed); }));
     }
-    if (ledger.ws->printer.bytes().find("***   TOTALS BALANCE   ***") == std::string::npos) {
+    if (run.printed.find("***   TOTALS BALANCE   ***") == std::string::npos) {
         state.SkipWithError("the generated books do not balance");
     }
-    report_peak_rss(state);
+    figures.report(state);
+    state.counters["job_memory_mb"] = run.memory_mb;
 }
 
-// Every balance and transaction record read one by one, each transaction
-// written to a work file and each balance record written back, both synced.
-void BM_Floor(benchmark::State& state) {
-    FullLedger& ledger = full_ledger();
-    ledger.restore();
-    const std::string balances = ledger.ws->folder.file("CUSTCTRL");
-    const std::string stran = ledger.ws->folder.file("STRAN");
-    const std::string work = ledger.ws->folder.file("FLOOR.WRK");
-    for (auto _ : state) {
-        const int b = ::open(balances.c_str(), O_RDWR);
-        const int t = ::open(stran.c_str(), O_RDONLY);
-        const int w = ::open(work.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
-        char record[128];
-        for (long r = 0; r < kAccounts; ++r) {
-            benchmark::DoNotOptimize(::pread(b, record, 128, r * 128));
-            benchmark::DoNotOptimize(::pwrite(b, record, 128, r * 128));
-        }
-        for (long r = 0; r <= kItems; ++r) {
-            benchmark::DoNotOptimize(::pread(t, record, 32, r * 32));
-            benchmark::DoNotOptimize(::pwrite(w, record, 32, r * 32));
-        }
-        ::fdatasync(w);
-        ::fdatasync(b);
-        ::close(w);
-        ::close(t);
-        ::close(b);
-    }
-    report_peak_rss(state);
-}
-
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_MonthEnd)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Validation)->Unit(benchmark::kMillisecond)->Iterations(5);
+// {customers, transactions}
+#define SIZES ->Args({500, 30000})->Args({2000, 10000})->Args({2000, 30000})->Args({9999, 30000})
+BENCHMARK(BM_MonthEnd) SIZES->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Validation) SIZES->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-}  // namespace daybook
+}  // namespace daybook::bench
 
 BENCHMARK_MAIN();

@@ -53,8 +53,6 @@ std::string printable_extra_reference(std::string_view reference) {
     return text;
 }
 
-// A whole line of one colour digit.
-std::string mask_of(char colour) { return std::string(kPrintWidth, colour); }
 
 // "Invoice", "Cr/Note" or "Cash"; any other type reads as a credit note, as
 // every line that is not an invoice always has.
@@ -130,11 +128,13 @@ StatementDocument::StatementDocument(const StatementOptions& options, const Prin
 
 // --- the page heading --------------------------------------------------------
 
+// The first page's heading, written in its own lines; every later page's
+// heading is a copy of them with its own page number.
 void StatementDocument::fill_heading_block() {
-    heading_.fill(blank_line());
-    heading_mask_.fill(blank_mask());
-    auto line = [this](int n) -> std::string& { return heading_[static_cast<std::size_t>(n - 1)]; };
-    auto mask = [this](int n) -> std::string& { return heading_mask_[static_cast<std::size_t>(n - 1)]; };
+    first_heading_ = used_;
+    for (int n = 0; n < kStatementHeadingLines; ++n) next_line(n == 0);
+    auto line = [this](int n) -> std::string& { return out_[first_heading_ + static_cast<std::size_t>(n - 1)].text; };
+    auto mask = [this](int n) -> std::string& { return out_[first_heading_ + static_cast<std::size_t>(n - 1)].mask; };
     const char company_colour = settings_.heading_colours[0];
 
     if (options_.company_printed) {
@@ -164,10 +164,16 @@ void StatementDocument::fill_heading_block() {
 
 void StatementDocument::print_heading() {
     page_ += 1;
-    put_at(heading_[18], 78, number_text_single(static_cast<float>(page_)));
-    for (int n = 0; n < kStatementHeadingLines; ++n) {
-        emit(heading_[static_cast<std::size_t>(n)], heading_mask_[static_cast<std::size_t>(n)], n == 0);
+    std::size_t heading = first_heading_;
+    if (page_ > 1) {
+        heading = used_;
+        for (std::size_t n = 0; n < kStatementHeadingLines; ++n) {
+            StatementLine& copy = next_line(n == 0);
+            copy.text = out_[first_heading_ + n].text;
+            copy.mask = out_[first_heading_ + n].mask;
+        }
     }
+    put_at(out_[heading + 18].text, 78, number_text_single(static_cast<float>(page_)));
     empty_lines(kStatementBodyStart - 1 - kStatementHeadingLines);
     body_lines_ = 0;
 }
@@ -181,12 +187,11 @@ void StatementDocument::begin() {
     if (b.unallocated_brought_forward != 0 || b.unallocated_cash != 0) {
         const double brought_forward = b.unallocated_brought_forward;
         const double allocated = b.unallocated_brought_forward - b.unallocated_cash;
-        std::string text = blank_line();
+        std::string& text = body_line().text;
         put_at(text, 1, "Unallocated Cash");
         put_at(text, kAmountColumn, statement_amount(brought_forward, options_.sales));
         put_at(text, kPaidColumn, statement_amount(allocated, options_.sales));
         put_at(text, kOutstandingColumn, statement_amount(b.unallocated_cash, options_.sales));
-        body_line(std::move(text), blank_mask());
         totals_ = {pence_of(brought_forward), pence_of(allocated), pence_of(b.unallocated_cash)};
     }
 }
@@ -231,11 +236,11 @@ void StatementDocument::add(const StatementItem& item) {
         current_period_ = period;
     }
 
-    std::string text = blank_line();
-    std::string mask = blank_mask();
+    StatementLine& line = body_line();
+    std::string& text = line.text;
     put_at(text, kDateColumn, date);
     put_at(text, kTypeColumn, statement_type_name(t.type));
-    if (t.type != kInvoiceType) mask = mask_of('1');
+    if (t.type != kInvoiceType) line.mask.assign(kPrintWidth, '1');
     if (options_.extra_references) {
         put_at(text, kExtraReferenceColumn, " " + t.reference + "/" + printable_extra_reference(item.extra_reference));
     } else {
@@ -244,7 +249,6 @@ void StatementDocument::add(const StatementItem& item) {
     const std::string_view code = statement_code_text(t.status);
     if (!code.empty()) put_at(text, kCodeColumn, code);
     const std::array<long long, 3> pence = put_item_amounts(text, t);
-    body_line(std::move(text), std::move(mask));
     add_to_totals(pence);
 }
 
@@ -259,27 +263,24 @@ void StatementDocument::subtotal_lines() {
     // Nothing is paid against an item on a balance forward ledger.
     std::vector<int> ruled = {kAmountColumn, kPaidColumn, kOutstandingColumn};
     if (options_.balance_forward) ruled = {kAmountColumn, kOutstandingColumn};
-    std::string rule = blank_line();
+    std::string& rule = body_line().text;
     for (int column : ruled) put_at(rule, column, "----------");
-    body_line(rule, blank_mask());
 
-    std::string text = blank_line();
+    std::string& text = body_line().text;
     put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned_number(current_period_ + 1, 4) +
                         " ]");
     put_at(text, kAmountColumn, statement_amount(pounds_of(subtotals_[0]), options_.sales));
     if (!options_.balance_forward) put_at(text, kPaidColumn, statement_amount(pounds_of(subtotals_[1]), options_.sales));
     put_at(text, kOutstandingColumn, statement_amount(pounds_of(subtotals_[2]), options_.sales));
-    body_line(std::move(text), blank_mask());
 
-    std::string double_rule = blank_line();
+    std::string& double_rule = body_line().text;
     for (int column : ruled) put_at(double_rule, column, "==========");
-    body_line(std::move(double_rule), blank_mask());
 }
 
-void StatementDocument::body_line(std::string text, std::string mask) {
+StatementLine& StatementDocument::body_line() {
     if (body_lines_ == kStatementBodyLines) continuation();
-    emit(std::move(text), std::move(mask));
     body_lines_ += 1;
+    return next_line();
 }
 
 // A full page: two empty lines, then footer lines 1 and 2 with "Continued..."
@@ -288,10 +289,8 @@ void StatementDocument::body_line(std::string text, std::string mask) {
 // top of the next form, and the heading again with the next page number.
 void StatementDocument::continuation() {
     empty_lines(2);
-    emit(blank_line(), blank_mask());   // footer line 1
-    std::string continued = blank_line();
-    put_at(continued, kOutstandingColumn, kContinued);
-    emit(std::move(continued), blank_mask());   // footer line 2
+    next_line();   // footer line 1
+    put_at(next_line().text, kOutstandingColumn, kContinued);   // footer line 2
     const int printed = kStatementBodyStart - 1 + kStatementBodyLines + 2 + 2;
     empty_lines(kStatementFormLength - printed);
     print_heading();
@@ -301,12 +300,10 @@ void StatementDocument::continuation() {
 
 void StatementDocument::finish() {
     empty_lines(kStatementBodyLines - body_lines_ + 1);
-    std::array<std::string, kStatementFooterLines> footer;
-    std::array<std::string, kStatementFooterLines> footer_mask;
-    footer.fill(blank_line());
-    footer_mask.fill(blank_mask());
-    auto line = [&footer](int n) -> std::string& { return footer[static_cast<std::size_t>(n - 1)]; };
-    auto mask = [&footer_mask](int n) -> std::string& { return footer_mask[static_cast<std::size_t>(n - 1)]; };
+    const std::size_t first = used_;
+    for (int n = 0; n < kStatementFooterLines; ++n) next_line();
+    auto line = [this, first](int n) -> std::string& { return out_[first + static_cast<std::size_t>(n - 1)].text; };
+    auto mask = [this, first](int n) -> std::string& { return out_[first + static_cast<std::size_t>(n - 1)].mask; };
 
     if (options_.balance_forward) {
         totals_[1] = 0;
@@ -330,10 +327,10 @@ void StatementDocument::finish() {
     if (options_.sales) {
         const Reminder& reminder = options_.reminders[static_cast<std::size_t>(reminder_index(b))];
         put_centred(line(kReminderFooterLine), reminder.text);
-        mask(kReminderFooterLine) = mask_of(reminder.colour);
+        mask(kReminderFooterLine).assign(kPrintWidth, reminder.colour);
         put_centred(line(kRemittanceFooterLine), kRemittanceSentence);
     }
-    for (std::size_t i = 0; i < footer.size(); ++i) emit(std::move(footer[i]), std::move(footer_mask[i]));
+    out_.resize(used_);
 }
 
 long long StatementDocument::aged_total() const {
@@ -343,11 +340,16 @@ long long StatementDocument::aged_total() const {
 }
 
 void StatementDocument::empty_lines(int count) {
-    for (int n = 0; n < count; ++n) emit(blank_line(), blank_mask());
+    for (int n = 0; n < count; ++n) next_line();
 }
 
-void StatementDocument::emit(std::string text, std::string mask, bool page_start) {
-    out_.push_back({std::move(text), std::move(mask), page_start});
+StatementLine& StatementDocument::next_line(bool page_start) {
+    if (used_ == out_.size()) out_.emplace_back();
+    StatementLine& line = out_[used_++];
+    line.text.assign(kPrintWidth, ' ');
+    line.mask.assign(kPrintWidth, '0');
+    line.page_start = page_start;
+    return line;
 }
 
 }  // namespace daybook

@@ -92,6 +92,9 @@ std::string statement_amount(double amount, bool sales);
 // Builds one account's pages into `out`: begin() prints the first page's
 // heading and the unallocated cash line, add() one transaction (with the
 // period sub-totals and continuation pages it brings), finish() the footer.
+// After finish() `out` holds exactly the account's lines. Its lines are
+// written over whatever `out` held before (an earlier account's), so that a
+// run of statements reuses their storage instead of making every line anew.
 class StatementDocument {
 public:
     StatementDocument(const StatementOptions& options, const PrintSettings& settings,
@@ -109,11 +112,14 @@ public:
 private:
     void fill_heading_block();
     void print_heading();
-    void body_line(std::string text, std::string mask);
+    // The next line of the body, blank (a page of body lines full: the
+    // continuation first).
+    StatementLine& body_line();
     void continuation();
     void subtotal_lines();
     void empty_lines(int count);
-    void emit(std::string text, std::string mask, bool page_start = false);
+    // The next line, blank text and mask, to be written in place.
+    StatementLine& next_line(bool page_start = false);
     int period_of(const std::string& date_text) const;
     // Puts an item's amount (blanks for 0) and gives it in pence.
     long long put_amount(std::string& line, int column, double amount) const;
@@ -130,8 +136,8 @@ private:
     const StatementCompany& company_;
     const StatementAccount& account_;
     std::vector<StatementLine>& out_;
-    std::array<std::string, kStatementHeadingLines> heading_;
-    std::array<std::string, kStatementHeadingLines> heading_mask_;
+    std::size_t used_ = 0;            // lines of `out_` written for this account
+    std::size_t first_heading_ = 0;   // where the first page's heading lines are
     int page_ = 0;
     int body_lines_ = 0;
     bool first_item_ = true;

@@ -190,7 +190,9 @@ private:
 
     // --- printing ---------------------------------------------------------
 
+    // The books as they stand when the run starts, read in large pieces.
     void print_run(const RunChoice& choice) {
+        books_.read_whole_files();
         console_.print(console_.clear_below(7, 1));
         for (int copy = 1; copy <= choice.copies; ++copy) {
             console_.print_at(kCopyProgressRow, kDialogueColumn,
@@ -201,6 +203,7 @@ private:
                 print_account(account, choice.selection, copy);
             }
         }
+        books_.read_in_place();
     }
 
     bool skipped(const AccountBalance& balance, Selection selection) const {
@@ -221,7 +224,6 @@ private:
         account.name = books_.read_account_name(number);
         if (options_.long_post_codes) account.post_code_tail = books_.read_account_extension(number).post_code_tail;
 
-        lines_.clear();
         StatementDocument document(options_, settings_, company_, account, lines_);
         document.begin();
         books_.for_each_transaction(account.balance.first_transaction, [&](long record, const LedgerTransaction& t) {

@@ -14,7 +14,9 @@ bool run_chain_until(Station& station, std::string name, std::string_view stop_b
         station.notes.chained_from = previous;
         previous = name;
         name = program->run(station);
-        station.terminal.flush();   // the screen as the program left it, before the next one starts
+        // The screen as the program left it, and all it printed, before the next one starts.
+        station.printer.flush();
+        station.terminal.flush();
     }
     return false;
 }

@@ -21,7 +21,7 @@ Console::Console(Station& station) : station_(station) {
     clear_rest_text_ = c.clear_line_string;
     for (int i = 0; i < 24; ++i) clear_rest_text_ += line_part;
     debug_ = c.config(23) == 'Y';
-    lock_wait_notice_ = show_lock_waits(station_.terminal, cursor(24, 1), c.clear_line_string);
+    lock_wait_notice_ = show_lock_waits(station_.terminal, station_.printer, cursor(24, 1), c.clear_line_string);
 }
 
 std::optional<Console> start_program(Station& station) {

@@ -46,7 +46,12 @@ public:
     void bell() { print(common().bell_string); }
     // The screen is sent before each key is read; this sends it now.
     void flush() { station_.terminal.flush(); }
-    int read_key() { return station_.terminal.read_key(); }
+    // What is printed reaches the printer before the program waits for a
+    // key, not whenever the printer's buffer fills.
+    int read_key() {
+        station_.printer.flush();
+        return station_.terminal.read_key();
+    }
 
     // Clears the screen and shows the company, run date, version and title.
     void screen_heading(std::string_view title);

@@ -23,7 +23,15 @@ std::string_view mid(std::string_view text, std::size_t start, std::size_t lengt
     return text.substr(start - 1, length);
 }
 
-int value_of(std::string_view text) { return static_cast<int>(number_value(text)); }
+// VAL of a date's part: its digits read directly when it is nothing else.
+int value_of(std::string_view text) {
+    if (!text.empty() && text.size() <= 9 && check_digits(text)) {
+        int value = 0;
+        for (char c : text) value = value * 10 + (c - '0');
+        return value;
+    }
+    return static_cast<int>(number_value(text));
+}
 
 }  // namespace
 
@@ -45,6 +53,15 @@ DateCheck check_date(std::string_view typed) {
 }
 
 std::string date_text_from_number(float stored) {
+    if (stored >= 0 && stored < 1000000 && stored == std::floor(stored)) {
+        // The usual date: six digits YYMMDD (fewer filled with zeros), as
+        // the text below gives it.
+        const int n = static_cast<int>(stored);
+        const char text[8] = {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10), '.',
+                              static_cast<char>('0' + n / 1000 % 10), static_cast<char>('0' + n / 100 % 10), '.',
+                              static_cast<char>('0' + n / 100000 % 10), static_cast<char>('0' + n / 10000 % 10)};
+        return std::string(text, sizeof text);
+    }
     std::string text = number_text_single(stored);
     // " YYMMDD": a blank and six digits; fill shorter digit runs (see dates.h).
     if (text.size() < 7 && text[0] == ' ' && check_digits(std::string_view(text).substr(1))) {

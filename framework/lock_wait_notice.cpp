@@ -26,9 +26,11 @@ Installed::~Installed() {
 
 }  // namespace
 
-std::shared_ptr<void> show_lock_waits(Terminal& terminal, std::string at_bottom, std::string clear_line) {
+std::shared_ptr<void> show_lock_waits(Terminal& terminal, Printer& printer, std::string at_bottom,
+                                      std::string clear_line) {
     const int generation = ++current_generation();
-    set_lock_wait_notice([&terminal, at = at_bottom + clear_line](bool waiting) {
+    set_lock_wait_notice([&terminal, &printer, at = at_bottom + clear_line](bool waiting) {
+        if (waiting) printer.flush();
         terminal.write(waiting ? at + std::string(kRecordInUseNotice) : at);
         // The screen is sent a frame at a time, before a key is read: the
         // notice must reach it before the wait, not after.

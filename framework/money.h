@@ -30,10 +30,12 @@ enum class MoneyStyle {
 // The 10-character text of |amount| with two decimals, right-aligned, no
 // sign; "SIZE ERROR" when |amount| >= limit. The algorithm step by
 // step; small amounts (100 or less) are shown from their single-precision
-// value, through number_text_single, larger ones through number_text_double.
-// Decision on the open case: an amount whose text comes out
-// in exponent form (only possible below 0.01, e.g. 0.00512345 + 0.004 gives
-// "9.12345E-03") shows "0.00", which is what cutting it after the pence gives.
+// value's 7-digit decimal text, larger ones from the double's 16-digit text
+// (as number_text_single and number_text_double give them; the pence are
+// worked out of the amount's exact value without making the text).
+// Decision on the open case: an amount whose text comes out in exponent
+// form (below 0.1 with seven significant digits, e.g. 0.00512345 + 0.004
+// gives "9.12345E-03", 0.00834567 + 0.004 "1.234567E-02") shows "0.00".
 std::string format_money(double amount, MoneyStyle style = MoneyStyle::kStandard,
                          double limit = kMoneyLimit);
 
@@ -54,16 +56,26 @@ std::string format_money_signed(double amount, const SignSuffix& suffix = kDefau
                                 MoneyStyle style = MoneyStyle::kStandard,
                                 double limit = kMoneyLimit);
 
-// The value of format_money(amount) times SGN(amount): the amount as shown.
-// As in the original, the value of "SIZE ERROR" is 0, and an amount shown cut
-// to its first 10 characters has that value (99999999.99 gives 99999999.9).
-double round_money(double amount, MoneyStyle style = MoneyStyle::kStandard,
-                   double limit = kMoneyLimit);
+// The amount rounded to whole pence as format_money rounds it (plus 0.004
+// unless unbiased, cut after the pence), with its sign: the value every
+// stored balance, posting and comparison takes. Below 10,000,000 it is the
+// value of format_money's text times SGN(amount). From there up it keeps its
+// pence, where the text is cut to 10 characters or is "SIZE ERROR": that is
+// only how the amount is shown. Exact to the penny as far as a double holds
+// pence (2^53 pence, about 90 million million pounds); an amount beyond that
+// is returned as it is, and one that is not finite as 0.
+double round_money(double amount, MoneyStyle style = MoneyStyle::kStandard);
 
-// The amount as round_money gives it, in whole pence, for running totals
-// that stay exact however many amounts they add up; and back to pounds.
+// round_money's amount in whole pence, for running totals that stay exact
+// however many amounts they add up (amounts beyond the exact range are
+// taken as they stand, at most 10^15 pounds); and back to pounds.
 long long pence_of(double amount);
 inline double pounds_of(long long pence) { return static_cast<double>(pence) / 100.0; }
+
+// The amount as round_money keeps it, in full: its magnitude's pounds and
+// two decimals, however many digits ("51234567.84"), no sign. For the few
+// places that must show what the 10-character text cannot.
+std::string money_in_full(double amount);
 
 // True when the text is not empty and every character is "0" to "9".
 bool check_digits(std::string_view text);

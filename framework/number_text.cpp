@@ -1,9 +1,11 @@
 // STR$ and VAL of the original run time; the rule is in number_text.h.
 #include "framework/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace daybook {
 namespace {
@@ -29,11 +31,24 @@ Decimal decimal_digits(double magnitude, int significant) {
     return result;
 }
 
+// A whole number below 10^significant is shown as its digits, which is
+// what the rule gives (no digit is rounded away, the form is fixed): dates
+// (YYMMDD), record and page numbers, without the digits of the general way.
+std::optional<std::string> whole_number_text(double value, int significant) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < std::pow(10.0, significant)) || magnitude != std::floor(magnitude)) return std::nullopt;
+    char buffer[24];
+    buffer[0] = value < 0 ? '-' : ' ';
+    char* end = std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<long long>(magnitude)).ptr;
+    return std::string(buffer, static_cast<std::size_t>(end - buffer));
+}
+
 std::string number_text(double value, int significant, char exponent_letter) {
     if (std::isnan(value)) return " NAN";
     const std::string sign = std::signbit(value) && value != 0 ? "-" : " ";
     if (std::isinf(value)) return sign + "INF";
     if (value == 0) return " 0";
+    if (std::optional<std::string> whole = whole_number_text(value, significant)) return *whole;
 
     const Decimal d = decimal_digits(std::fabs(value), significant);
     const int n = static_cast<int>(d.digits.size());

@@ -1,6 +1,7 @@
 // The original run time's conversion between numbers and decimal text: STR$
-// of a single or a double, and VAL. format_money, the date routines and the
-// page numbers of reports all go through these, as requires.
+// of a single or a double, and VAL. The date routines and the page numbers
+// of reports go through these; format_money follows the same rule without
+// making the text (framework/money.cpp), and is tested against these.
 //
 // STR$ rule (Microsoft BASIC for MS-DOS, as its manual states it: a number is
 // shown unscaled when it "can be represented with 7 (16) or fewer digits in

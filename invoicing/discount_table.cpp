@@ -1,6 +1,9 @@
 // The discount table program: read, show, edit, print, save.
 #include "invoicing/discount_table.h"
 
+#include <cmath>
+#include <optional>
+
 #include "framework/chain_names.h"
 #include "framework/console.h"
 #include "framework/number_text.h"
@@ -23,6 +26,24 @@ constexpr std::string_view kColumnHeading =
 constexpr int kPrintedPageLength = 65, kPrintedHeadingLines = 7;
 
 int centred_column(std::string_view text) { return static_cast<int>((80 - text.size()) / 2); }
+
+// What a stored single can hold: MBF's exponent reaches 2^127.
+bool storable_single(float value) { return std::isfinite(value) && std::fabs(value) < 0x1p127f; }
+
+// A typed rate as the table takes it (its value as VAL reads it, so text
+// that is no number is 0), or nothing when the table could not store it:
+// its stored value (rate x 10000, a single), or the checksum of the table
+// with it, past what a single holds, as "1E40" is. Refused, it rings the
+// bell and is asked again; saving then never overflows.
+std::optional<float> storable_rate(const std::string& typed, std::size_t group,
+                                   const std::array<float, kDiscountGroups>& rates) {
+    const float rate = static_cast<float>(number_value(typed));
+    if (!std::isfinite(rate) || !storable_single(rate * 10000.0f)) return std::nullopt;
+    float checksum = 0;
+    for (std::size_t g = 0; g < rates.size(); ++g) checksum += (g == group ? rate : rates[g]) * 10000.0f;
+    if (!storable_single(checksum)) return std::nullopt;
+    return rate;
+}
 int group_row(int group) { return 8 + group; }
 
 class DiscountTableProgram {
@@ -91,7 +112,10 @@ private:
         const int row = group_row(g);
         const Answer<float> rate = ask<float>(
             console_, {row, kRateColumn, 7},
-            [](const std::string& typed) { return Answer<float>::accept(static_cast<float>(number_value(typed))); },
+            [&](const std::string& typed) {
+                const std::optional<float> r = storable_rate(typed, index(g), rates_);
+                return r ? Answer<float>::accept(*r) : Answer<float>::refuse();
+            },
             answer_options({}, true));
         if (rate.has_value()) rates_[index(g)] = rate.value;
         console_.print_at(row, kRateColumn, rate_text(rates_[index(g)]));

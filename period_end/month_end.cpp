@@ -2,6 +2,8 @@
 // year-end reminder), its progress screen over the pass, and the exit.
 #include "period_end/month_end.h"
 
+#include <algorithm>
+
 #include "framework/chain_names.h"
 #include "framework/console.h"
 #include "framework/prompt.h"
@@ -22,6 +24,9 @@ constexpr std::string_view kYearEndMark = "& YEAR-END";
 constexpr std::string_view kYesNo = " (Y/N) ? ";
 constexpr std::string_view kInProgress = " Processing is in progress - this will take a while";
 constexpr int kProgressRow = 15;
+constexpr std::string_view kNotDone = "MONTH-END NOT DONE - NOTHING HAS BEEN CHANGED";
+constexpr std::string_view kEveryProblem = "daybook-check LISTS EVERY PROBLEM";
+constexpr std::string_view kPrintAdvices = "Do you want to print remittance advices (Y/N) ? ";
 
 int after(int column, std::string_view text) { return column + static_cast<int>(text.size()); }
 
@@ -37,7 +42,7 @@ public:
     std::string run() {
         console_.screen_heading(kTitle);
         if (common_.config(33) != 'N') show_multi_user_warning();
-        if (agreed()) process();
+        if (agreed() && process() == Next::kRemittanceAdvices) return std::string(chain::kRemittanceAdvices);
         console_.print_at(18, 10, "Press any key to return to the menu. ");
         console_.read_key();
         return std::string(chain::kLedgerMenu);
@@ -101,16 +106,23 @@ private:
         return yes_or_no(question_row_, after(column, kYesNo)).value == "Y";
     }
 
-    void process() {
+    // After the pass (or a refusal): the exit, or the remittance advices.
+    enum class Next { kExit, kRemittanceAdvices };
+
+    Next process() {
         const int message_row = question_row_ + 2;
+        FileAccess files(console_.station().drives);
+        MonthEndBooks books(files, console_.station().drives, common_, choice_);
+        if (const std::optional<MonthEndRefusal> refusal = books.open()) {
+            books.let_go();
+            return show_refusal(*refusal, message_row);
+        }
         console_.print_at(message_row, kTextColumn, "Month-End");
         if (choice_.year_end) console_.print(" " + console_.reverse_on() + std::string(kYearEndMark) + console_.reverse_off());
         console_.print(kInProgress);
         console_.print_at(kProgressRow, 20, "Processed -       Remaining -");
 
-        FileAccess files(console_.station().drives);
-        MonthEndBooks books(files, console_.station().drives, common_, choice_);
-        const int highest = books.open();
+        const int highest = books.highest_account();
         for (int account = 1; account <= highest; ++account) {
             console_.print_at(kProgressRow, 32, right_aligned(account, 5));
             console_.print_at(kProgressRow, 50, right_aligned(highest - account, 5));
@@ -123,6 +135,35 @@ private:
         if (choice_.open_item) show_please_wait(false);
         console_.print_at(message_row + 3, kTextColumn, "Month-End processing complete");
         console_.bell();
+        return Next::kExit;
+    }
+
+    // What stopped the month-end, on the rows the progress would have used,
+    // above the exit's row 18; nothing has been written. Advices not yet
+    // printed can be printed from here: their program is the only way to
+    // them besides a payments run.
+    Next show_refusal(const MonthEndRefusal& refusal, int row) {
+        console_.print(console_.clear_below(row, 1));
+        console_.print_at(row, kTextColumn, console_.reverse_on() + std::string(kNotDone) + console_.reverse_off());
+        console_.bell();
+        if (refusal.kind == MonthEndRefusal::Kind::kAdvicesNotPrinted) {
+            const std::string payments = refusal.payments == 1 ? "1 PAYMENT" : std::to_string(refusal.payments) + " PAYMENTS";
+            console_.print_at(row + 1, kTextColumn, "REMITTANCE ADVICES FOR " + payments + " ARE NOT YET PRINTED:");
+            console_.print_at(row + 2, kTextColumn, "THE MONTH-END CAN BE RUN ONCE THEY ARE.");
+            console_.print_at(row + 3, kTextColumn, kPrintAdvices);
+            const Answer<std::string> answer =
+                ask_one_of(console_, Spot{row + 3, after(kTextColumn, kPrintAdvices), 1}, {"Y", "N"});
+            return answer.value == "Y" ? Next::kRemittanceAdvices : Next::kExit;
+        }
+        console_.print_at(row + 1, kTextColumn, "THE LEDGER'S FILES ARE DAMAGED:");
+        const std::size_t shown = std::min<std::size_t>(refusal.problems.size(), static_cast<std::size_t>(std::max(0, 15 - row)));
+        for (std::size_t n = 0; n < shown; ++n) {
+            console_.print_at(row + 2 + static_cast<int>(n), kTextColumn, refusal.problems[n].substr(0, 80 - kTextColumn));
+        }
+        const std::size_t more = refusal.problems.size() - shown;
+        console_.print_at(17, kTextColumn, more == 0 ? std::string(kEveryProblem)
+                                                     : std::to_string(more) + " MORE - " + std::string(kEveryProblem));
+        return Next::kExit;
     }
 
     void show_please_wait(bool on) {

@@ -5,6 +5,7 @@
 
 #include "platform/host_file.h"
 #include "platform/random_file.h"
+#include "store/ledger_check.h"
 #include "store/update.h"
 
 namespace daybook {
@@ -15,9 +16,10 @@ MonthEndBooks::MonthEndBooks(FileAccess& files, const Drives& drives, const Comm
       drives_(drives),
       books_(files, common, kMonthEndFiles),
       choice_(choice),
+      common_(common),
       delete_work_file_(common.config(34) == 'Y') {}
 
-int MonthEndBooks::open() {
+std::optional<MonthEndRefusal> MonthEndBooks::open() {
     books_.open_accounts();
     books_.open_transactions();
     ptran2_ = books_.ptran2_in_use();
@@ -25,15 +27,68 @@ int MonthEndBooks::open() {
     files_.lock_file(kMonthEndFiles.balance);
     files_.lock_file(kMonthEndFiles.transactions);
     if (ptran2_) files_.lock_file(kMonthEndFiles.ptran2);
+    if (std::optional<MonthEndRefusal> refusal = advices_not_printed()) return refusal;
+    if (std::optional<MonthEndRefusal> refusal = damage_found()) return refusal;
     header_ = books_.peek_header();
+    work_balances_ = files_.read_whole(kMonthEndFiles.balance);
+    start_work_file(kBalanceWorkFile, balance_work_name(), kAccountRecordLength);
     if (choice_.open_item) {
         // A work file left by an earlier run is started afresh: the new
         // transaction file is exactly what this run writes into it.
-        start_work_file(kTransactionWorkFile, kTransactionWorkName);
-        if (ptran2_) start_work_file(kPtran2WorkFile, kPtran2WorkName);
+        start_work_file(kTransactionWorkFile, kTransactionWorkName, kTransactionRecordLength);
+        if (ptran2_) start_work_file(kPtran2WorkFile, kPtran2WorkName, kTransactionRecordLength);
         if (ptran2_) ptran2_first_ = files_.read(kMonthEndFiles.ptran2, kLedgerControlRecord);
+        work_transactions_.assign(kTransactionRecordLength, '\0');   // record 1, the header, written last
+        work_ptran2_.assign(kTransactionRecordLength, '\0');
     }
-    return header_.highest_account;
+    return std::nullopt;
+}
+
+// Every item goes (balance forward) or is renumbered (open item), so the
+// items REMINFO names for the remittance advices would no longer be there,
+// or would be other items: the advices are printed first. (Renumbering
+// REMINFO with the items cannot help: an item its payment settled is the
+// very one the month-end drops.)
+std::optional<MonthEndRefusal> MonthEndBooks::advices_not_printed() {
+    if (books_.sales()) return std::nullopt;
+    files_.open(kRemittanceFile, books_.ledger_file("REMINFO"), kTransactionRecordLength);
+    files_.lock_file(kRemittanceFile);
+    remittances_ = true;
+    const RemittanceHeader header = RemittanceHeader::decode(files_.read(kRemittanceFile, kRemittanceHeaderRecord));
+    MonthEndRefusal refusal{MonthEndRefusal::Kind::kAdvicesNotPrinted, {}, 0};
+    for (long r = kRemittanceHeaderRecord + 1; r <= header.last_record_written; ++r) {
+        if (RemittanceRecord::decode(files_.read(kRemittanceFile, r)).record_kind == kRemittancePayment) ++refusal.payments;
+    }
+    if (header.last_record_written <= kRemittanceHeaderRecord) return std::nullopt;
+    return refusal;
+}
+
+// The ledger's files read whole, and checked as daybook-check checks them:
+// the month-end rewrites every balance record and the transaction file, so
+// a counter out of range or a broken chain would lose or scramble items.
+std::optional<MonthEndRefusal> MonthEndBooks::damage_found() {
+    books_.read_whole_files();
+    std::vector<CheckProblem> problems;
+    const CheckedFile names = checked_file(common_.account_file_name, kAccountRecordLength,
+                                           files_.read_whole(kMonthEndFiles.name), problems);
+    const CheckedFile balances = checked_file(common_.control_file_name, kAccountRecordLength,
+                                              files_.read_whole(kMonthEndFiles.balance), problems);
+    const CheckedFile transactions = checked_file(common_.transaction_file_name, kTransactionRecordLength,
+                                                  files_.read_whole(kMonthEndFiles.transactions), problems);
+    check_ledger_structure(names, balances, transactions, problems, {.free_accounts_may_have_items = true});
+    if (problems.empty()) return std::nullopt;
+    MonthEndRefusal refusal{MonthEndRefusal::Kind::kDamagedBooks, {}, 0};
+    for (const CheckProblem& problem : problems) refusal.problems.push_back(problem.line());
+    return refusal;
+}
+
+void MonthEndBooks::let_go() {
+    if (remittances_) files_.unlock_file(kRemittanceFile);
+    if (ptran2_) files_.unlock_file(kMonthEndFiles.ptran2);
+    files_.unlock_file(kMonthEndFiles.transactions);
+    files_.unlock_file(kMonthEndFiles.balance);
+    files_.unlock_file(kMonthEndFiles.name);
+    files_.close_all();
 }
 
 std::vector<ChainItem> MonthEndBooks::chain_of(int first_transaction) const {
@@ -51,47 +106,54 @@ void MonthEndBooks::process_account(int account) {
     AccountBalance after = aged_forward(before, choice_);
     if (choice_.open_item && before.first_transaction != 0) {
         const AccountCarry carry = carry_forward(account, chain_of(before.first_transaction), last_written_);
-        write_kept(carry);
+        keep(carry);
         take_carry(after, carry);
     }
-    balances_.emplace_back(account, after.encode_over(as_read));
+    work_balances_.replace(static_cast<std::size_t>(account - 1) * kAccountRecordLength, kAccountRecordLength,
+                           after.encode_over(as_read));
 }
 
-void MonthEndBooks::write_kept(const AccountCarry& carry) {
+void MonthEndBooks::keep(const AccountCarry& carry) {
     for (const KeptItem& kept : carry.kept) {
-        files_.write(kTransactionWorkFile, kept.new_record, kept.item.encode());
+        work_transactions_ += kept.item.encode();
         if (ptran2_) {
             // The source and invoice number go with the item; the spare
             // bytes are written blank.
             const Record reference = files_.read(kMonthEndFiles.ptran2, kept.old_record);
             Record moved(kTransactionRecordLength, ' ');
             moved.replace(0, Ptran2Record::kSpare.offset, reference, 0, Ptran2Record::kSpare.offset);
-            files_.write(kPtran2WorkFile, kept.new_record, moved);
+            work_ptran2_ += moved;
         }
     }
 }
 
-void MonthEndBooks::write_work_header() {
+// The work files written whole, the header last: record 1 of TRAN.WRK is
+// the transaction header with its last record used set to W.
+void MonthEndBooks::write_work_files() {
+    files_.write_records(kBalanceWorkFile, 1, work_balances_);
+    if (!choice_.open_item) return;
     LedgerControl work_header = header_;
     work_header.last_record_used = static_cast<int>(last_written_);
-    files_.write(kTransactionWorkFile, kLedgerControlRecord, work_header.encode());
-    if (ptran2_) files_.write(kPtran2WorkFile, kLedgerControlRecord, ptran2_first_);
+    work_transactions_.replace(0, kTransactionRecordLength, work_header.encode());
+    files_.write_records(kTransactionWorkFile, 1, work_transactions_);
+    if (ptran2_) {
+        work_ptran2_.replace(0, kTransactionRecordLength, ptran2_first_);
+        files_.write_records(kPtran2WorkFile, 1, work_ptran2_);
+    }
 }
 
 void MonthEndBooks::commit() {
-    if (choice_.open_item) {
-        write_work_header();
-        // The work files' names must outlast a power cut once the journal
-        // that copies them is on the disk.
-        sync_folder(folder_of_path(work_path(kTransactionWorkName)));
-    }
+    // The work files (and their names) are synced by replace_from, before
+    // the journal that copies them is written.
+    write_work_files();
+    books_.read_in_place();   // the files are about to change
     {
         // One update: every balance record, and the transaction file and
         // PTRAN2 replaced (open item) or emptied (balance forward). A stop
         // anywhere before the commit's journal is complete leaves the books
         // as they were; after it, the next program to open them finishes it.
         Update update(files_);
-        for (const auto& [account, record] : balances_) files_.write(kMonthEndFiles.balance, account, record);
+        files_.replace_from(kMonthEndFiles.balance, books_.ledger_file(balance_work_name()));
         if (choice_.open_item) {
             files_.replace_from(kMonthEndFiles.transactions, books_.ledger_file(kTransactionWorkName));
             if (ptran2_) files_.replace_from(kMonthEndFiles.ptran2, books_.ledger_file(kPtran2WorkName));
@@ -106,11 +168,7 @@ void MonthEndBooks::commit() {
         }
         update.commit();
     }
-    if (ptran2_) files_.unlock_file(kMonthEndFiles.ptran2);
-    files_.unlock_file(kMonthEndFiles.transactions);
-    files_.unlock_file(kMonthEndFiles.balance);
-    files_.unlock_file(kMonthEndFiles.name);
-    files_.close_all();
+    let_go();
     if (choice_.open_item) settle_work_files();
 }
 
@@ -118,9 +176,11 @@ std::string MonthEndBooks::work_path(std::string_view name) const {
     return drives_.host_path(books_.ledger_file(name));
 }
 
-void MonthEndBooks::start_work_file(int number, std::string_view name) {
+std::string MonthEndBooks::balance_work_name() const { return common_.control_file_name + ".WRK"; }
+
+void MonthEndBooks::start_work_file(int number, std::string_view name, std::size_t record_length) {
     remove_work_file(name);
-    files_.create(number, books_.ledger_file(name), kTransactionRecordLength);
+    files_.create(number, books_.ledger_file(name), record_length);
 }
 
 void MonthEndBooks::remove_work_file(std::string_view name) {

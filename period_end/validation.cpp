@@ -84,6 +84,7 @@ private:
         LedgerBooks books(files_, common_, kValidationFiles);
         books.open_accounts();
         books.open_transactions();
+        books.read_whole_files();   // the ledger as it stands now, read in large pieces
         const int highest = books.peek_header().highest_account;
         console_.print_at(10, 30, "Checking Account No. ");
         long long ledger_total = 0;
@@ -144,6 +145,8 @@ private:
                     kNominalAccountRecordLength);
         files_.open(kNominalTransactionFile, common_.nominal_path + common_.nominal_trans_file_name,
                     kNominalTransactionRecordLength);
+        files_.read_whole(kNominalAccountFile);
+        files_.read_whole(kNominalTransactionFile);
         console_.screen_heading("NOMINAL ACCOUNTS VALIDATION");
         console_.print_at(10, 25, "Validating Nominal Account No. - ");
         long long debit_total = 0, credit_total = 0;

@@ -2,18 +2,31 @@
 // program that prints nothing leaves no trace.
 #include "platform/printer.h"
 
-#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 
 #include "platform/run_time_error.h"
 
 namespace daybook {
 
-SpoolPrinter::SpoolPrinter(std::string destination) : destination_(std::move(destination)) {}
+SpoolPrinter::SpoolPrinter(std::string destination)
+    : destination_(std::move(destination)), held_(HeldOutputSlot::kPrinter, kHeldBytes, [this](int error) {
+          throw RunTimeError(error_code_from_errno(error), "printer " + destination_);
+      }) {}
 
 SpoolPrinter::~SpoolPrinter() {
-    if (!stream_) return;
-    if (is_pipe_) pclose(stream_); else std::fclose(stream_);
+    try {
+        flush();
+    } catch (const RunTimeError&) {
+        // Too late to report: the program has ended, or is ending by an error of its own.
+    }
+    if (pipe_) {
+        pclose(pipe_);
+    } else if (fd_ >= 0) {
+        ::close(fd_);
+    }
 }
 
 void SpoolPrinter::open() {
@@ -22,20 +35,21 @@ void SpoolPrinter::open() {
         // A spooler that stops reading must not end the suite by a signal,
         // with the keyboard left raw: the write fails and is reported.
         std::signal(SIGPIPE, SIG_IGN);
-        stream_ = popen(destination_.c_str() + 1, "w");
-        is_pipe_ = true;
+        pipe_ = popen(destination_.c_str() + 1, "w");
+        if (pipe_) fd_ = fileno(pipe_);
     } else {
-        stream_ = std::fopen(destination_.c_str(), "ab");
+        fd_ = ::open(destination_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     }
-    if (!stream_) throw RunTimeError(kDeviceIoError, "printer " + destination_);
+    if (fd_ < 0) throw RunTimeError(kDeviceIoError, "printer " + destination_);
+    held_.send_to(fd_);
+    send_held_output_on_fatal_signals();
 }
 
 void SpoolPrinter::write(std::string_view bytes) {
-    if (!stream_) open();
-    // The bytes leave the buffer at the flush, so that is where a full disk
-    // or a closed pipe shows.
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size() || std::fflush(stream_) != 0)
-        throw RunTimeError(error_code_from_errno(errno), "printer " + destination_);
+    if (fd_ < 0) open();
+    held_.write(bytes);
 }
+
+void SpoolPrinter::flush() { held_.flush(); }
 
 }  // namespace daybook

@@ -32,35 +32,65 @@ RandomFile::RandomFile(std::string host_path, std::size_t record_length, Mode mo
 RandomFile::~RandomFile() { close(); }
 
 RandomFile::RandomFile(RandomFile&& other) noexcept
-    : host_(std::move(other.host_)), path_(std::move(other.path_)), length_(other.length_) {}
+    : host_(std::move(other.host_)), path_(std::move(other.path_)), length_(other.length_),
+      whole_(std::move(other.whole_)) {}
 
 RandomFile& RandomFile::operator=(RandomFile&& other) noexcept {
     if (this != &other) {
         host_ = std::move(other.host_);
         path_ = std::move(other.path_);
         length_ = other.length_;
+        whole_ = std::move(other.whole_);
     }
     return *this;
 }
 
-void RandomFile::close() { host_.reset(); }
+void RandomFile::close() {
+    host_.reset();
+    whole_.reset();
+}
 
 long RandomFile::record_count() const {
     if (!host_) throw RunTimeError(kBadFileNumber, path_);
-    return static_cast<long>((static_cast<std::size_t>(host_->size()) + length_ - 1) / length_);
+    const std::size_t size = whole_ ? whole_->size() : static_cast<std::size_t>(host_->size());   // as read whole
+    return static_cast<long>((size + length_ - 1) / length_);
 }
 
 std::string RandomFile::read(long record_number) const {
     if (!host_) throw RunTimeError(kBadFileNumber, path_);
     if (record_number < 1) throw RunTimeError(kBadRecordNumber, path_ + " record " + std::to_string(record_number));
+    const std::size_t offset = static_cast<std::size_t>(record_number - 1) * length_;
+    if (whole_) {
+        std::string bytes = offset < whole_->size() ? whole_->substr(offset, length_) : std::string();
+        bytes.resize(length_, '\0');   // past the end: NUL
+        return bytes;
+    }
     std::string bytes(length_, '\0');
-    host_->read_at(static_cast<off_t>(record_number - 1) * static_cast<off_t>(length_), bytes.data(), length_);
+    host_->read_at(static_cast<off_t>(offset), bytes.data(), length_);
     return bytes;   // past the end: the rest stays NUL
+}
+
+const std::string& RandomFile::read_whole() {
+    if (!host_) throw RunTimeError(kBadFileNumber, path_);
+    std::string bytes(static_cast<std::size_t>(host_->size()), '\0');
+    bytes.resize(host_->read_at(0, bytes.data(), bytes.size()));
+    whole_ = std::move(bytes);
+    return *whole_;
+}
+
+void RandomFile::write_records(long first, const std::string& bytes) {
+    if (!host_) throw RunTimeError(kBadFileNumber, path_);
+    if (first < 1 || bytes.size() % length_ != 0) {
+        throw RunTimeError(kBadRecordNumber, path_ + " record " + std::to_string(first));
+    }
+    whole_.reset();
+    host_->write_at(static_cast<off_t>(first - 1) * static_cast<off_t>(length_), bytes);
 }
 
 void RandomFile::write(long record_number, const std::string& bytes) {
     if (!host_) throw RunTimeError(kBadFileNumber, path_);
     if (record_number < 1) throw RunTimeError(kBadRecordNumber, path_ + " record " + std::to_string(record_number));
+    whole_.reset();
     std::string record = bytes;
     record.resize(length_, '\0');
     host_->write_at(static_cast<off_t>(record_number - 1) * static_cast<off_t>(length_), record);

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/host_file.h"
@@ -29,6 +30,15 @@ public:
     std::string read(long record_number) const;
     // The record is padded with NUL bytes or cut to the record length.
     void write(long record_number, const std::string& bytes);
+    // Whole records from `first` on, written in one piece.
+    void write_records(long first, const std::string& bytes);
+
+    // Reads come from the whole file as it is now, read in one piece, until
+    // the file is written through here, closed, or read_in_place() is
+    // called: the file as it stood at that moment. Returns what was read.
+    const std::string& read_whole();
+    void read_in_place() { whole_.reset(); }
+    bool read_whole_held() const { return whole_.has_value(); }
     void close();
     const std::string& path() const { return path_; }
     // The process's shared descriptor of the file (empty once closed).
@@ -38,6 +48,7 @@ private:
     std::shared_ptr<HostFile> host_;
     std::string path_;
     std::size_t length_ = 0;
+    std::optional<std::string> whole_;
 };
 
 // True when a file exists at the host path (a plain file).

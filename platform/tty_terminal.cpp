@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
@@ -11,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/cp437.h"
+#include "platform/held_output.h"
 #include "platform/run_time_error.h"
 
 namespace daybook {
@@ -20,38 +20,13 @@ namespace {
 struct termios g_saved;
 int g_saved_fd = -1;
 
-// The output the live terminal holds, reachable from the signal handler and
-// the exit handler, which send it with the one plain write() they may use.
-const char* g_held = nullptr;
-const std::size_t* g_held_size = nullptr;
-int g_held_fd = -1;
-
-void send_held() {
-    if (!g_held || !g_held_size) return;
-    std::size_t done = 0;
-    while (done < *g_held_size) {
-        ssize_t put = ::write(g_held_fd, g_held + done, *g_held_size - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) break;
-        done += static_cast<std::size_t>(put);
-    }
-    g_held = nullptr;
-}
-
 void restore_saved() {
     if (g_saved_fd >= 0) ::tcsetattr(g_saved_fd, TCSAFLUSH, &g_saved);
 }
 
 void at_exit() {
-    send_held();
+    send_held_output();
     restore_saved();
-}
-
-void on_fatal_signal(int sig) {
-    send_held();
-    restore_saved();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
 }
 
 constexpr int kEscapeWaitMs = 40;   // a lone ESC: nothing follows within this time
@@ -63,19 +38,19 @@ bool locale_is_utf8() {
     return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {
+TtyTerminal::TtyTerminal(int input_fd, int output_fd)
+    : in_(input_fd), out_(output_fd),
+      held_(HeldOutputSlot::kScreen, kHeldBytes, [](int) { throw RunTimeError(kDeviceIoError, "screen"); }) {
     utf8_ = locale_is_utf8();
-    g_held = held_.get();
-    g_held_size = &held_size_;
-    g_held_fd = out_;
+    held_.send_to(out_);
     static const bool exit_handler = std::atexit(at_exit) == 0;
     (void)exit_handler;
     if (::isatty(in_)) {
         struct termios raw {};
         if (::tcgetattr(in_, &g_saved) == 0) {
             g_saved_fd = in_;
-            for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE})
-                std::signal(sig, on_fatal_signal);
+            set_restore_on_fatal_signal(restore_saved);
+            send_held_output_on_fatal_signals();
             raw = g_saved;
             raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
             raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
@@ -87,10 +62,7 @@ TtyTerminal::TtyTerminal(int input_fd, int output_fd) : in_(input_fd), out_(outp
     }
 }
 
-TtyTerminal::~TtyTerminal() {
-    restore();
-    if (g_held == held_.get()) g_held = nullptr;
-}
+TtyTerminal::~TtyTerminal() { restore(); }
 
 void TtyTerminal::restore() {
     try {
@@ -107,55 +79,36 @@ void TtyTerminal::restore() {
 
 void TtyTerminal::write(std::string_view bytes) {
     const std::string translated = utf8_ ? cp437_to_utf8(bytes) : std::string();
-    const std::string_view text = utf8_ ? std::string_view(translated) : bytes;
-    if (held_size_ + text.size() > kHeldBytes) flush();
-    if (text.size() >= kHeldBytes) {
-        send(text.data(), text.size());
-        return;
-    }
-    std::memcpy(held_.get() + held_size_, text.data(), text.size());
-    held_size_ += text.size();
+    held_.write(utf8_ ? std::string_view(translated) : bytes);
 }
 
-void TtyTerminal::flush() {
-    const std::size_t size = held_size_;
-    held_size_ = 0;
-    send(held_.get(), size);
-}
+void TtyTerminal::flush() { held_.flush(); }
 
-void TtyTerminal::send(const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t put = ::write(out_, data + done, size - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            throw RunTimeError(kDeviceIoError, "screen");
-        }
-        done += static_cast<std::size_t>(put);
-    }
-}
-
-bool TtyTerminal::key_waiting() {
-    if (pending_ >= 0) return true;
+bool TtyTerminal::input_ready(int timeout_ms) {
     struct pollfd p {in_, POLLIN, 0};
     int ready;
-    do ready = ::poll(&p, 1, 0);
+    do ready = ::poll(&p, 1, timeout_ms);
     while (ready < 0 && errno == EINTR);
     return ready > 0;
 }
 
+bool TtyTerminal::key_waiting() {
+    if (pending_ >= 0 || ahead_at_ < ahead_end_) return true;
+    return input_ready(0);
+}
+
 int TtyTerminal::read_byte(int timeout_ms) {
-    if (timeout_ms >= 0) {
-        struct pollfd p {in_, POLLIN, 0};
-        int ready;
-        do ready = ::poll(&p, 1, timeout_ms);
-        while (ready < 0 && errno == EINTR);
-        if (ready == 0) return -1;
-    }
-    unsigned char byte = 0;
+    if (ahead_at_ < ahead_end_) return read_ahead_[ahead_at_++];
+    if (timeout_ms >= 0 && !input_ready(timeout_ms)) return -1;
+    // A terminal hands over what has arrived; other input one byte at a time.
+    const std::size_t wanted = raw_ ? kReadAhead : 1;
     while (true) {
-        ssize_t got = ::read(in_, &byte, 1);
-        if (got == 1) return byte;
+        const ssize_t got = ::read(in_, read_ahead_, wanted);
+        if (got > 0) {
+            ahead_at_ = 1;
+            ahead_end_ = static_cast<std::size_t>(got);
+            return read_ahead_[0];
+        }
         if (got == 0) return -2;
         if (errno != EINTR) return -2;
     }

@@ -10,11 +10,18 @@
 // waiting (as curses does with typeahead, the screen catches up when the
 // keys do). Giving the keyboard back, the destructor and a fatal signal send
 // whatever is held, so nothing written is ever lost.
+//
+// From a terminal, keys are read as they come, as many as have arrived in
+// one read(), and only when none is left from the last read does the
+// terminal ask (one poll) whether another is waiting. From a pipe or a file
+// each key is read alone, so that the process takes no byte past its own
+// last key from input it may share with whatever reads it next.
 #pragma once
 #include <cstddef>
 #include <memory>
 #include <string>
 
+#include "platform/held_output.h"
 #include "platform/terminal.h"
 
 namespace daybook {
@@ -39,14 +46,17 @@ public:
 private:
     int read_byte(int timeout_ms);   // -1 on timeout, -2 at end of input
     bool key_waiting();
-    void send(const char* data, std::size_t size);
+    bool input_ready(int timeout_ms);
+    static constexpr std::size_t kReadAhead = 256;
     int in_;
     int out_;
     bool raw_ = false;
     bool utf8_ = false;
     int pending_ = -1;
-    std::unique_ptr<char[]> held_{new char[kHeldBytes]};
-    std::size_t held_size_ = 0;
+    unsigned char read_ahead_[kReadAhead];
+    std::size_t ahead_at_ = 0;
+    std::size_t ahead_end_ = 0;
+    HeldBytes held_;
 };
 
 // True when the locale's character set is UTF-8.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "posting/run_notices.h"
 #include "posting/column_text.h"
@@ -32,6 +33,14 @@ public:
         put_at(page_.line(), 54, printed_money(std::fabs(total), shown_));
         line();
     }
+    // The same line with the magnitude in full from column 54.
+    void full_line(int account, const std::string& name, double total) {
+        put_at(page_.line(), 17, right_aligned(account, 4));
+        put_at(page_.line(), 22, name.substr(0, 25));
+        put_at(page_.line(), 50, total >= 0 ? "DR." : "CR.");
+        put_at(page_.line(), 54, money_in_full(total));
+        line();
+    }
     // A page that the last line filled still takes `lines` more.
     void keep_on_page(int lines) {
         if (page_.lines_left() <= 0) page_.run_on(lines);
@@ -43,6 +52,21 @@ private:
     const PrintSettings& settings_;
     const AmountShown& shown_;
 };
+
+// Totals of 10,000,000 or more: the 10 characters above cannot show their
+// pence (or show "SIZE ERROR"), but they were posted to the penny; each is
+// printed again in full.
+void print_totals_in_full(SummaryPrinter& out, const NominalRunTotals& totals, int control_account) {
+    std::vector<int> large;
+    for (int account = 1; account <= totals.account_count(); ++account) {
+        if ((account == control_account || totals.total(account) != 0) && std::fabs(round_money(totals.total(account))) >= 1e7)
+            large.push_back(account);
+    }
+    if (large.empty()) return;
+    out.line();
+    out.line_with(17, "TOTALS TOO LARGE TO PRINT ABOVE, POSTED IN FULL:");
+    for (int account : large) out.full_line(account, totals.name(account), totals.total(account));
+}
 
 }  // namespace
 
@@ -76,6 +100,7 @@ void print_posting_summary_block(ReportPage& page, Printer& printer, const Print
     out.keep_on_page(2);
     out.line();
     out.line_with(27, "***** NOMINAL UPDATED *****");
+    print_totals_in_full(out, totals, control_account);
 }
 
 }  // namespace daybook

@@ -24,21 +24,33 @@ RealStation::RealStation()
       drives(working_folder(), drive_folders_from_environment(environ)),
       station{common, terminal, *printer, drives, clock, suite_programs()} {}
 
+// What the stopped program printed still reaches the printer; a printer
+// that fails now as well is not reported over the error that stopped it.
+void print_what_is_held(RealStation& real) {
+    try {
+        real.printer->flush();
+    } catch (const RunTimeError&) {
+    }
+}
+
 int run_suite(RealStation& real, const std::string& first) {
     try {
         run_chain(real.station, first);
         real.terminal.restore();
         return 0;
     } catch (const RunTimeError& error) {
+        print_what_is_held(real);
         real.terminal.restore();
         std::fprintf(stderr, "\n%s\n", error.what());
         return 2;
     } catch (const InputEnded&) {
+        print_what_is_held(real);
         real.terminal.restore();
         std::fprintf(stderr, "\ninput ended\n");
         return 3;
     } catch (const std::exception& error) {
         // Any other failure still gives the keyboard back before it is reported.
+        print_what_is_held(real);
         real.terminal.restore();
         std::fprintf(stderr, "\ninternal error: %s\n", error.what());
         return 2;

@@ -166,7 +166,9 @@ private:
         report_print_line(page_, console_.station().printer, settings_);
     }
 
+    // The accounts as they stand when the report starts, read in large pieces.
     void print_report() {
+        books_.read_whole_accounts();
         console_.print_at(kProgressRow, 27, "Account No. ");
         console_.print_at(kProgressRow, 47, " Of " + std::to_string(highest_));
         AgedTotals totals;

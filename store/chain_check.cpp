@@ -52,6 +52,25 @@ Record CheckedFile::record(long n) const {
     return bytes.substr(static_cast<std::size_t>(n - 1) * record_length, record_length);
 }
 
+CheckedFile checked_file(std::string name, std::size_t record_length, std::string bytes,
+                         std::vector<CheckProblem>& problems) {
+    CheckedFile file;
+    file.name = std::move(name);
+    file.record_length = record_length;
+    file.bytes = std::move(bytes);
+    file.present = true;
+    if (file.bytes.size() < record_length) {
+        problems.push_back({file.name, 0, 0,
+                            text(static_cast<long>(file.bytes.size())) + " bytes, shorter than one " +
+                                text(static_cast<long>(record_length)) + "-byte record"});
+    } else if (file.bytes.size() % record_length != 0) {
+        problems.push_back({file.name, 0, 0,
+                            text(static_cast<long>(file.bytes.size())) + " bytes, not a whole number of " +
+                                text(static_cast<long>(record_length)) + "-byte records"});
+    }
+    return file;
+}
+
 CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name, const std::string& name,
                               std::size_t record_length, std::vector<CheckProblem>& problems) {
     CheckedFile file;
@@ -76,18 +95,7 @@ CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name,
         problems.push_back({name, 0, 0, "cannot be read"});
         return file;
     }
-    file.bytes = all.str();
-    file.present = true;
-    if (file.bytes.size() < record_length) {
-        problems.push_back({name, 0, 0,
-                            text(static_cast<long>(file.bytes.size())) + " bytes, shorter than one " +
-                                text(static_cast<long>(record_length)) + "-byte record"});
-    } else if (file.bytes.size() % record_length != 0) {
-        problems.push_back({name, 0, 0,
-                            text(static_cast<long>(file.bytes.size())) + " bytes, not a whole number of " +
-                                text(static_cast<long>(record_length)) + "-byte records"});
-    }
-    return file;
+    return checked_file(name, record_length, all.str(), problems);
 }
 
 std::vector<ChainWalk> check_chains(const ChainSpace& space, const std::vector<ChainHead>& heads,

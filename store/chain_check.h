@@ -27,6 +27,11 @@ struct CheckedFile {
     Record record(long n) const;
 };
 
+// A file's bytes as read by its program. A size that is not a whole
+// number of records (or less than one) is a problem.
+CheckedFile checked_file(std::string name, std::size_t record_length, std::string bytes,
+                         std::vector<CheckProblem>& problems);
+
 // Reads the file at the DOS name through the drives. A missing file, and a
 // size that is not a whole number of records, are problems.
 CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name, const std::string& name,

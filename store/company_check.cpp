@@ -14,6 +14,7 @@
 #include "platform/run_time_error.h"
 #include "store/account_records.h"
 #include "store/chain_check.h"
+#include "store/ledger_check.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
 #include "store/status_file.h"
@@ -25,19 +26,12 @@ namespace daybook {
 namespace {
 
 constexpr std::string_view kVatFile = "VAT";
-// Far beyond any balance, and still exact in pence.
-constexpr double kLargestCompared = 1e15;
-
 std::string text(long n) { return std::to_string(n); }
 
-// An amount in whole pence as the suite rounds it for display and comparison.
-// Beyond the money limit round_money gives 0 (the value of "SIZE ERROR"); a
-// damaged figure that large must still differ from its partner, so it is
-// taken as it stands.
-long long pence(double amount) {
-    if (std::fabs(amount) < kMoneyLimit) return std::llround(round_money(amount) * 100.0);
-    return std::llround(std::clamp(amount, -kLargestCompared, kLargestCompared) * 100.0);
-}
+// An amount in whole pence as the suite rounds it for storing and comparing;
+// a damaged figure beyond any balance is taken as it stands (pence_of), so
+// that it still differs from its partner.
+long long pence(double amount) { return pence_of(amount); }
 
 std::string money(long long amount_in_pence) {
     const long long whole = std::llabs(amount_in_pence);
@@ -108,54 +102,21 @@ private:
             read_checked_file(drives_, names.dos(c.control_file_name), c.control_file_name, kAccountRecordLength, problems);
         const CheckedFile transactions = read_checked_file(drives_, names.dos(c.transaction_file_name),
                                                            c.transaction_file_name, kTransactionRecordLength, problems);
-        if (!transactions.present || transactions.records() < 1) return {};
-
-        const LedgerControl control = LedgerControl::decode(transactions.record(kLedgerControlRecord));
-        check_last_used(transactions, control.last_record_used);
+        const LedgerStructure structure = check_ledger_structure(account_names, balances, transactions, problems);
+        if (!structure.control || !balances.present) return {};
         const std::string& tran = transactions.name;
-        if (control.capacity < 0) problem(tran, 1, "capacity " + text(control.capacity) + " below 0");
-        if (control.highest_account < 0) {
-            problem(tran, 1, "highest account " + text(control.highest_account) + " below 0");
-        } else if (control.highest_account > control.capacity) {
-            problem(tran, 1, "highest account " + text(control.highest_account) + " above the capacity (" +
-                                 text(control.capacity) + ")");
-        }
-        const long capacity = std::max(control.capacity, 0);
-        for (const CheckedFile* file : {&account_names, &balances}) {
-            if (file->present && file->records() < capacity) {
-                problem(file->name, 0, text(file->records()) + " records, fewer than the capacity (" +
-                                           text(capacity) + ")");
-            }
-        }
-        if (!balances.present) return {};
-
-        const long accounts = std::min(capacity, balances.records());
-        std::vector<AccountBalance> balance(static_cast<std::size_t>(accounts) + 1);
-        std::vector<ChainHead> heads;
-        for (long a = 1; a <= accounts; ++a) {
-            balance[static_cast<std::size_t>(a)] = AccountBalance::decode(balances.record(a));
-            heads.push_back({a, balance[static_cast<std::size_t>(a)].first_transaction,
-                             balance[static_cast<std::size_t>(a)].last_transaction});
-        }
-        const std::vector<ChainWalk> walks = check_chains(
-            {transactions, control.last_record_used, balances.name, /*first_previous_may_be_account=*/true}, heads,
-            problems);
+        const long accounts = structure.accounts;
+        const std::vector<AccountBalance>& balance = structure.balance;
+        const std::vector<ChainWalk>& walks = structure.walks;
 
         long long total = 0;
         for (long a = 1; a <= accounts; ++a) {
             const AccountBalance& b = balance[static_cast<std::size_t>(a)];
             const ChainWalk& walk = walks[static_cast<std::size_t>(a - 1)];
             count.transactions += static_cast<long>(walk.records.size());
-            if (account_names.present && a <= account_names.records()) {
-                const bool in_use = !is_free_account(AccountName::decode(account_names.record(a)));
-                if (in_use) ++count.accounts_in_use;
-                if (in_use && a > control.highest_account && control.highest_account >= 0) {
-                    problem(account_names.name, a,
-                            "account in use above the highest account in use (" + text(control.highest_account) + ")");
-                }
-                if (!in_use && (b.first_transaction != 0 || b.last_transaction != 0)) {
-                    problem(balances.name, a, "free account with transactions");
-                }
+            if (account_names.present && a <= account_names.records() &&
+                !is_free_account(AccountName::decode(account_names.record(a)))) {
+                ++count.accounts_in_use;
             }
             const long long aged = aged_total(b);
             total += aged + (open_item ? pence(b.unallocated_cash) : 0);
@@ -171,7 +132,7 @@ private:
                 }
             }
         }
-        if (balances.records() < capacity) return {};
+        if (!structure.balances_complete) return {};
         return {total};
     }
 

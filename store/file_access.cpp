@@ -1,6 +1,7 @@
 #include "store/file_access.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/run_time_error.h"
 #include "store/update_state.h"
@@ -96,6 +97,7 @@ void FileAccess::write(int file_number, long record_number, const Record& r) {
         f.write(record_number, r);
         return;
     }
+    if (f.read_whole_held()) throw std::logic_error("a file read whole written inside an update");
     if (record_number < 1) throw RunTimeError(kBadRecordNumber, f.path() + " record " + std::to_string(record_number));
     const std::size_t length = f.record_length();
     Record image = r;
@@ -113,6 +115,7 @@ void FileAccess::write(int file_number, long record_number, const Record& r) {
 void FileAccess::set_record_count(int file_number, long records) {
     UpdateState& state = staging("set_record_count");
     RandomFile& f = file(file_number);
+    if (f.read_whole_held()) throw std::logic_error("a file read whole cut inside an update");
     const off_t size = static_cast<off_t>(records) * static_cast<off_t>(f.record_length());
     state.changes.push_back({StagedChange::Kind::kLength, f.host(), size, {}});
     state.sizes[f.host().get()] = size;
@@ -127,6 +130,7 @@ void FileAccess::set_record_count(int file_number, long records) {
 void FileAccess::replace_from(int file_number, const std::string& work_dos_name) {
     UpdateState& state = staging("replace_from");
     RandomFile& f = file(file_number);
+    if (f.read_whole_held()) throw std::logic_error("a file read whole replaced inside an update");
     std::shared_ptr<HostFile> work = HostFile::open(drives_.host_path(work_dos_name), false);
     work->sync();
     // The journal will name the work file: its name must outlast a power
@@ -139,6 +143,11 @@ void FileAccess::replace_from(int file_number, const std::string& work_dos_name)
     for (auto it = state.images.begin(); it != state.images.end();) {
         it = it->first.first == f.host().get() ? state.images.erase(it) : std::next(it);
     }
+}
+
+void FileAccess::write_records(int file_number, long first, const std::string& bytes) {
+    if (update_) throw std::logic_error("write_records inside an update");
+    file(file_number).write_records(first, bytes);
 }
 
 void FileAccess::close(int file_number) {

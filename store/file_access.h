@@ -90,6 +90,19 @@ public:
     void replace_from(int file_number, const std::string& work_dos_name);
     bool in_update() const { return update_ != nullptr; }
 
+    // Large pieces, for the programs that read or rewrite whole files.
+    // Reads of the file come from one read of all of it, taken now, until
+    // read_in_place() or the file is closed: a program that only reads
+    // (the reports, statements, validation) or holds the whole file locked
+    // (month-end) sees it as it stood then, without a read per record. A
+    // file read whole is never written inside an update (a logic error):
+    // its image would no longer be the file. Returns what was read.
+    const std::string& read_whole(int file_number) { return file(file_number).read_whole(); }
+    void read_in_place(int file_number) { file(file_number).read_in_place(); }
+    // Outside an update: whole records from `first` on in one write (a work
+    // file being filled).
+    void write_records(int file_number, long first, const std::string& bytes);
+
 private:
     friend class Update;
     const RandomFile& file(int file_number) const;

@@ -42,6 +42,25 @@ void LedgerBooks::close_transactions() {
 
 bool LedgerBooks::transactions_open() const { return files_.is_open(numbers_.transactions); }
 
+void LedgerBooks::read_whole_files() {
+    read_whole_accounts();
+    for (int number : {numbers_.transactions, numbers_.ptran2}) {
+        if (number != 0 && files_.is_open(number)) files_.read_whole(number);
+    }
+}
+
+void LedgerBooks::read_whole_accounts() {
+    for (int number : {numbers_.name, numbers_.balance, numbers_.extension}) {
+        if (number != 0 && files_.is_open(number)) files_.read_whole(number);
+    }
+}
+
+void LedgerBooks::read_in_place() {
+    for (int number : {numbers_.name, numbers_.balance, numbers_.extension, numbers_.transactions, numbers_.ptran2}) {
+        if (number != 0 && files_.is_open(number)) files_.read_in_place(number);
+    }
+}
+
 AccountName LedgerBooks::read_account_name(int account) const {
     return AccountName::decode(files_.read(numbers_.name, account));
 }

@@ -71,6 +71,13 @@ public:
     void open_transactions();
     void close_transactions();
     bool transactions_open() const;
+    // For a program that only reads the ledger, or holds its files locked
+    // whole: each open file is read whole now, in one piece, and the reads
+    // come from what was read (FileAccess::read_whole) until read_in_place.
+    void read_whole_files();
+    // The same for the account files only (a program that reads no items).
+    void read_whole_accounts();
+    void read_in_place();
 
     // Accounts.
     AccountName read_account_name(int account) const;

@@ -1,6 +1,7 @@
 // Conversion between IEEE numbers and the MBF bytes of the data files.
 #include "store/mbf.h"
 
+#include <bit>
 #include <cmath>
 
 #include "platform/run_time_error.h"
@@ -9,19 +10,40 @@ namespace daybook {
 
 namespace {
 
-// The magnitude bits below the implied leading 1, most significant first,
-// for a mantissa of `bytes` bytes (3 for a single, 7 for a double).
+// The value of N bytes: the mantissa with its implied leading 1 as a whole
+// number, scaled by the exponent. Converting the whole number to a double
+// rounds a double's 56 bits to 53, to nearest and ties to even, as reading
+// the exact value would; the scaling is exact (MBF's range lies well inside
+// a double's).
 template <std::size_t N>
-long double decode(const std::array<std::uint8_t, N>& b) {
+double decode(const std::array<std::uint8_t, N>& b) {
     constexpr std::size_t last = N - 2;   // index of the top mantissa byte
-    std::uint8_t exponent = b[N - 1];
-    if (exponent == 0) return 0.0L;
-    bool negative = (b[last] & 0x80) != 0;
+    const std::uint8_t exponent = b[N - 1];
+    if (exponent == 0) return 0.0;
+    const bool negative = (b[last] & 0x80) != 0;
     std::uint64_t mantissa = 0x80u | (b[last] & 0x7Fu);
     for (std::size_t i = last; i-- > 0;) mantissa = (mantissa << 8) | b[i];
-    const int mantissa_bits = static_cast<int>(8 * (N - 1));
-    long double magnitude = std::ldexp(static_cast<long double>(mantissa), exponent - 128 - mantissa_bits);
+    constexpr int mantissa_bits = static_cast<int>(8 * (N - 1));
+    // 2^(exponent - 128 - bits) lies from 2^-183 to 2^103: a normal double,
+    // and so is the product, which is therefore exact.
+    const int power = exponent - 128 - mantissa_bits;
+    const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(power + 1023) << 52);
+    const double magnitude = static_cast<double>(mantissa) * scale;
     return negative ? -magnitude : magnitude;
+}
+
+// |value|'s 53-bit significand as a whole number, rounded to `bits` bits
+// (to nearest, ties to even), with the power of two of the fraction in
+// [0.5, 1) it stands for.
+std::uint64_t significand(double magnitude, int bits, int& power) {
+    const double fraction = std::frexp(magnitude, &power);
+    const auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));   // exact
+    if (bits >= 53) return whole << (bits - 53);
+    const int cut = 53 - bits;
+    const std::uint64_t kept = whole >> cut;
+    const std::uint64_t rest = whole & ((std::uint64_t{1} << cut) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (cut - 1);
+    return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1 : 0);
 }
 
 template <std::size_t N>
@@ -31,11 +53,9 @@ std::array<std::uint8_t, N> encode(double value) {
     // result of that kind is the run time's Overflow, never a stored 0.
     if (value == 0.0) return out;
     if (!std::isfinite(value)) throw RunTimeError(kOverflow, "");
-    const int mantissa_bits = static_cast<int>(8 * (N - 1));
+    constexpr int mantissa_bits = static_cast<int>(8 * (N - 1));
     int power = 0;
-    long double fraction = std::frexp(static_cast<long double>(std::fabs(value)), &power);   // [0.5, 1)
-    long double scaled = std::nearbyint(std::ldexp(fraction, mantissa_bits));
-    std::uint64_t mantissa = static_cast<std::uint64_t>(scaled);
+    std::uint64_t mantissa = significand(std::fabs(value), mantissa_bits, power);
     if (mantissa >> mantissa_bits) {   // rounding carried into a new bit
         mantissa >>= 1;
         ++power;
@@ -51,8 +71,8 @@ std::array<std::uint8_t, N> encode(double value) {
 
 }  // namespace
 
-double mbf_single_to_double(const MbfSingle& bytes) { return static_cast<double>(decode(bytes)); }
-double mbf_double_to_double(const MbfDouble& bytes) { return static_cast<double>(decode(bytes)); }
+double mbf_single_to_double(const MbfSingle& bytes) { return decode(bytes); }
+double mbf_double_to_double(const MbfDouble& bytes) { return decode(bytes); }
 MbfSingle mbf_single_from(double value) { return encode<4>(value); }
 MbfDouble mbf_double_from(double value) { return encode<8>(value); }
 

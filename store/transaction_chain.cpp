@@ -3,6 +3,9 @@
 #include "store/transaction_chain.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/run_time_error.h"
 #include "store/free_record.h"
@@ -89,6 +92,48 @@ long append_transaction(FileAccess& files, int transaction_file, int control_fil
     return n;
 }
 
+namespace {
+
+// The records one walk has reached. Links are 2-byte integers, so no chain
+// reaches beyond record 32767: one mark per record, kept for the process
+// and told apart from the last walk's by the walk's number, so that a walk
+// of a few items clears nothing. A walk made while another is under way
+// (from its visits) keeps marks of its own.
+class WalkedRecords {
+public:
+    WalkedRecords() {
+        if (active_++ > 0) {
+            own_.assign(kLargestInteger + 1, false);
+            return;
+        }
+        if (++walk_ == 0) {   // numbers used up: start the marks afresh
+            marks_.fill(0);
+            walk_ = 1;
+        }
+    }
+    ~WalkedRecords() { --active_; }
+    WalkedRecords(const WalkedRecords&) = delete;
+    WalkedRecords& operator=(const WalkedRecords&) = delete;
+
+    bool seen(long record) const {
+        const auto r = static_cast<std::size_t>(record);
+        return own_.empty() ? marks_[r] == walk_ : own_[r];
+    }
+    void mark(long record) {
+        const auto r = static_cast<std::size_t>(record);
+        if (own_.empty()) marks_[r] = walk_;
+        else own_[r] = true;
+    }
+
+private:
+    std::vector<bool> own_;
+    static inline std::array<std::uint32_t, kLargestInteger + 1> marks_{};
+    static inline std::uint32_t walk_ = 0;
+    static inline int active_ = 0;
+};
+
+}  // namespace
+
 void for_each_in_chain(const FileAccess& files, int transaction_file, std::string_view file_name,
                        int first_transaction,
                        const std::function<void(long record_number, const LedgerTransaction&)>& visit) {
@@ -103,16 +148,14 @@ void for_each_in_chain_while(const FileAccess& files, int transaction_file, std:
                              int first_transaction,
                              const std::function<bool(long record_number, const LedgerTransaction&)>& visit) {
     const long end = files.record_count(transaction_file);
-    // Links are 2-byte integers, so no chain reaches beyond record 32767.
-    std::vector<bool> walked(static_cast<std::size_t>(std::clamp(end, 0L, kLargestInteger)) + 1, false);
+    WalkedRecords walked;
     long link = first_transaction;
     long holder = 0;   // the record whose next pointer is `link`; 0 for the first pointer
     while (link != 0) {
-        if (link <= kLedgerControlRecord || link > end || link > kLargestInteger ||
-            walked[static_cast<std::size_t>(link)]) {
+        if (link <= kLedgerControlRecord || link > end || link > kLargestInteger || walked.seen(link)) {
             throw RunTimeError(kCorruptChain, record_subject(file_name, holder != 0 ? holder : link));
         }
-        walked[static_cast<std::size_t>(link)] = true;
+        walked.mark(link);
         LedgerTransaction transaction = LedgerTransaction::decode(files.read(transaction_file, link));
         if (visit && !visit(link, transaction)) return;
         holder = link;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace daybook {
 namespace {
 
@@ -52,6 +55,18 @@ TEST(DateTextFromNumber, ShorterNumbersAreFilledWithZeros) {
     EXPECT_EQ(date_text_from_number(50915), "15.09.05");
     EXPECT_EQ(date_text_from_number(229), "29.02.00");
     EXPECT_EQ(date_text_from_number(0), "00.00.00");
+}
+
+// Every whole stored number of six digits or fewer: its digits, filled
+// with zeros to six, as DD.MM.YY; and what is no such number keeps the text.
+TEST(DateTextFromNumber, EveryWholeNumberUpToSixDigits) {
+    for (int n = 0; n < 1000000; ++n) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%06d", n);
+        const std::string d(digits);
+        ASSERT_EQ(date_text_from_number(static_cast<float>(n)), d.substr(4, 2) + "." + d.substr(2, 2) + "." + d.substr(0, 2)) << n;
+    }
+    EXPECT_EQ(date_text_from_number(-5.0f), "..5");   // "-5": only character 2 is there
 }
 
 TEST(DateNumberFromText, CharactersSevenFourAndOne) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace daybook {
 namespace {
 
@@ -136,11 +139,43 @@ TEST(RoundMoney, TheAmountAsShown) {
     const RoundCase cases[] = {
         {12.345, 12.34}, {12.346, 12.35}, {-12.345, -12.34}, {1.005, 1.00},
         {1.006, 1.01},   {0.0049, 0},     {0, 0},            {-5, -5},
-        {1234.5678, 1234.57}, {99999999.99, 99999999.9}, {100000000, 0},
+        {1234.5678, 1234.57},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(round_money(c.amount), c.rounded) << c.amount;
     EXPECT_DOUBLE_EQ(round_money(1234.567, MoneyStyle::kUnbiased), 1234.56);
-    EXPECT_DOUBLE_EQ(round_money(2e7, MoneyStyle::kStandard, kReportMoneyLimit), 0);
+}
+
+// Where the text is cut to 10 characters or says "SIZE ERROR", the stored
+// value keeps its pence: the text is only how the amount is shown.
+TEST(RoundMoney, KeepsThePenceWhereTheTextCannotShowThem) {
+    const RoundCase cases[] = {
+        {99999999.99, 99999999.99},
+        {-99999999.99, -99999999.99},
+        {43150680.96, 43150680.96},
+        {37522324.424, 37522324.42},
+        {100000000, 100000000},
+        {123456789012.345, 123456789012.34},
+        {123456789012.346, 123456789012.35},
+        {-987654321.996, -987654322.00},
+        {90000000000000.01, 90000000000000.01},   // just below 2^53 pence
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(round_money(c.amount), c.rounded) << std::fixed << c.amount;
+        EXPECT_EQ(pence_of(c.amount), std::llround(c.rounded * 100)) << std::fixed << c.amount;
+    }
+    EXPECT_EQ(format_money(43150680.96), "43150680.9");
+    EXPECT_EQ(format_money(2e7 + 0.01, MoneyStyle::kStandard, kReportMoneyLimit), "SIZE ERROR");
+    EXPECT_EQ(round_money(2e7 + 0.01), 20000000.01);
+}
+
+TEST(RoundMoney, BeyondTheReachOfPenceAndNotANumber) {
+    EXPECT_EQ(round_money(1e20), 1e20);      // a double holds no pence there: as it is
+    EXPECT_EQ(round_money(-3e15), -3e15);
+    EXPECT_EQ(pence_of(1e20), 100000000000000000LL);   // taken at most 10^15 pounds
+    EXPECT_EQ(pence_of(-1e300), -100000000000000000LL);
+    EXPECT_EQ(round_money(std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(round_money(std::nan("")), 0);
+    EXPECT_EQ(pence_of(std::nan("")), 0);
 }
 
 TEST(RoundMoney, IsStableOnItsOwnResult) {

@@ -112,6 +112,20 @@ TEST(NumberText, OutsideTheOriginalRange) {
     EXPECT_EQ(number_text_double(std::numeric_limits<double>::quiet_NaN()), " NAN");
 }
 
+// Whole numbers in the fixed range are their digits, as the rule gives them.
+TEST(NumberText, WholeNumbersAreTheirDigits) {
+    for (long n = 0; n < 10000000; n += 997) {
+        const std::string digits = std::to_string(n);
+        EXPECT_EQ(number_text_single(static_cast<float>(n)), " " + digits) << n;
+        EXPECT_EQ(number_text_single(-static_cast<float>(n)), n == 0 ? " 0" : "-" + digits) << n;
+        EXPECT_EQ(number_text_double(static_cast<double>(n) * 100000007.0), " " + std::to_string(n * 100000007LL)) << n;
+    }
+    EXPECT_EQ(number_text_single(870315.0f), " 870315");
+    EXPECT_EQ(number_text_single(9999999.0f), " 9999999");
+    EXPECT_EQ(number_text_double(9999999999999998.0), " 9999999999999998");
+    EXPECT_EQ(number_text_double(1e16), " 1D+16");
+}
+
 TEST(NumberValue, ReadsLikeVal) {
     EXPECT_DOUBLE_EQ(number_value("12"), 12);
     EXPECT_DOUBLE_EQ(number_value("      5.00"), 5);

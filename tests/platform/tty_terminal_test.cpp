@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/run_time_error.h"
+#include "tests/support/process_io.h"
 
 namespace daybook {
 namespace {
@@ -165,6 +166,19 @@ TEST_F(PseudoTerminal, TheScreenIsSentWhenTheProgramWaitsForAKey) {
     EXPECT_EQ(seen, "ABCDEF");
 }
 
+TEST_F(PseudoTerminal, KeysThatArriveTogetherAreReadTogether) {
+    using testing::read_calls;
+    if (read_calls() < 0) GTEST_SKIP() << "no /proc/self/io here";
+    TtyTerminal terminal(slave, slave);
+    send(std::string(100, 'a') + "\x1b[A" + "z");
+    ASSERT_EQ(terminal.read_key(), 'a');   // the first read takes what has arrived
+    const long before = read_calls();
+    for (int n = 1; n < 100; ++n) ASSERT_EQ(terminal.read_key(), 'a') << n;
+    EXPECT_EQ(terminal.read_key(), kKeyFunction);   // a sequence that arrived whole is still one key
+    EXPECT_EQ(terminal.read_key(), 'z');
+    EXPECT_LE(read_calls() - before, 1);
+}
+
 TEST_F(PseudoTerminal, WhatIsHeldIsShownWhenTheKeyboardIsGivenBack) {
     {
         TtyTerminal terminal(slave, slave);
@@ -203,6 +217,29 @@ TEST_F(PseudoTerminal, WhatIsHeldIsShownOnAFatalSignalOrAnExit) {
         ASSERT_EQ(::tcgetattr(slave, &after), 0);
         EXPECT_TRUE(after.c_lflag & ICANON) << c.what;
     }
+}
+
+// Piped keys are taken one at a time: the bytes after the last key read
+// are left in the pipe for whatever reads it next.
+TEST(PipedKeys, NoByteIsTakenPastTheLastKeyRead) {
+    ::alarm(20);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::write(fds[1], "ABCDEF", 6), 6);
+    ::close(fds[1]);
+    const int screen = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    {
+        TtyTerminal terminal(fds[0], screen);
+        EXPECT_EQ(terminal.read_key(), 'A');
+        EXPECT_EQ(terminal.read_key(), 'B');
+        EXPECT_EQ(terminal.read_key(), 'C');
+    }
+    char rest[8] = {};
+    EXPECT_EQ(::read(fds[0], rest, sizeof rest), 3);
+    EXPECT_EQ(std::string(rest), "DEF");
+    ::close(screen);
+    ::close(fds[0]);
+    ::alarm(0);
 }
 
 TEST(PipedKeys, BytesAreTheKeysAndTheirEndEndsTheInput) {

@@ -83,6 +83,40 @@ TEST_F(RemittanceTest, TwoRunsAccumulateAndTheAdviceProgramPrintsEveryPaymentThe
     EXPECT_EQ(ws.printer.lines().size(), printed_after);
 }
 
+// The month-end renumbers the items REMINFO names and drops those a payment
+// settled, so it waits for the advices: refused, with what to do and not a
+// byte changed, until they are printed.
+TEST_F(RemittanceTest, MonthEndWaitsUntilThePaymentsHaveTheirAdvices) {
+    start_ledger(ws, 'P');
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}000101{Enter}1{Enter}100.00{Enter}{Enter}{Enter}*{Enter}E{Enter}"
+            "E{Enter}N{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    ASSERT_EQ(remittance_header(ws).last_record_written, 4);
+    const std::map<std::string, std::string> before = folder_bytes(ws);
+
+    const std::string month_end_keys = "Y{Enter}{Enter}Y{Enter}";
+    ws.type(month_end_keys + "N{Enter}{Key:32}");
+    ASSERT_EQ(ws.run("month_end"), "LDGMAIN");
+    EXPECT_EQ(ws.terminal.keys_left(), 0u);
+    EXPECT_EQ(ws.screen.text(13, 10, 45), "MONTH-END NOT DONE - NOTHING HAS BEEN CHANGED");
+    EXPECT_EQ(ws.screen.text(14, 10, 53), "REMITTANCE ADVICES FOR 1 PAYMENT ARE NOT YET PRINTED:");
+    EXPECT_EQ(ws.screen.text(15, 10, 39), "THE MONTH-END CAN BE RUN ONCE THEY ARE.");
+    EXPECT_EQ(ws.screen.text(16, 10, 49), "Do you want to print remittance advices (Y/N) ? N");
+    EXPECT_EQ(ws.screen.text(18, 10, 37), "Press any key to return to the menu. ");
+    EXPECT_TRUE(folder_bytes(ws) == before) << "a file changed";
+
+    // Asked again, "Y": the advices are printed, and the month-end then runs.
+    ws.type(month_end_keys + "Y{Enter}{Enter}");
+    ASSERT_TRUE(ws.run_until("month_end", "LDGMAIN"));
+    EXPECT_EQ(trimmed(printed_lines_with(ws, "TOTAL OF THIS PAYMENT")).size(), 1u);
+    ASSERT_EQ(remittance_header(ws).last_record_written, 1);
+
+    ws.type(month_end_keys + "{Key:32}");
+    ASSERT_EQ(ws.run("month_end"), "LDGMAIN");
+    EXPECT_EQ(ws.screen.text(16, 10, 29), "Month-End processing complete");
+    EXPECT_EQ(balance(ws, "SUPPCTRL", 1).first_transaction, 0) << "both invoices were settled and are gone";
+}
+
 TEST_F(RemittanceTest, ADiscountIsShownTakenOffThePayment) {
     start_ledger(ws, 'P', "46=Y");
     ws.type(std::string(kStartOnFirstBank) +

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -131,6 +132,64 @@ TEST(Mbf, EverySingleReadsAndWritesBackTheSameBytes) {
             SCOPED_TRACE(bytes);
             EXPECT_EQ(hex(mbf_single_from(mbf_single_to_double(single_bytes(bytes)))), bytes);
         }
+    }
+}
+
+// The codec against the numbers done exactly in long double (64-bit
+// significands hold every MBF and double value): any bytes read as their
+// exact value rounded once to a double; any double written as its value
+// rounded once to the MBF mantissa.
+template <std::size_t N>
+long double exact_value(const std::array<std::uint8_t, N>& b) {
+    if (b[N - 1] == 0) return 0.0L;
+    std::uint64_t mantissa = 0x80u | (b[N - 2] & 0x7Fu);
+    for (std::size_t i = N - 2; i-- > 0;) mantissa = (mantissa << 8) | b[i];
+    const long double magnitude = std::ldexp(static_cast<long double>(mantissa), b[N - 1] - 128 - 8 * static_cast<int>(N - 1));
+    return (b[N - 2] & 0x80) ? -magnitude : magnitude;
+}
+
+template <std::size_t N>
+std::array<std::uint8_t, N> exact_bytes(double value) {
+    std::array<std::uint8_t, N> out{};
+    if (value == 0.0) return out;
+    int power = 0;
+    const long double fraction = std::frexp(static_cast<long double>(std::fabs(value)), &power);
+    auto mantissa = static_cast<std::uint64_t>(std::nearbyint(std::ldexp(fraction, 8 * static_cast<int>(N - 1))));
+    if (mantissa >> (8 * (N - 1))) {
+        mantissa >>= 1;
+        ++power;
+    }
+    if (power + 128 < 1 || power + 128 > 255) return out;
+    for (std::size_t i = 0; i < N - 1; ++i) out[i] = static_cast<std::uint8_t>(mantissa >> (8 * i));
+    out[N - 2] = static_cast<std::uint8_t>((out[N - 2] & 0x7F) | (value < 0 ? 0x80 : 0));
+    out[N - 1] = static_cast<std::uint8_t>(power + 128);
+    return out;
+}
+
+TEST(Mbf, ReadsAndWritesAsTheExactValuesRoundedOnce) {
+    std::uint64_t state = 88172645463325252ULL;   // xorshift: any bytes at all
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int n = 0; n < 200000; ++n) {
+        const std::uint64_t bits = next();
+        MbfDouble d{};
+        MbfSingle f{};
+        for (std::size_t i = 0; i < 8; ++i) d[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        for (std::size_t i = 0; i < 4; ++i) f[i] = d[i + 4];
+        ASSERT_EQ(mbf_double_to_double(d), static_cast<double>(exact_value(d))) << hex(d);
+        ASSERT_EQ(mbf_single_to_double(f), static_cast<double>(exact_value(f))) << hex(f);
+
+        double value;
+        const std::uint64_t ieee = next();
+        std::memcpy(&value, &ieee, sizeof value);
+        const int exponent = static_cast<int>((ieee >> 52) & 0x7FF) - 1023;
+        if (!std::isfinite(value) || exponent > 125) continue;   // past MBF's range: overflow, tested below
+        ASSERT_EQ(mbf_double_from(value), exact_bytes<8>(value)) << std::hexfloat << value;
+        ASSERT_EQ(mbf_single_from(value), exact_bytes<4>(value)) << std::hexfloat << value;
     }
 }
 

@@ -11,11 +11,16 @@ namespace daybook::testing {
 
 void generate_customers_company(Workstation& ws, const std::string& name, int customers);
 
-// A year's trading on the sales ledger: `accounts` live customers in four
-// categories (name, telephone, credit limit) and `transactions` invoices
-// and credit notes appended account after account in turn by the store's
-// own append, dated over four months, each added to the aged amount its
-// age chooses (the nominal ledger is not posted). Made without syncing.
-void generate_trading_company(Workstation& ws, int accounts, int transactions);
+// The same company trading: `transactions` invoices and credit notes (one
+// in seven) of 10.00 to about 380.00, appended account after account in
+// turn so that each account's chain runs through the whole of STRAN, as a
+// year of postings leaves it; dated over the four months the aged balances
+// hold (the current month to three months and over); a third of the
+// invoices settled, a third part paid (5.00), a third owing. Each account's
+// aged amounts and balance are the sum of its items outstanding, its
+// categories A to D and credit limits spread, and the debtors control
+// account holds the ledger total: the books validate. The shipped
+// statement and invoice layouts are beside them.
+void generate_trading_company(Workstation& ws, const std::string& name, int customers, int transactions);
 
 }  // namespace daybook::testing
