@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -357,16 +359,13 @@ TEST_F(DaybookConfig, AFolderWithoutACompanyIsAnErrorOfItsOwn) {
 
 // --- all or nothing ---------------------------------------------------------
 
-TEST(InstallationSettingsUpdate, AStopAtAnyWriteLeavesStatusAndTheVatFileBothBeforeOrBothAfter) {
-    Workstation ws;
-    Company company(ws);
-    const std::string files_before = ws.folder.read("STATUS") + "|" + ws.folder.read("VAT");
-    const std::string status_before = ws.folder.read("STATUS");
-    const std::string vat_before = ws.folder.read("VAT");
-    const SettingChange changes[] = {{find_setting("system"), "integrated"}, {find_setting("vat-rate-1"), "20"}};
+// The change made by a child stopped at its first write, then its second,
+// and so on until one runs to its end; `reset` puts the files back before
+// each, and `check` is told what the next reader then finds.
+void stop_at_every_write(Workstation& ws, std::span<const SettingChange> changes, const std::function<void()>& reset,
+                         const std::function<void(const InstallationValues& now, int stop_at, bool ran_to_end)>& check) {
     for (int stop_at = 1;; ++stop_at) {
-        ws.folder.write("STATUS", status_before);
-        ws.folder.write("VAT", vat_before);
+        reset();
         const pid_t child = ::fork();
         if (child == 0) {
             int count = 0;
@@ -379,18 +378,34 @@ TEST(InstallationSettingsUpdate, AStopAtAnyWriteLeavesStatusAndTheVatFileBothBef
         }
         int status = 0;
         ::waitpid(child, &status, 0);
-        const InstallationValues now = read_installation_values(ws.drives);   // completes a stopped change
-        const bool as_before = now.status_line[2] == 'S' && now.vat_rates[0] == 0.15f;
-        const bool as_after = now.status_line[2] == 'I' && now.vat_rates[0] == 0.2f;
-        EXPECT_TRUE(as_before || as_after) << "stopped at write " << stop_at << ": " << now.status_line;
-        EXPECT_EQ(ws.folder.read("STATUS").size(), 52u) << "stopped at write " << stop_at;
-        if (WIFEXITED(status)) {
-            EXPECT_TRUE(as_after) << "the change ran to its end";
-            EXPECT_FALSE(ws.folder.exists("STATUS.NEW"));
-            EXPECT_GT(stop_at, 2);
-            break;
-        }
+        check(read_installation_values(ws.drives), stop_at, WIFEXITED(status));   // the read completes a stopped change
+        if (WIFEXITED(status)) break;
     }
+}
+
+TEST(InstallationSettingsUpdate, AStopAtAnyWriteLeavesStatusAndTheVatFileBothBeforeOrBothAfter) {
+    Workstation ws;
+    Company company(ws);
+    const std::string status_before = ws.folder.read("STATUS");
+    const std::string vat_before = ws.folder.read("VAT");
+    const SettingChange changes[] = {{find_setting("system"), "integrated"}, {find_setting("vat-rate-1"), "20"}};
+    stop_at_every_write(
+        ws, changes,
+        [&] {
+            ws.folder.write("STATUS", status_before);
+            ws.folder.write("VAT", vat_before);
+        },
+        [&](const InstallationValues& now, int stop_at, bool ran_to_end) {
+            const bool as_before = now.status_line[2] == 'S' && now.vat_rates[0] == 0.15f;
+            const bool as_after = now.status_line[2] == 'I' && now.vat_rates[0] == 0.2f;
+            EXPECT_TRUE(as_before || as_after) << "stopped at write " << stop_at << ": " << now.status_line;
+            EXPECT_EQ(ws.folder.read("STATUS").size(), 52u) << "stopped at write " << stop_at;
+            if (ran_to_end) {
+                EXPECT_TRUE(as_after) << "the change ran to its end";
+                EXPECT_FALSE(ws.folder.exists("STATUS.NEW"));
+                EXPECT_GT(stop_at, 2);
+            }
+        });
 }
 
 TEST(InstallationSettingsUpdate, AStopAtAnyWriteLeavesStatusAndTheSettingsFileBothBeforeOrBothAfter) {
@@ -399,31 +414,21 @@ TEST(InstallationSettingsUpdate, AStopAtAnyWriteLeavesStatusAndTheSettingsFileBo
     const std::string status_before = ws.folder.read("STATUS");
     TempFolder backups;
     const SettingChange changes[] = {{find_setting("system"), "integrated"}, {find_setting("backup-folder"), backups.path()}};
-    for (int stop_at = 1;; ++stop_at) {
-        ws.folder.write("STATUS", status_before);
-        std::filesystem::remove(ws.folder.file("SETTINGS"));
-        const pid_t child = ::fork();
-        if (child == 0) {
-            int count = 0;
-            set_file_fault([&](FileOperation op, const std::string&) {
-                if (op != FileOperation::kSync && ++count == stop_at) ::raise(SIGKILL);
-                return 0;
-            });
-            change_installation_settings(ws.drives, changes);
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        const InstallationValues now = read_installation_values(ws.drives);   // completes a stopped change
-        const bool as_before = now.status_line[2] == 'S' && now.suite.backup_folder.empty();
-        const bool as_after = now.status_line[2] == 'I' && now.suite.backup_folder == backups.path();
-        EXPECT_TRUE(as_before || as_after) << "stopped at write " << stop_at << ": " << now.status_line;
-        if (WIFEXITED(status)) {
-            EXPECT_TRUE(as_after) << "the change ran to its end";
-            EXPECT_GT(stop_at, 2);
-            break;
-        }
-    }
+    stop_at_every_write(
+        ws, changes,
+        [&] {
+            ws.folder.write("STATUS", status_before);
+            std::filesystem::remove(ws.folder.file("SETTINGS"));   // as before the first change made it
+        },
+        [&](const InstallationValues& now, int stop_at, bool ran_to_end) {
+            const bool as_before = now.status_line[2] == 'S' && now.suite.backup_folder.empty();
+            const bool as_after = now.status_line[2] == 'I' && now.suite.backup_folder == backups.path();
+            EXPECT_TRUE(as_before || as_after) << "stopped at write " << stop_at << ": " << now.status_line;
+            if (ran_to_end) {
+                EXPECT_TRUE(as_after) << "the change ran to its end";
+                EXPECT_GT(stop_at, 2);
+            }
+        });
 }
 
 TEST(InstallationSettingsUpdate, AReaderWaitsWhileAChangeHoldsStatusAndThenReadsTheNewLine) {
