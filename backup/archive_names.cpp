@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/folders.h"
+#include "platform/file_tree.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"
 

@@ -11,7 +11,7 @@
 #include "backup/sha256.h"
 #include "backup/tar_gz.h"
 #include "framework/console.h"
-#include "platform/folders.h"
+#include "platform/file_tree.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
 #include "store/company_record.h"

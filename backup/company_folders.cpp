@@ -4,7 +4,7 @@
 #include <set>
 
 #include "backup/archive_names.h"
-#include "platform/folders.h"
+#include "platform/file_tree.h"
 #include "platform/random_file.h"
 
 namespace daybook {

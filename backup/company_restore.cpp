@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "backup/archive_check.h"
-#include "platform/folders.h"
+#include "platform/file_tree.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"

@@ -22,7 +22,7 @@
 
 #include "backup/company_folders.h"
 #include "platform/drives.h"
-#include "platform/folders.h"
+#include "platform/file_tree.h"
 #include "platform/host_file.h"
 
 namespace daybook {

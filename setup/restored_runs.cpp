@@ -1,7 +1,7 @@
 // Completing the runs a restored company holds open.
 #include "setup/restored_runs.h"
 
-#include "platform/folders.h"
+#include "platform/file_tree.h"
 #include "posting/kept_run.h"
 #include "posting/posting_books.h"
 #include "posting/stopped_runs.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/folders.h"
+#include "platform/file_tree.h"
 #include "platform/random_file.h"
 #include "setup/common_area_fill.h"
 #include "store/status_file.h"

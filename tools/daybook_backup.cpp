@@ -15,7 +15,7 @@
 
 #include "backup/company_backup.h"
 #include "platform/drives.h"
-#include "platform/folders.h"
+#include "platform/file_tree.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
 #include "store/status_file.h"

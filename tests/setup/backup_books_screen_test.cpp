@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "backup/archive_check.h"
-#include "platform/folders.h"
+#include "platform/file_tree.h"
 #include "platform/run_time_error.h"
 #include "store/status_file.h"
 #include "tests/setup/setup_fixture.h"

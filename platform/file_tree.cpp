@@ -1,5 +1,5 @@
 // Folders and whole files on the host.
-#include "platform/folders.h"
+#include "platform/file_tree.h"
 
 #include <dirent.h>
 #include <fcntl.h>

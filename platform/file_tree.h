@@ -1,8 +1,8 @@
-// Folders of the host and whole files in them, for the backup and the
-// restore: what a folder holds, making and removing folders, a whole file
-// read or written at once (written new, synced), renaming, and the times
-// and permissions a file keeps. A failure is the run-time error of its
-// errno, naming the path.
+// A company's tree of folders and the whole files in it, for the backup and
+// the restore: what a folder holds and of what kind, making and removing
+// folders, a whole file read or written at once (written new, synced),
+// renaming without replacing, and the times and permissions a file keeps.
+// A failure is the run-time error of its errno, naming the path.
 #pragma once
 #include <sys/types.h>
 
