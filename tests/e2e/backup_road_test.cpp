@@ -1,9 +1,11 @@
-// A backup on the real programs in a real terminal: an invoice keyed in
+// Backups on the real programs in a real terminal: an invoice keyed in
 // ledger entry, then "BACK UP THE BOOKS" on start-up's configuration menu
 // into the folder set with daybook-config; the archive restored with
 // daybook-restore into a new folder, and the suite started there, where
 // validation finds the invoice's 115.00 on the ledger and the totals
-// balancing.
+// balancing. And daybook-backup taken while a terminal is in the middle of
+// a ledger entry run: the restore completes that run at once, and the
+// terminal carries on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,9 +25,8 @@ void enter(TmuxSession& session, const std::string& text = "") {
     session.key("Enter");
 }
 
-void key_an_invoice(const TempFolder& folder) {
-    TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
-    ASSERT_TRUE(start_to_ledger_menu(session, 'S')) << session.capture();
+// From the ledger menu: one invoice keyed, the run left open at the next date.
+void key_an_invoice_in_a_run(TmuxSession& session) {
     enter(session, menu_number(session.capture(), "INVOICE/CREDIT NOTE LEDGER ENTRY"));
     ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
     enter(session);
@@ -42,6 +43,12 @@ void key_an_invoice(const TempFolder& folder) {
     enter(session);
     enter(session);
     ASSERT_TRUE(session.wait_for("  1  SALES 1")) << session.capture();
+}
+
+void key_an_invoice(const TempFolder& folder) {
+    TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
+    ASSERT_TRUE(start_to_ledger_menu(session, 'S')) << session.capture();
+    key_an_invoice_in_a_run(session);
     enter(session, "E");
     ASSERT_TRUE(session.wait_for("SALES LEDGER MENU")) << session.capture();
     enter(session, "E");
@@ -109,6 +116,39 @@ TEST(BackupRoad, BackedUpFromTheConfigurationMenuRestoredAndValidatedOnTheRestor
     const std::string printed = read_file(restores.file("printer.txt"));
     EXPECT_TRUE(contains(printed, "T O T A L S     115.00")) << printed;
     EXPECT_TRUE(contains(printed, "***   TOTALS BALANCE   ***")) << printed;
+}
+
+TEST(BackupRoad, ABackupTakenWhileATerminalIsInAPostingRunRestoresWithThatRunCompleted) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempFolder folder;
+    TempFolder backups;
+    TempFolder restores;
+    install_road_company(folder);
+    TmuxSession terminal(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
+    ASSERT_TRUE(start_to_ledger_menu(terminal, 'S')) << terminal.capture();
+    key_an_invoice_in_a_run(terminal);
+
+    const CommandResult backup = run_command(built("daybook-backup") + " --to " + shell_quote(backups.path()) + " " +
+                                             shell_quote(folder.path()) + " 2>/dev/null");
+    ASSERT_EQ(backup.status, 0);
+    const std::string archive = backup.out.substr(0, backup.out.size() - 1);
+    const std::string copy = restores.file("copy");
+    const CommandResult restored = run_command("DAYBOOK_PRINTER=" + shell_quote(restores.file("printer.txt")) + " " +
+                                               built("daybook-restore") + " " + shell_quote(archive) + " " + shell_quote(copy));
+    EXPECT_EQ(restored.status, 0) << restored.out;
+    EXPECT_TRUE(contains(restored.out, "daybook-restore: sales ledger: 1 posting run of 15.03.87 completed, the summary "
+                                       "printed (the backup was taken while it was open)"))
+        << restored.out;
+    EXPECT_TRUE(contains(restored.out, "daybook-check: clean: sales ledger 1 accounts in use, 1 transactions")) << restored.out;
+    EXPECT_TRUE(contains(read_file(restores.file("printer.txt")), "RECOVERED RUN OF 15.03.87 - POSTED ON RESTART"));
+
+    // The terminal carries on and ends its run as ever.
+    enter(terminal, "E");
+    ASSERT_TRUE(terminal.wait_for("SALES LEDGER MENU")) << terminal.capture();
+    enter(terminal, "E");
+    EXPECT_EQ(terminal.wait_for_exit(), 0) << terminal.capture();
+    const CommandResult live = run_command(built("daybook-check") + " " + shell_quote(folder.path()));
+    EXPECT_EQ(live.status, 0) << live.out;
 }
 
 }  // namespace
