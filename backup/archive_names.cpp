@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/file_tree.h"
+#include "platform/folders.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"
 

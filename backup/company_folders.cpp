@@ -5,14 +5,13 @@
 
 #include "backup/archive_names.h"
 #include "platform/file_tree.h"
+#include "platform/folders.h"
 #include "platform/random_file.h"
+#include "store/journal_folder.h"
 
 namespace daybook {
 
 namespace {
-
-// The journals' folder beside the data files (store/journal.h).
-constexpr std::string_view kJournalsFolder = "JOURNALS";
 
 std::string drive_folder_name(char drive) { return std::string("drive-") + drive; }
 
@@ -21,8 +20,8 @@ bool is_drive_letter(char c) { return c >= 'A' && c <= 'Z'; }
 class Walk {
 public:
     Walk(const std::vector<CompanyFolder>& folders, const std::string& leave_out) {
-        for (const CompanyFolder& folder : folders) not_walked_.insert(real_host_path(folder.host));
-        if (!leave_out.empty()) not_walked_.insert(real_host_path(leave_out));
+        for (const CompanyFolder& folder : folders) not_walked_.insert(resolved_path(folder.host));
+        if (!leave_out.empty()) not_walked_.insert(resolved_path(leave_out));
     }
 
     void folder(const std::string& host, const std::string& archived, bool top) {
@@ -31,8 +30,8 @@ public:
             const std::string name = archived.empty() ? entry.name : archived + "/" + entry.name;
             switch (entry.kind) {
                 case FolderEntry::Kind::kFolder:
-                    if (top && entry.name == kJournalsFolder) break;
-                    if (not_walked_.count(real_host_path(path))) break;
+                    if (top && entry.name == kJournalFolderName) break;
+                    if (not_walked_.count(resolved_path(path))) break;
                     folder(path, name, false);
                     break;
                 case FolderEntry::Kind::kFile:
@@ -55,7 +54,7 @@ private:
 
 std::vector<CompanyFolder> company_folders(const Drives& drives, const std::string& status_line) {
     std::vector<CompanyFolder> folders{{0, drives.working_folder(), ""}};
-    std::set<std::string> seen{real_host_path(drives.working_folder())};
+    std::set<std::string> seen{resolved_path(drives.working_folder())};
     // The data drive (character 1) and the drive every data file path is
     // built on (character 32; "N" is the data drive).
     const char data = status_line.size() > 0 ? status_line[0] : ' ';
@@ -63,7 +62,7 @@ std::vector<CompanyFolder> company_folders(const Drives& drives, const std::stri
     for (char drive : {data, common}) {
         if (!is_drive_letter(drive)) continue;
         const std::string host = drives.folder_of(drive);
-        if (!seen.insert(real_host_path(host)).second) continue;
+        if (!seen.insert(resolved_path(host)).second) continue;
         folders.push_back({drive, host, drive_folder_name(drive)});
     }
     return folders;

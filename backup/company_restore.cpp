@@ -5,6 +5,7 @@
 
 #include "backup/archive_check.h"
 #include "platform/file_tree.h"
+#include "platform/folders.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
@@ -35,8 +36,7 @@ public:
         for (auto it = folders_.rbegin(); it != folders_.rend(); ++it) remove_quietly_folder(*it);
     }
     void folder(const std::string& path) {
-        make_host_folder(path);
-        folders_.push_back(path);
+        if (make_folder(path)) folders_.push_back(path);
     }
     // The sub-folders of a file's path below the root, made as needed.
     void folders_for(const std::string& relative) {

@@ -5,7 +5,7 @@
 
 #include "platform/run_time_error.h"
 #include "posting/kept_run.h"
-#include "store/journal.h"
+#include "store/checkpoint.h"
 
 namespace daybook {
 
@@ -30,10 +30,11 @@ HeldCompany::HeldCompany(const Drives& drives, std::vector<CompanyFolder> folder
         while (true) {
             const std::vector<CompanyFile> listed = company_files(folders_, leave_out);
             if (!hold_all(listed, waiting)) continue;
-            // Held: no update is being written in any file listed. A program
-            // that stopped in the middle of one left its journal, which is
-            // completed (or discarded) now, before anything is read.
-            recover_journals(drives.all_folders());
+            // Held: no update is being written in any file listed. A
+            // checkpoint completes what a program that stopped left in its
+            // journal, and puts every committed update on the disk, before
+            // anything is read.
+            checkpoint(drives);
             // A file made or removed meanwhile (a run file, a work file
             // taken in) is listed again and held with the rest.
             files_ = company_files(folders_, leave_out);

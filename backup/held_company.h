@@ -1,6 +1,5 @@
 // A company brought to rest and held still while its files are copied:
-// every update a stopped program left half done is completed or discarded,
-// and every file is held under a whole-file lock, so that no terminal is
+// every file is held under a whole-file lock, so that no terminal is
 // in the middle of an update and none can begin one until this lets go. A
 // terminal that wants a record meanwhile shows "RECORD IN USE - PLEASE
 // WAIT" for the moments of the copy and carries on.
@@ -8,7 +7,10 @@
 // The locks are taken all or none: each is tried without waiting, and when
 // one is busy every lock had so far is let go and that one alone is waited
 // for, so a terminal holding one record while it waits for another is never
-// deadlocked with the copy. Files their owner holds for its whole life (a
+// deadlocked with the copy. Once every file is held, a checkpoint
+// (store/checkpoint.h) completes the journal of any program that stopped in
+// the middle of an update and syncs every committed update, so the copy
+// needs none of the journals. Files their owner holds for its whole life (a
 // posting run's run file) are not locked: they change only in an update that
 // also changes the ledger files held here, so they stand still with them.
 // A file the process may not write cannot be written by the suite either,

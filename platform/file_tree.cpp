@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/folders.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
 
@@ -58,18 +59,6 @@ std::vector<FolderEntry> folder_entries(const std::string& folder) {
 bool host_folder_exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-std::string real_host_path(const std::string& path) {
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return path;
-    std::string out(real);
-    std::free(real);
-    return out;
-}
-
-void make_host_folder(const std::string& path) {
-    if (::mkdir(path.c_str(), 0755) != 0) fail(errno, path);
 }
 
 void remove_host_folder(const std::string& path) {

@@ -1,6 +1,6 @@
 // A company's tree of folders and the whole files in it, for the backup and
-// the restore: what a folder holds and of what kind, making and removing
-// folders, a whole file read or written at once (written new, synced),
+// the restore: what a folder holds and of what kind, removing an empty
+// folder, a whole file read or written at once (written new, synced),
 // renaming without replacing, and the times and permissions a file keeps.
 // A failure is the run-time error of its errno, naming the path.
 #pragma once
@@ -23,12 +23,6 @@ struct FolderEntry {
 // followed (a link is kOther). A run-time error when it is not a folder.
 std::vector<FolderEntry> folder_entries(const std::string& folder);
 bool host_folder_exists(const std::string& path);
-// The path with its links resolved, the same for every name of a folder or
-// file; the path as given when it cannot be resolved.
-std::string real_host_path(const std::string& path);
-// Makes the folder (its parent must be there); a run-time error when
-// something has that name.
-void make_host_folder(const std::string& path);
 // Removes an empty folder.
 void remove_host_folder(const std::string& path);
 

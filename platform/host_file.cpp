@@ -1,14 +1,11 @@
-// The process-wide table of open host files, their locks, and the hooks.
+// The process-wide table of open host files and their locks.
 #include "platform/host_file.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <map>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,51 +17,19 @@ namespace {
 
 constexpr off_t kToEnd = std::numeric_limits<off_t>::max();
 
+// Never destroyed: a program's last checkpoint, at its very end, still opens files.
 std::map<std::string, std::weak_ptr<HostFile>>& open_files() {
-    static std::map<std::string, std::weak_ptr<HostFile>> table;
-    return table;
+    static auto* table = new std::map<std::string, std::weak_ptr<HostFile>>;
+    return *table;
 }
 
 std::function<void(bool)>& wait_notice() {
-    static std::function<void(bool)> notice;
-    return notice;
-}
-
-FileFault& file_fault() {
-    static FileFault fault;
-    return fault;
-}
-
-int& syncing() {
-    static int on = -1;   // -1: not yet read from the environment
-    return on;
-}
-
-std::string dos_style_name(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    static auto* notice = new std::function<void(bool)>;
+    return *notice;
 }
 
 [[noreturn]] void fail(int err, const std::string& path) {
     throw RunTimeError(error_code_from_errno(err), path);
-}
-
-
-// The path with its links resolved, so that two names of one file share a
-// descriptor; for a file still to be created, its folder's resolved path.
-std::string resolved(const std::string& path) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        std::string out(real);
-        std::free(real);
-        return out;
-    }
-    const std::string folder = folder_of_path(path);
-    if (char* real = ::realpath(folder.c_str(), nullptr)) {
-        std::string out(real);
-        std::free(real);
-        return out + "/" + dos_style_name(path);
-    }
-    return path;
 }
 
 bool set_lock(int fd, short type, off_t start, off_t end, bool wait) {
@@ -75,7 +40,6 @@ bool set_lock(int fd, short type, off_t start, off_t end, bool wait) {
     fl.l_len = end == kToEnd ? 0 : end - start;
     while (::fcntl(fd, wait ? F_SETLKW : F_SETLK, &fl) != 0) {
         if (errno == EINTR) continue;
-        if (!wait && (errno == EAGAIN || errno == EACCES)) return false;
         return false;
     }
     return true;
@@ -96,37 +60,41 @@ std::vector<std::pair<off_t, off_t>> uncovered(off_t start, off_t end, std::vect
     return gaps;
 }
 
+// Opens the file; when `create`, makes it if missing and says so.
+int open_descriptor(const std::string& path, bool create, bool& made) {
+    made = false;
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT || !create) return fd;
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        made = true;
+        return fd;
+    }
+    if (errno != EEXIST) return fd;
+    return ::open(path.c_str(), O_RDWR | O_CLOEXEC);   // made meanwhile by another program
+}
+
 }  // namespace
 
-pid_t current_pid() {
-    static pid_t pid = [] {
-        ::pthread_atfork(nullptr, nullptr, [] { pid = ::getpid(); });
-        return ::getpid();
-    }();
-    return pid;
-}
-
-std::string folder_of_path(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::shared_ptr<HostFile> HostFile::open(const std::string& path, bool create) {
-    const std::string key = resolved(path);
+    const std::string key = daybook::resolved_path(path);
     auto& table = open_files();
     if (auto it = table.find(key); it != table.end()) {
         if (auto existing = it->second.lock()) return existing;
     }
-    int flags = O_RDWR | O_CLOEXEC;
-    if (create) flags |= O_CREAT;
-    const int fd = ::open(path.c_str(), flags, 0644);
+    bool made = false;
+    const int fd = open_descriptor(path, create, made);
     if (fd < 0) {
-        if (errno == ENOENT) throw RunTimeError(kFileNotFound, dos_style_name(path));
+        if (errno == ENOENT) throw RunTimeError(kFileNotFound, file_name_of_path(path));
         fail(errno, path);
     }
-    std::shared_ptr<HostFile> file(new HostFile(path, resolved(path), fd));
+    std::shared_ptr<HostFile> file(new HostFile(path, made ? daybook::resolved_path(path) : key, fd));
     table[file->resolved_path()] = file;
+    if (made) {
+        // Its name on the disk before any update can name the file.
+        if (tracing_files()) trace_file_event({FileEvent::Kind::kCreate, file->resolved_path()});
+        sync_folder(folder_of_path(path));
+    }
     return file;
 }
 
@@ -169,6 +137,7 @@ void HostFile::write_at(off_t offset, const std::string& bytes) {
         }
         done += static_cast<std::size_t>(put);
     }
+    if (tracing_files()) trace_file_event({FileEvent::Kind::kWrite, resolved_, offset, bytes});
 }
 
 void HostFile::set_size(off_t size) {
@@ -176,6 +145,7 @@ void HostFile::set_size(off_t size) {
     while (::ftruncate(fd_, size) != 0) {
         if (errno != EINTR) fail(errno, path_);
     }
+    if (tracing_files()) trace_file_event({FileEvent::Kind::kSetSize, resolved_, size});
 }
 
 void HostFile::sync() {
@@ -184,46 +154,62 @@ void HostFile::sync() {
     while (::fdatasync(fd_) != 0) {
         if (errno != EINTR) fail(errno, path_);
     }
+    if (tracing_files()) trace_file_event({FileEvent::Kind::kSync, resolved_});
 }
 
-bool HostFile::lock(off_t start, off_t length) {
+void HostFile::forget_locks_of_parent() {
     if (owner_ != current_pid()) {   // a forked child holds none of its parent's locks
         held_.clear();
         owner_ = current_pid();
     }
-    const off_t end = length == 0 ? kToEnd : start + length;
-    std::vector<std::pair<off_t, off_t>> held;
-    for (const Range& r : held_) held.emplace_back(r.start, r.end);
-    const bool covered = uncovered(start, end, held).empty();
-    if (!covered && !set_lock(fd_, F_WRLCK, start, end, false)) {
-        if (errno != EAGAIN && errno != EACCES) fail(errno, path_);
-        if (wait_notice()) wait_notice()(true);
-        const bool had = set_lock(fd_, F_WRLCK, start, end, true);
-        const int err = errno;
-        if (wait_notice()) wait_notice()(false);
-        if (!had) {
-            if (err == EDEADLK) throw RunTimeError(kPermissionDenied, dos_style_name(path_) + " is locked by a program waiting for this one");
-            fail(err, path_);
-        }
-    }
-    held_.push_back({start, end});
-    return !covered;
 }
 
-bool HostFile::try_lock(off_t start, off_t length) {
-    if (owner_ != current_pid()) {
-        held_.clear();
-        owner_ = current_pid();
-    }
+// Takes the range from the system where this process does not hold it yet;
+// false when it could not (held elsewhere and not waited for).
+bool HostFile::take_lock(off_t start, off_t length, bool wait, bool notice) {
+    forget_locks_of_parent();
     const off_t end = length == 0 ? kToEnd : start + length;
     std::vector<std::pair<off_t, off_t>> held;
     for (const Range& r : held_) held.emplace_back(r.start, r.end);
     if (!uncovered(start, end, held).empty() && !set_lock(fd_, F_WRLCK, start, end, false)) {
         if (errno != EAGAIN && errno != EACCES) fail(errno, path_);
-        return false;
+        if (!wait) return false;
+        if (notice && wait_notice()) wait_notice()(true);
+        const bool had = set_lock(fd_, F_WRLCK, start, end, true);
+        const int err = errno;
+        if (notice && wait_notice()) wait_notice()(false);
+        if (!had) {
+            if (err == EDEADLK) {
+                throw RunTimeError(kPermissionDenied,
+                                   file_name_of_path(path_) + " is locked by a program waiting for this one");
+            }
+            fail(err, path_);
+        }
     }
     held_.push_back({start, end});
     return true;
+}
+
+bool HostFile::lock(off_t start, off_t length) {
+    const bool covered = holds_lock(start, length);
+    take_lock(start, length, true, true);
+    return !covered;
+}
+
+bool HostFile::wait_lock(off_t start, off_t length) {
+    const bool covered = holds_lock(start, length);
+    take_lock(start, length, true, false);
+    return !covered;
+}
+
+bool HostFile::try_lock(off_t start, off_t length) { return take_lock(start, length, false, false); }
+
+bool HostFile::holds_lock(off_t start, off_t length) const {
+    if (owner_ != current_pid()) return false;
+    const off_t end = length == 0 ? kToEnd : start + length;
+    std::vector<std::pair<off_t, off_t>> held;
+    for (const Range& r : held_) held.emplace_back(r.start, r.end);
+    return uncovered(start, end, held).empty();
 }
 
 bool HostFile::linked() const {
@@ -233,10 +219,7 @@ bool HostFile::linked() const {
 }
 
 void HostFile::unlock(off_t start, off_t length) {
-    if (owner_ != current_pid()) {
-        held_.clear();
-        owner_ = current_pid();
-    }
+    forget_locks_of_parent();
     const off_t end = length == 0 ? kToEnd : start + length;
     auto it = std::find_if(held_.begin(), held_.end(), [&](const Range& r) { return r.start == start && r.end == end; });
     if (it != held_.end()) held_.erase(it);
@@ -246,31 +229,5 @@ void HostFile::unlock(off_t start, off_t length) {
 }
 
 void set_lock_wait_notice(std::function<void(bool waiting)> notice) { wait_notice() = std::move(notice); }
-void set_file_fault(FileFault fault) { file_fault() = std::move(fault); }
-
-void check_file_fault(FileOperation operation, const std::string& path) {
-    if (!file_fault()) return;
-    if (int err = file_fault()(operation, path); err != 0) fail(err, path);
-}
-
-bool syncing_to_disk() {
-    if (syncing() < 0) {
-        const char* setting = std::getenv("DAYBOOK_SYNC");
-        syncing() = setting && std::strcmp(setting, "0") == 0 ? 0 : 1;
-    }
-    return syncing() == 1;
-}
-void set_syncing_to_disk(bool on) { syncing() = on ? 1 : 0; }
-
-void sync_folder(const std::string& folder) {
-    if (!syncing_to_disk()) return;
-    check_file_fault(FileOperation::kSync, folder);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) fail(errno, folder);
-    const int rc = ::fsync(fd);
-    const int err = errno;
-    ::close(fd);
-    if (rc != 0) fail(err, folder);
-}
 
 }  // namespace daybook

@@ -9,7 +9,9 @@
 //
 // Every write, truncation and sync of a data file or a journal passes
 // through here, so a test can inject a failure (or stop the process) just
-// before any one of them.
+// before any one of them, and trace each one made (platform/file_hooks.h).
+// A file made here has its name synced into its folder before it is used,
+// so no update can name a file a power cut would take away.
 #pragma once
 #include <sys/types.h>
 #include <unistd.h>
@@ -19,12 +21,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_hooks.h"
+#include "platform/folders.h"
+#include "platform/machine.h"
+
 namespace daybook {
 
 class HostFile {
 public:
     // The process's one descriptor of the file at `path` (opened read and
-    // write; created when missing if `create`). A missing file is error 53.
+    // write; created when missing if `create`, and then its folder synced).
+    // A missing file is error 53.
     static std::shared_ptr<HostFile> open(const std::string& path, bool create);
     ~HostFile();
     HostFile(const HostFile&) = delete;
@@ -50,17 +57,24 @@ public:
     // The same lock, never waited for: false at once when another process
     // holds any of it.
     bool try_lock(off_t start, off_t length);
+    // The same lock, waited for without the notice: for the suite's own
+    // files, which another program holds only for a moment.
+    bool wait_lock(off_t start, off_t length);
     // Gives up one earlier lock of exactly that range; what no other lock of
     // this process still covers is released.
     void unlock(off_t start, off_t length);
     bool holds_locks() const { return !held_.empty(); }
+    // Whether this process holds a lock covering the whole of the range.
+    bool holds_lock(off_t start, off_t length) const;
     // False once the file has been removed from its folder (by this
     // process or another) while this descriptor still had it open.
     bool linked() const;
 
 private:
     HostFile(std::string path, std::string resolved, int fd)
-            : path_(std::move(path)), resolved_(std::move(resolved)), fd_(fd), owner_(::getpid()) {}
+            : path_(std::move(path)), resolved_(std::move(resolved)), fd_(fd), owner_(current_pid()) {}
+    bool take_lock(off_t start, off_t length, bool wait, bool notice);
+    void forget_locks_of_parent();
     struct Range {
         off_t start;
         off_t end;   // one past the last byte; kToEnd for the whole file
@@ -76,27 +90,5 @@ private:
 // true before waiting and false once the lock is had. Set by the program's
 // console; none by default.
 void set_lock_wait_notice(std::function<void(bool waiting)> notice);
-
-// Test hook: called with the file's path before every write, truncation
-// and sync (a folder's sync too, with the folder's path); an errno value returned makes that operation fail as the
-// system would (ENOSPC, EIO), 0 lets it go ahead. The hook may also end the
-// process there. None by default.
-enum class FileOperation { kWrite, kSetSize, kSync };
-using FileFault = std::function<int(FileOperation operation, const std::string& path)>;
-void set_file_fault(FileFault fault);
-// Raises the injected failure, if any, for an operation on `path`.
-void check_file_fault(FileOperation operation, const std::string& path);
-
-// Whether sync() reaches the disk: on, unless DAYBOOK_SYNC=0 is in the
-// environment (for test runs only) or a test turns it off.
-bool syncing_to_disk();
-void set_syncing_to_disk(bool on);
-
-// This process's id, kept up to date across fork without a system call each time.
-pid_t current_pid();
-
-// Flushes a folder's entries (a created, renamed or removed file).
-void sync_folder(const std::string& folder);
-std::string folder_of_path(const std::string& path);
 
 }  // namespace daybook

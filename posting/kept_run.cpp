@@ -1,13 +1,12 @@
 // Creating, writing and removing this process's run file.
 #include "posting/kept_run.h"
 
-#include <unistd.h>
-
 #include <set>
 #include <stdexcept>
 
 #include "platform/host_file.h"
 #include "platform/random_file.h"
+#include "store/checkpoint.h"
 #include "store/update.h"
 
 namespace daybook {
@@ -17,14 +16,6 @@ namespace {
 std::set<std::string>& live_runs() {
     static std::set<std::string> runs;
     return runs;
-}
-
-std::string host_name() {
-    char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0) return "host";
-    std::string out;
-    for (char c : std::string(name)) out += (c == '/' || c == '\\' || c == '.' || c == ':') ? '-' : c;
-    return out.empty() ? "host" : out;
 }
 
 void require_update(const FileAccess& files) {
@@ -76,7 +67,7 @@ KeptRun::~KeptRun() {
             const RandomFile file(host_path_, kRunRecordLength);
             const std::optional<RunHeader> on_disk =
                 file.record_count() == 0 ? std::nullopt : RunHeader::decode(file.read(kRunHeaderRecord));
-            if (file.record_count() == 0 || (on_disk && !on_disk->pending())) delete_host_file(host_path_);
+            if (file.record_count() == 0 || (on_disk && !on_disk->pending())) remove_company_file(files_.drives(), host_path_);
         }
     } catch (...) {
         // Left behind: the next posting program looks at it again.

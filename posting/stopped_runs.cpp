@@ -15,6 +15,7 @@
 #include "posting/kept_run.h"
 #include "posting/ledger_entry_run.h"
 #include "posting/posting_summary.h"
+#include "store/checkpoint.h"
 #include "store/run_file.h"
 #include "store/update.h"
 
@@ -156,7 +157,7 @@ bool complete_one(const RunPrinting& printing, PostingBooks& books, const std::s
     }
     // Removed while still locked: a terminal that opened it meanwhile finds
     // it gone from its folder and passes it by.
-    delete_host_file(host_path);
+    remove_company_file(files.drives(), host_path);
     return true;
 }
 

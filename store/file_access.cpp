@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/run_time_error.h"
+#include "store/checkpoint.h"
 #include "store/update_state.h"
 
 namespace daybook {
@@ -24,7 +25,7 @@ FileAccess::~FileAccess() {
     }
 }
 
-void FileAccess::recover() { recover_journals(drives_.all_folders()); }
+void FileAccess::recover() { recover_company(drives_); }
 
 void FileAccess::open(int file_number, const std::string& dos_name, std::size_t record_length) {
     if (files_.count(file_number)) throw RunTimeError(kFileAlreadyOpen, "file " + std::to_string(file_number) + " already open");

@@ -4,9 +4,9 @@
 // (record n is bytes (n-1) x length to n x length - 1) or of the whole file,
 // waited for when another terminal holds it, so several terminals can share
 // one company folder. Writes made inside an Update (store/update.h) are
-// staged and reach the disk together at its commit; opening a file and
+// staged and committed together; opening a file and
 // taking a lock first complete or discard any update a stopped program left
-// half done (store/journal.h).
+// half done (store/checkpoint.h).
 #pragma once
 #include <cstddef>
 #include <map>
@@ -89,6 +89,7 @@ public:
     // then removed. The data file keeps its name, descriptor and locks.
     void replace_from(int file_number, const std::string& work_dos_name);
     bool in_update() const { return update_ != nullptr; }
+    const Drives& drives() const { return drives_; }
 
     // Large pieces, for the programs that read or rewrite whole files.
     // Reads of the file come from one read of all of it, taken now, until

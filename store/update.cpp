@@ -1,13 +1,13 @@
-// Committing an update: journal, in place, synced, journal emptied; and
-// putting the files back when a write in place fails.
+// Committing an update: its journal entry appended and synced, the changes
+// written in place, the entry marked applied; and putting the files back
+// when a write in place fails.
 #include "store/update.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
-#include <unistd.h>
-
+#include "store/checkpoint.h"
 #include "store/update_state.h"
 
 namespace daybook {
@@ -46,6 +46,8 @@ std::vector<Before> read_before(const std::vector<StagedChange>& changes) {
     return before;
 }
 
+// The files as before the update, and synced, so that after a power cut no
+// part of the update is found without its journal entry.
 void put_back(const std::vector<Before>& before) {
     for (const Before& b : before) {
         if (b.keep_whole) b.file->write_at(0, b.whole);
@@ -69,48 +71,50 @@ std::vector<std::shared_ptr<HostFile>> files_of(const UpdateState& state) {
     return files;
 }
 
-void write_changes(UpdateState& state) {
+bool changes_whole_files(const std::vector<StagedChange>& changes) {
+    return std::any_of(changes.begin(), changes.end(),
+                       [](const StagedChange& c) { return c.kind != StagedChange::Kind::kImage; });
+}
+
+// A failure after the entry is on the disk: the files are put back and the
+// entry made incomplete. Should that fail too, the entry stays, with the
+// records still locked, for whichever program next takes one of them.
+void undo(UpdateState& state, const std::vector<Before>& before, ProcessJournal& journal) {
+    try {
+        put_back(before);
+        journal.cancel();
+    } catch (...) {
+        journal.abandon(files_of(state));
+        state.unlocks.clear();
+    }
+}
+
+void write_changes(UpdateState& state, const Drives& drives) {
     if (state.changes.empty()) return;
+    ProcessJournal& journal =
+        ProcessJournal::in_folder(folder_of_path(state.changes.front().file->resolved_path()), drives);
+    // The journal kept short. A failure here changed nothing of this update.
+    if (journal.holds_entries() && journal.checkpoint_due()) checkpoint(drives);
     const std::vector<Before> before = read_before(state.changes);
-    ProcessJournal& journal = ProcessJournal::in_folder(folder_of_path(state.changes.front().file->resolved_path()));
-    journal.begin(encode_journal(state.changes));   // a failure here changed nothing
+    journal.begin(state.changes, drives);   // a failure here changed nothing
     try {
         apply_changes(state.changes);
+        journal.applied();
     } catch (...) {
-        try {
-            put_back(before);
-            journal.end();
-        } catch (...) {
-            // The files can be neither finished nor put back now: the
-            // journal stays, complete, and whichever program next takes
-            // one of these records (this one's locks are kept until it
-            // ends) finishes the update.
-            journal.abandon(files_of(state));
-            state.unlocks.clear();
-            throw;
-        }
+        undo(state, before, journal);
         throw;
     }
-    try {
-        journal.end();
-    } catch (...) {
-        // In place, but the journal could not be marked spent: the files are
-        // put back and the mark tried again. Should that fail too, the
-        // records stay locked, so that replaying the journal later
-        // overwrites nothing newer.
+    journal.end(state.changes);
+    // An update that cuts or replaces a whole file (a period's end) leaves
+    // the books wholly on the disk, every terminal's updates before it
+    // included; and the work files it copied in, removed only once a
+    // checkpoint has made the update needless, go with it. A failure leaves
+    // them, and the journal, for the next checkpoint: the update is done.
+    if (changes_whole_files(state.changes)) {
         try {
-            put_back(before);
-            journal.end();
+            checkpoint(drives);
         } catch (...) {
-            journal.abandon(files_of(state));
-            state.unlocks.clear();
         }
-        throw;
-    }
-    // Work files copied in are spent only now: until the journal is marked
-    // spent, a replay may need them again.
-    for (const StagedChange& change : state.changes) {
-        if (change.kind == StagedChange::Kind::kCopy) ::unlink(change.bytes.c_str());
     }
 }
 
@@ -145,7 +149,7 @@ void Update::commit() {
         throw std::logic_error("an update was committed after a part of it was dropped");
     }
     try {
-        write_changes(*open);
+        write_changes(*open, files_.drives_);
     } catch (...) {
         let_go(open->unlocks);   // none are left when the files could not be put back
         throw;
