@@ -4,12 +4,19 @@
 #include <algorithm>
 
 #include "platform/run_time_error.h"
-#include "posting/kept_run.h"
 #include "store/checkpoint.h"
+#include "store/ledger_lock.h"
+#include "store/run_file.h"
 
 namespace daybook {
 
 namespace {
+
+// A file whose bytes are only locked, never read or written (the ledgers'
+// lock): it is kept in a backup as the empty file it is, and never opened
+// here, since closing another descriptor of it would drop this process's
+// locks of it.
+bool is_lock_only(const CompanyFile& file);
 
 std::string file_name_of(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
@@ -18,8 +25,10 @@ std::string file_name_of(const std::string& path) {
 
 bool held_by_owner_for_life(const CompanyFile& file) {
     const std::string name = file_name_of(file.host);
-    return name.starts_with(run_file_prefix('S')) || name.starts_with(run_file_prefix('P'));
+    return name.starts_with(run_file_prefix('S')) || name.starts_with(run_file_prefix('P')) || is_lock_only(file);
 }
+
+bool is_lock_only(const CompanyFile& file) { return file_name_of(file.host) == kLedgerLockFile; }
 
 }  // namespace
 
@@ -82,7 +91,14 @@ void HeldCompany::let_go() {
     held_.clear();
 }
 
+FileStamp HeldCompany::stamp(const CompanyFile& file) const {
+    FileStamp stamp = host_file_stamp(file.host);
+    if (is_lock_only(file)) stamp.size = 0;
+    return stamp;
+}
+
 std::string HeldCompany::read(const CompanyFile& file) const {
+    if (is_lock_only(file)) return "";
     const auto held = held_.find(file.host);
     if (held == held_.end()) return read_host_file(file.host);
     std::string bytes(static_cast<std::size_t>(held->second->size()), '\0');

@@ -10,9 +10,11 @@
 // deadlocked with the copy. Once every file is held, a checkpoint
 // (store/checkpoint.h) completes the journal of any program that stopped in
 // the middle of an update and syncs every committed update, so the copy
-// needs none of the journals. Files their owner holds for its whole life (a
-// posting run's run file) are not locked: they change only in an update that
-// also changes the ledger files held here, so they stand still with them.
+// needs none of the journals. Files their owner holds for its whole life
+// are not locked: a posting run's run file changes only in an update that
+// also changes the ledger files held here, so it stands still with them;
+// the ledgers' lock file (store/ledger_lock.h) holds nothing, and is kept
+// as the empty file it is.
 // A file the process may not write cannot be written by the suite either,
 // and is read without a lock.
 #pragma once
@@ -43,7 +45,7 @@ public:
     const std::vector<CompanyFile>& files() const { return files_; }
     // The file's bytes and stamp, read while it is held.
     std::string read(const CompanyFile& file) const;
-    FileStamp stamp(const CompanyFile& file) const { return host_file_stamp(file.host); }
+    FileStamp stamp(const CompanyFile& file) const;
 
 private:
     // Whether every file listed is held (or needs no lock); false when one

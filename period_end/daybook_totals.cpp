@@ -5,13 +5,16 @@
 // the program ends (HeldNominalSummary): what is zeroised is exactly what was
 // printed. The zeroise runs only after every line of the report has gone to
 // the printer; a printer failure is a run-time error that ends the program
-// before it.
+// before it. It runs only with the ledger held whole (posting/period_end_hold.h),
+// so never while a posting run is open: the entries of an open run are on
+// the ledger but not yet in the summary, and would land in the new period.
 #include "period_end/daybook_totals.h"
 
 #include <optional>
 #include <vector>
 
 #include "framework/chain_names.h"
+#include "posting/period_end_hold.h"
 #include "posting/posting_books.h"
 #include "posting/run_notices.h"
 #include "posting/stopped_runs.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int kFirstReconciliationRow = 7;
 constexpr int kQuestionRow = 20, kQuestionColumn = 20;
+constexpr std::string_view kStoppedSinceTheReport = "A STOPPED RUN WAS POSTED - PRINT THE TOTALS AGAIN";
 
 enum class YesNo { kYes, kNo };
 
@@ -53,6 +57,10 @@ public:
         print_report(report);
         if (ask_zeroise() == YesNo::kNo) return;
         if (!warning_taken()) return;
+        const PeriodEndHold hold =
+            hold_ledgers_whole(station_.drives, station_.common.ledger_path, sales_ ? "S" : "P");
+        if (!hold.held()) return not_zeroised(hold.refusal);
+        if (posted_a_run_stopped_since_the_report()) return not_zeroised(kStoppedSinceTheReport);
         summary_->zeroise(report.figures.control_account, report.figures.balance_at_close);
         print_line("");
         std::string done = blank_line();
@@ -126,6 +134,26 @@ private:
                        "PRESS any key (or 'E' to END) ");
         const int key = console_.read_key();
         return key != 'E' && key != 'e';
+    }
+
+    // A run that stopped after the figures were read, and before the
+    // ledger was held, is posted now into the period it belongs to; the
+    // printed report lacks it, so nothing is zeroised this time.
+    bool posted_a_run_stopped_since_the_report() {
+        PostingBooks books(station_.common, station_.drives);
+        const CompletedRuns late = complete_stopped_runs(run_printing(console_), books);
+        books.close_all();
+        show_completed_runs(console_, late);
+        return late.count > 0;
+    }
+
+    // The zeroise refused: why, in place of the warning, until a key.
+    void not_zeroised(std::string_view why) {
+        console_.print(console_.clear_line_at(kQuestionRow, kQuestionColumn) + "FIGURES NOT ZEROISED" +
+                       console_.clear_line_at(21, kQuestionColumn) + std::string(why) +
+                       console_.clear_line_at(22, kQuestionColumn) + "PRESS any key ");
+        console_.bell();
+        console_.read_key();
     }
 
     void print_line(const std::string& text) { station_.printer.write(text + std::string(kPrinterLineEnd)); }

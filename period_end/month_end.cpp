@@ -8,6 +8,7 @@
 #include "framework/console.h"
 #include "framework/prompt.h"
 #include "period_end/month_end_books.h"
+#include "posting/period_end_hold.h"
 #include "store/file_access.h"
 
 namespace daybook {
@@ -111,6 +112,14 @@ private:
 
     Next process() {
         const int message_row = question_row_ + 2;
+        // Never while a posting run of the ledger is open: its entries would
+        // be renumbered under it.
+        const PeriodEndHold hold = hold_ledgers_whole(console_.station().drives, common_.ledger_path, common_.ledger);
+        if (!hold.held()) {
+            show_not_done(message_row);
+            console_.print_at(message_row + 1, kTextColumn, hold.refusal);
+            return Next::kExit;
+        }
         FileAccess files(console_.station().drives);
         MonthEndBooks books(files, console_.station().drives, common_, choice_);
         if (const std::optional<MonthEndRefusal> refusal = books.open()) {
@@ -143,9 +152,7 @@ private:
     // printed can be printed from here: their program is the only way to
     // them besides a payments run.
     Next show_refusal(const MonthEndRefusal& refusal, int row) {
-        console_.print(console_.clear_below(row, 1));
-        console_.print_at(row, kTextColumn, console_.reverse_on() + std::string(kNotDone) + console_.reverse_off());
-        console_.bell();
+        show_not_done(row);
         if (refusal.kind == MonthEndRefusal::Kind::kAdvicesNotPrinted) {
             const std::string payments = refusal.payments == 1 ? "1 PAYMENT" : std::to_string(refusal.payments) + " PAYMENTS";
             console_.print_at(row + 1, kTextColumn, "REMITTANCE ADVICES FOR " + payments + " ARE NOT YET PRINTED:");
@@ -164,6 +171,12 @@ private:
         console_.print_at(17, kTextColumn, more == 0 ? std::string(kEveryProblem)
                                                      : std::to_string(more) + " MORE - " + std::string(kEveryProblem));
         return Next::kExit;
+    }
+
+    void show_not_done(int row) {
+        console_.print(console_.clear_below(row, 1));
+        console_.print_at(row, kTextColumn, console_.reverse_on() + std::string(kNotDone) + console_.reverse_off());
+        console_.bell();
     }
 
     void show_please_wait(bool on) {

@@ -1,6 +1,11 @@
-// The VAT memorandum's dialogue. The VAT record is locked from the read to
-// the write, so the figures zeroised are the figures shown: a posting run's
-// VAT cannot arrive in between and be cleared unseen.
+// The VAT memorandum's dialogue. The stopped runs of both ledgers are posted
+// first, so their VAT is in the figures shown. The VAT record is locked from
+// the read to the write, so the figures zeroised are the figures shown: a
+// posting run's VAT cannot arrive in between and be cleared unseen. A
+// zeroise holds the ledgers whose VAT it clears whole (sales for the
+// outputs, purchase for the inputs), so it never runs while a posting run
+// of them is open: that run's entries are in no figure yet, and their VAT
+// would land in the next quarter.
 #include "period_end/vat_memo.h"
 
 #include <array>
@@ -12,7 +17,12 @@
 #include "framework/prompt.h"
 #include "framework/report_page.h"
 #include "period_end/vat_memo_table.h"
+#include "platform/host_file.h"
 #include "platform/run_time_error.h"
+#include "posting/period_end_hold.h"
+#include "posting/posting_books.h"
+#include "posting/run_notices.h"
+#include "setup/common_area_fill.h"
 #include "store/file_access.h"
 #include "store/vat_record.h"
 
@@ -38,13 +48,23 @@ struct ZeroiseChoice {
     Zeroise zeroise;
     std::string_view option;    // shown on the screen
     std::string_view printed;   // printed once done
+    std::string_view ledgers;   // whose posting runs add to the figures cleared
 };
 
 constexpr std::array<ZeroiseChoice, 3> kZeroiseChoices = {{
-    {"B", Zeroise::kBoth, "B - Zero    Both", "*** ALL V.A.T. FIGURES ZEROISED ***"},
-    {"I", Zeroise::kInputs, "I - Inputs  Only", "*** INPUT V.A.T. FIGURES ZEROISED ***"},
-    {"O", Zeroise::kOutputs, "O - Outputs Only", "*** OUTPUT V.A.T. FIGURES ZEROISED ***"},
+    {"B", Zeroise::kBoth, "B - Zero    Both", "*** ALL V.A.T. FIGURES ZEROISED ***", "SP"},
+    {"I", Zeroise::kInputs, "I - Inputs  Only", "*** INPUT V.A.T. FIGURES ZEROISED ***", "P"},
+    {"O", Zeroise::kOutputs, "O - Outputs Only", "*** OUTPUT V.A.T. FIGURES ZEROISED ***", "S"},
 }};
+
+constexpr std::string_view kStoppedSinceShown = "A STOPPED RUN WAS POSTED - SHOW THE FIGURES AGAIN";
+
+const ZeroiseChoice& choice_of(Zeroise zeroise) {
+    for (const ZeroiseChoice& c : kZeroiseChoices) {
+        if (c.zeroise == zeroise) return c;
+    }
+    throw std::logic_error("no such zeroise");
+}
 
 // The printer's colour strings: on a colour printer the three heading
 // colours of configuration characters 15 to 17 and the reset; else empty.
@@ -86,13 +106,19 @@ public:
           colours_(colour_strings(settings_)) {}
 
     void run() {
+        const CompletedRuns completed = complete_stopped_runs_of_both_ledgers();
         files_.open(kVatFile, station_.common.ledger_path + "VAT", kVatRecordLength);
         vat_ = read_vat(files_, kVatFile);
         print_heading();
         console_.screen_heading(kTitle);
         show_table();
+        show_completed_runs(console_, completed);
         const Zeroise choice = ask_zeroise();
         if (choice == Zeroise::kEnd) return;
+        const PeriodEndHold hold =
+            hold_ledgers_whole(station_.drives, station_.common.ledger_path, choice_of(choice).ledgers);
+        if (!hold.held()) return not_zeroised(hold.refusal);
+        if (complete_stopped_runs_of_both_ledgers().count > 0) return not_zeroised(kStoppedSinceShown);
         zeroise(choice);
         change_rates();
         write_vat(files_, kVatFile, vat_);
@@ -105,6 +131,34 @@ public:
 
 private:
     void print_line(const std::string& text) { station_.printer.write(text + std::string(kPrinterLineEnd)); }
+
+    // Each ledger's stopped runs, where it has run files: their VAT reaches
+    // the file before its figures are read.
+    CompletedRuns complete_stopped_runs_of_both_ledgers() {
+        CompletedRuns all;
+        const std::string folder = folder_of_path(station_.drives.host_path(station_.common.ledger_path + "RUN"));
+        for (const char ledger : {'S', 'P'}) {
+            if (run_file_names(folder, ledger).empty()) continue;
+            CommonArea common = station_.common;
+            select_ledger_files(common, station_.drives, ledger);
+            PostingBooks books(common, station_.drives);
+            const CompletedRuns done = complete_stopped_runs({common, station_.printer, shown_on(console_)}, books);
+            books.close_all();
+            all.count += done.count;
+            if (done.count > 0) all.run_date = done.run_date;
+        }
+        return all;
+    }
+
+    // The zeroise refused: why, in place of the choices, until a key; the
+    // figures and rates stay as they are.
+    void not_zeroised(std::string_view why) {
+        console_.print(console_.clear_below(kZeroiseRow, kOptionColumn) + "V.A.T. FIGURES NOT ZEROISED" +
+                       console_.clear_line_at(kRatesRow, kOptionColumn) + std::string(why) +
+                       console_.clear_line_at(kRateNumberRow - 1, kOptionColumn) + "PRESS any key ");
+        console_.bell();
+        console_.read_key();
+    }
 
     void print_heading() {
         const CommonArea& common = station_.common;

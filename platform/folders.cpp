@@ -138,6 +138,24 @@ void remove_file(const std::string& path) {
     if (tracing_files()) trace_file_event({FileEvent::Kind::kRemove, traced});
 }
 
+bool rename_unless_taken(const std::string& from, const std::string& to) {
+    const std::string traced_from = tracing_files() ? resolved_path(from) : std::string();
+    check_file_fault(FileOperation::kWrite, to);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return false;
+        if (errno != EINVAL && errno != ENOSYS) fail(errno, to);
+        // A file system that cannot rename without replacing: a second name,
+        // then the first one taken away, comes to the same.
+        if (::link(from.c_str(), to.c_str()) != 0) {
+            if (errno == EEXIST) return false;
+            fail(errno, to);
+        }
+        if (::unlink(from.c_str()) != 0) fail(errno, from);
+    }
+    if (tracing_files()) trace_file_event({FileEvent::Kind::kRename, traced_from, 0, {}, resolved_path(to)});
+    return true;
+}
+
 void replace_file(const std::string& from, const std::string& to) {
     if (syncing_to_disk()) {
         check_file_fault(FileOperation::kSync, from);

@@ -43,6 +43,10 @@ bool make_folder(const std::string& path);
 void sync_folder(const std::string& folder);
 // Removes a file (error 53 when it is missing). Its folder is not synced.
 void remove_file(const std::string& path);
+// Gives the file at `from` the name `to` as one step, unless a file of that
+// name is there already (then false, and nothing changed). The folder is not
+// synced.
+bool rename_unless_taken(const std::string& from, const std::string& to);
 // Puts the file at `from` in the place of `to` as one step: `from` is synced
 // first and the folder after, so that after a power cut `to` is wholly the
 // old file or wholly the new one.

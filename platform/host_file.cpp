@@ -229,5 +229,8 @@ void HostFile::unlock(off_t start, off_t length) {
 }
 
 void set_lock_wait_notice(std::function<void(bool waiting)> notice) { wait_notice() = std::move(notice); }
+void show_lock_wait(bool waiting) {
+    if (wait_notice()) wait_notice()(waiting);
+}
 
 }  // namespace daybook

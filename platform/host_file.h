@@ -90,5 +90,8 @@ private:
 // true before waiting and false once the lock is had. Set by the program's
 // console; none by default.
 void set_lock_wait_notice(std::function<void(bool waiting)> notice);
+// The same notice for a wait on a lock taken outside HostFile
+// (platform/byte_lock.h).
+void show_lock_wait(bool waiting);
 
 }  // namespace daybook

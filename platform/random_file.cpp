@@ -1,9 +1,11 @@
 // Fixed-length record files on the host file system.
 #include "platform/random_file.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/run_time_error.h"
@@ -106,6 +108,19 @@ void delete_host_file(const std::string& host_path) {
         if (errno == ENOENT) throw RunTimeError(kFileNotFound, dos_style_name(host_path));
         fail(host_path);
     }
+}
+
+std::vector<std::string> host_files_starting(const std::string& folder, std::string_view prefix) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(prefix)) names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace daybook

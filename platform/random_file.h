@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/host_file.h"
 
@@ -54,5 +56,8 @@ private:
 // True when a file exists at the host path (a plain file).
 bool host_file_exists(const std::string& host_path);
 void delete_host_file(const std::string& host_path);
+// The names (not paths) of the folder's entries that begin with `prefix`,
+// in name order; none when the folder cannot be read.
+std::vector<std::string> host_files_starting(const std::string& folder, std::string_view prefix);
 
 }  // namespace daybook

@@ -38,8 +38,9 @@ public:
         list_.set_title(account->name);
         CashEntry entry;
         while (screen_.ask(entry) == CashBookScreen::Outcome::kEntry) {
+            // A balance-forward entry is written as it stands: nothing is allocated.
             std::optional<Allocation> allocation;
-            if (!entry.nominal) {
+            if (!entry.nominal && books_.open_item()) {
                 allocation = allocate(entry);
                 if (!allocation) continue;   // cancelled in the allocation: nothing written
             }

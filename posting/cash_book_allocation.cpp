@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/money.h"
+#include "posting/cash_book_rules.h"
 
 namespace daybook {
 
@@ -46,7 +47,9 @@ std::optional<double> enter_amount(const Allocation& allocation, int line) {
     const AllocationLine& l = allocation.lines.at(static_cast<std::size_t>(line));
     const double cash = allocation.cash_remaining;
     if (cash == 0 || line == 0 || l.credit_note() || l.held()) return std::nullopt;
-    return exceeds(cash, std::fabs(l.remaining)) ? l.remaining : cash;
+    const double amount = exceeds(cash, std::fabs(l.remaining)) ? l.remaining : cash;
+    if (!keeps_item_within_its_amount(l, amount)) return std::nullopt;
+    return amount;
 }
 
 std::optional<double> typed_amount(const Allocation& allocation, int line, double value) {
@@ -55,7 +58,8 @@ std::optional<double> typed_amount(const Allocation& allocation, int line, doubl
     if (std::fabs(value) > kLargestCashAmount) return std::nullopt;
     const double cash = allocation.cash_remaining;
     if (cash < 0 && line != 0 && !l.credit_note()) value = -value;
-    if (value <= 0) return value;   // 0 allocates nothing; below 0 reverses
+    if (!keeps_item_within_its_amount(l, value)) return std::nullopt;
+    if (value <= 0) return value;   // 0 allocates nothing; below 0 reverses or uses a credit
     if (l.credit_note()) {
         if (exceeds(value, std::fabs(l.brought_forward))) return std::nullopt;
         if (cash < 0 && exceeds(value, std::fabs(l.this_posting))) return std::nullopt;

@@ -62,16 +62,19 @@ Allocation start_allocation(std::vector<AllocationLine> lines, double amount, do
 
 // Enter at a line's amount: the item's remaining amount when it is strictly
 // below the cash remaining, otherwise the cash remaining. Nothing (the bell)
-// on line 0, a credit note, a held item or with no cash remaining.
+// on line 0, a credit note, a held item, with no cash remaining, or when
+// that amount would enlarge the item (a refund on an unpaid invoice).
 std::optional<double> enter_amount(const Allocation& allocation, int line);
 
 // A typed amount (check_amount's value) as it is applied to the line, or
 // nothing for the bell: held lines take nothing; during a refund (cash
 // remaining below 0) an item other than a credit note takes the value
-// negated; a negative value reverses an earlier allocation unchecked; a
-// positive one may not exceed a credit note's amount (nor, in a refund, what
-// this entry already put on it), nor on any other line the cash remaining or
-// the line's remaining amount.
+// negated; no amount may enlarge an item (keeps_item_within_its_amount,
+// posting/cash_book_rules.h), so a negative value uses a credit note or
+// gives back what an item was paid, and goes no further; a positive one may
+// not exceed a credit note's amount (nor, in a refund, what this entry
+// already put on it), nor on any other line the cash remaining or the
+// line's remaining amount.
 std::optional<double> typed_amount(const Allocation& allocation, int line, double value);
 
 // Puts `amount` on the line: this posting, paid this month (taken off for

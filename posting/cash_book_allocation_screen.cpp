@@ -146,11 +146,11 @@ AllocationScreen::Outcome AllocationScreen::run() {
                 draw_figures();
                 break;
             case Command::kNextPage:
-                ++page_;
-                draw_page();
-                break;
             case Command::kPreviousPage:
-                --page_;
+                // The current line moves with the page: Enter and "*" go on
+                // from the first line shown.
+                page_ += command.command == Command::kNextPage ? 1 : -1;
+                current_ = page_ * kLinesPerPage;
                 draw_page();
                 break;
             case Command::kNext:

@@ -1,6 +1,7 @@
 // The checks of a cash book entry.
 #include "posting/cash_book_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/dates.h"
@@ -8,6 +9,7 @@
 #include "posting/cash_book_allocation.h"
 #include "posting/ledger_entry_rules.h"
 #include "store/account_records.h"
+#include "store/record_bytes.h"
 
 namespace daybook {
 
@@ -27,6 +29,15 @@ bool opposite_signs(double amount, double discount) {
     return (amount > 0 && discount < 0) || (amount < 0 && discount > 0);
 }
 
+// How far an item's outstanding amount lies outside nothing to its own
+// amount: 0 within them.
+double beyond_own_amount(double outstanding, double own_amount) {
+    const double low = std::min(0.0, own_amount), high = std::max(0.0, own_amount);
+    if (outstanding < low) return round_money(low - outstanding);
+    if (outstanding > high) return round_money(outstanding - high);
+    return 0;
+}
+
 }  // namespace
 
 Checked<double> check_cash_amount(std::string_view typed) { return amount_within_limit("the amount", typed); }
@@ -39,6 +50,29 @@ Checked<double> check_cash_discount(std::string_view typed, double amount) {
     return discount;
 }
 
+bool keeps_item_within_its_amount(const AllocationLine& line, double amount) {
+    if (!line.is_item()) return true;
+    const double before = round_money(line.brought_forward - line.paid);
+    const double after = round_money(before - amount);
+    return round_money(beyond_own_amount(after, line.brought_forward) -
+                       beyond_own_amount(before, line.brought_forward)) <= 0;
+}
+
+std::optional<Refusal> check_allocation(const Allocation& allocation) {
+    for (std::size_t i = 1; i < allocation.lines.size(); ++i) {
+        const AllocationLine& line = allocation.lines[i];
+        if (line.this_posting == 0) continue;
+        // The item as read, before this entry's amount was put on it.
+        AllocationLine as_read = line;
+        as_read.paid = line.paid_as_read;
+        if (!keeps_item_within_its_amount(as_read, line.this_posting))
+            return Refusal{"the allocation " + refused_amount(line.this_posting) + " on line " + std::to_string(i) +
+                           " (" + trim_right(line.item.reference) +
+                           ") would enlarge the item beyond its own amount"};
+    }
+    return std::nullopt;
+}
+
 Checked<std::string> CashBookRules::check_ledger_account(int account) const {
     const std::string which = "account " + std::to_string(account);
     if (account < 1) return Checked<std::string>::refuse(which + " is not an account");
@@ -46,7 +80,6 @@ Checked<std::string> CashBookRules::check_ledger_account(int account) const {
         return Checked<std::string>::refuse(which + ": " + over_capacity_message(books_.maximum_accounts()));
     if (account > books_.highest_account())
         return Checked<std::string>::refuse(which + ": " + over_highest_message(books_.highest_account()));
-    if (!books_.open_item()) return Checked<std::string>::refuse(std::string(kOpenItemOnly));
     const AccountName name = books_.read_account_name(account);
     if (is_free_account(name)) return Checked<std::string>::refuse(which + " is free (UNUSED)");
     return Checked<std::string>::accept(name.account_name);

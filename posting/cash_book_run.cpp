@@ -2,6 +2,8 @@
 #include "posting/cash_book_run.h"
 
 #include "framework/money.h"
+#include "posting/cash_book_balance_forward.h"
+#include "posting/transaction_file_room.h"
 #include "store/nominal_posting.h"
 #include "store/transaction_records.h"
 #include "store/update.h"
@@ -74,8 +76,17 @@ CashBookRun::CashBookRun(PostingBooks& books, const CommonArea& common, const Ru
 
 std::optional<Refusal> CashBookRun::check(const CashEntry& typed, const Allocation* allocation) {
     if (std::optional<Refusal> refused = rules().check(typed)) return refused;
-    if (!typed.nominal && !allocation) return Refusal{"a receipt or payment on the ledger needs its allocation"};
-    return std::nullopt;
+    if (typed.nominal) return std::nullopt;
+    if (!books_.open_item()) {
+        // Nothing is allocated on a balance-forward ledger: the cash is a
+        // record of its own.
+        if (allocation) return Refusal{std::string(kOpenItemOnly)};
+        if (books_.ledger().transaction_records_left() < balance_forward_cash_records(typed))
+            return Refusal{std::string(kTransactionFileFull)};
+        return std::nullopt;
+    }
+    if (!allocation) return Refusal{"a receipt or payment on the ledger needs its allocation"};
+    return check_allocation(*allocation);
 }
 
 CashPosting CashBookRun::post(const CashEntry& typed, const Allocation* allocation) {
@@ -83,6 +94,7 @@ CashPosting CashBookRun::post(const CashEntry& typed, const Allocation* allocati
     posting.refusal = check(typed, allocation);
     if (posting.refusal) return posting;
     const bool sales = books_.sales();
+    std::vector<long> cash_records;   // a balance-forward entry's own records
     try {
         posting.entry = run_.commit_entry([&] {
             if (typed.nominal) {
@@ -95,6 +107,12 @@ CashPosting CashBookRun::post(const CashEntry& typed, const Allocation* allocati
                     post_nominal_cash(books_.files(), books_.nominal_files(), typed.account, typed.date_number,
                                       kCashBookReference, -stored);
                 }
+            } else if (!books_.open_item()) {
+                BalanceForwardCash written = write_balance_forward_cash(books_.ledger(), typed, settings_);
+                posting.remittance = std::move(written.remittance);
+                cash_records = std::move(written.records);
+                add_ledger_entry(totals_, sales, stored_sign_amount(typed.amount, sales),
+                                 stored_sign_amount(typed.discount, sales));
             } else {
                 posting.remittance = write_back_allocation(books_.ledger(), typed, *allocation, settings_);
                 add_ledger_entry(totals_, sales, stored_sign_amount(typed.amount, sales),
@@ -103,7 +121,9 @@ CashPosting CashBookRun::post(const CashEntry& typed, const Allocation* allocati
             totals_.last_date = typed.date_number;
             if (typed.printed()) totals_.printed = true;
             run_.kept().keep(cash_run_figures(totals_, accounts_), totals_.last_date, typed.printed());
-            return posted_cash_entry(typed, sales ? 'S' : 'P', accounts_.bank_or_cash.number, allocation);
+            PostedEntry posted = posted_cash_entry(typed, sales ? 'S' : 'P', accounts_.bank_or_cash.number, allocation);
+            if (!cash_records.empty()) posted.transaction = cash_records.front();
+            return posted;
         });
     } catch (const AllocationOutOfDate&) {
         posting.refusal = Refusal{std::string(kItemsChanged)};   // the update was dropped unwritten

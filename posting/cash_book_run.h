@@ -66,12 +66,16 @@ public:
     void post_through(const SummaryAccount& bank_or_cash) { accounts_.bank_or_cash = bank_or_cash; }
 
     // The entry by the cash book's rules, with its allocation for a ledger
-    // entry; nothing when it may be posted.
+    // entry on an open-item ledger (none on a balance-forward ledger);
+    // nothing when it may be posted.
     std::optional<Refusal> check(const CashEntry& typed, const Allocation* allocation);
     // Checks the entry, then posts it as one update with its share of the
     // run totals: a ledger entry's allocation written back (REMINFO first
-    // on the purchase ledger), a nominal entry posted to its account at
-    // once. Refused with kItemsChanged when the items are not as listed.
+    // on the purchase ledger), or on a balance-forward ledger, where
+    // nothing is allocated, its cash and discount written as records of
+    // their own (posting/cash_book_balance_forward.h); a nominal entry
+    // posted to its account at once. Refused with kItemsChanged when the
+    // items are not as listed, and when an allocation would enlarge an item.
     CashPosting post(const CashEntry& typed, const Allocation* allocation);
 
     // Whether the end of the run has anything to post: an entry was printed.

@@ -111,7 +111,9 @@ void CashBookScreen::draw() {
     if (integrated_) out += console_.cursor(kEntryRow, kLedgerColumn) + (books_.sales() ? "s/n" : "p/n");
     out += console_.cursor(kAccountRow, 1) + "Account No. ";
     out += console_.cursor(kAmountRow, 1) + "Amount      " + console_.cursor(kAmountRow, kDiscountColumn) +
-           "Discount    " + console_.cursor(kAmountRow, kSkipColumn) + "Skip ? ";
+           "Discount    ";
+    // Nothing is allocated on a balance-forward ledger, so no items are skipped.
+    if (books_.open_item()) out += console_.cursor(kAmountRow, kSkipColumn) + "Skip ? ";
     console_.print(out);
 }
 
@@ -179,13 +181,8 @@ CashBookScreen::Step CashBookScreen::ask_ledger_account(CashEntry& entry) {
     rules.highest = books_.highest_account();
     rules.over_capacity = over_capacity_message;
     rules.over_highest = over_highest_message;
-    // The cash book allocates to open items: on a balance-forward ledger the
-    // second amount of an item is the running balance, which an allocation
-    // would overwrite, so no ledger account is taken there.
-    rules.free_account = [&](int account, const std::string&) {
-        return books_.open_item() ? books_.read_account_name(account).account_name : std::string(kOpenItemOnly);
-    };
-    rules.is_free = [&](int account) { return !books_.open_item() || is_free_account(books_.read_account_name(account)); };
+    rules.free_account = [&](int account, const std::string&) { return books_.read_account_name(account).account_name; };
+    rules.is_free = [&](int account) { return is_free_account(books_.read_account_name(account)); };
     rules.show = show;
     rules.on_enter = [&] { return last_account_; };
     const Answer<int> account = ask_account_number(console_, {kAccountRow, kFieldColumn, 4}, rules,
@@ -238,6 +235,7 @@ CashBookScreen::Step CashBookScreen::ask_discount(CashEntry& entry) {
 }
 
 CashBookScreen::Step CashBookScreen::ask_skip(CashEntry& entry) {
+    if (!books_.open_item()) return Step::kNext;
     const Answer<int> skip = daybook::ask<int>(console_, {kAmountRow, kSkipField, 4}, [](const std::string& typed) {
         if (typed.empty()) return Answer<int>::accept(0);
         if (!check_digits(typed)) return Answer<int>::refuse();

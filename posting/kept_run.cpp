@@ -4,9 +4,11 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/folders.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"
 #include "store/checkpoint.h"
+#include "platform/run_time_error.h"
 #include "store/update.h"
 
 namespace daybook {
@@ -22,11 +24,40 @@ void require_update(const FileAccess& files) {
     if (!files.in_update()) throw std::logic_error("a run's totals kept outside the entry's update");
 }
 
+// A file by the run file's name already there: left by an earlier process
+// of this number. Waited for while another terminal has it (completing it,
+// which removes it); removed when it holds nothing to post; anything else
+// is kept for the user, and this run does not start.
+void clear_leftover(FileAccess& files, const std::string& dos_name, const std::string& host_path) {
+    try {
+        files.open(kStoppedRunFile, dos_name, kRunRecordLength);
+    } catch (const RunTimeError& e) {
+        if (e.code() == kFileNotFound) return;
+        throw;
+    }
+    struct Closer {
+        FileAccess& files;
+        ~Closer() { files.close(kStoppedRunFile); }
+    } closer{files};
+    files.lock_file(kStoppedRunFile);
+    if (!files.is_linked(kStoppedRunFile)) return;
+    const RunFileReading reading = read_run_file(run_file_records(files, kStoppedRunFile));
+    if (!reading.header || reading.header->pending()) {
+        throw RunTimeError(kFileAlreadyExists, files.file_name(kStoppedRunFile));
+    }
+    delete_host_file(host_path);
+}
+
 }  // namespace
 
-std::string run_file_prefix(char ledger) { return std::string("RUN.") + ledger + "."; }
-
 bool is_live_run_here(const std::string& host_path) { return live_runs().count(host_path) != 0; }
+
+std::vector<Record> run_file_records(const FileAccess& files, int file_number) {
+    std::vector<Record> records;
+    const long count = files.record_count(file_number);
+    for (long record = 1; record <= count; ++record) records.push_back(files.read_existing(file_number, record));
+    return records;
+}
 
 KeptRun::KeptRun(PostingBooks& books, const Drives& drives, RunHeader header)
     : files_(books.files()), header_(std::move(header)) {
@@ -35,24 +66,35 @@ KeptRun::KeptRun(PostingBooks& books, const Drives& drives, RunHeader header)
     const std::string dos_name = books.ledger_file(run_file_prefix(header_.ledger) + host_name() + "." +
                                                    std::to_string(current_pid()));
     host_path_ = drives.host_path(dos_name);
-    // A terminal looking for stopped runs may find the new file before it
-    // is locked, take it for a dead run's empty file and remove it: then it
-    // is made again.
-    while (true) {
-        files_.create(kKeptRunFile, dos_name, kRunRecordLength);
-        files_.lock_file(kKeptRunFile);
-        if (files_.is_linked(kKeptRunFile)) break;
-        files_.close(kKeptRunFile);
-    }
+    make(dos_name);
     live_runs().insert(host_path_);
-    // Empty until the first entry's update writes the run into it, so a
-    // run that posts nothing writes nothing. A file of this name left with
-    // something in it (the name of a process long gone) is cut first.
-    if (files_.record_count(kKeptRunFile) > 0) {
-        Update update(files_);
-        files_.set_record_count(kKeptRunFile, 0);
-        update.commit();
+}
+
+// The file is made under its name in the making, locked, its header written
+// and synced there, and only then given its own name: no terminal ever
+// finds a run file by its own name that is empty, or unlocked while this
+// run lives. The lock is held through the file as made, which stays open
+// for the run (closing any descriptor of the file would let it go). Its one
+// record goes straight to the disk: no journal is needed for a file that
+// no other program reads before it is whole.
+void KeptRun::make(const std::string& dos_name) {
+    const std::string making_path = host_path_ + std::string(kRunFileMakingSuffix);
+    while (true) {
+        as_made_.emplace(making_path, kRunRecordLength, RandomFile::Mode::kCreate);
+        as_made_->host()->lock(0, 0);
+        // Left by an earlier process of this number and cleared away by a
+        // terminal meanwhile: made again.
+        if (as_made_->host()->linked()) break;
+        as_made_.reset();
     }
+    as_made_->host()->set_size(0);
+    as_made_->write(kRunHeaderRecord, sealed_run_header(header_, {header_.encode()}));
+    as_made_->host()->sync();
+    while (!rename_unless_taken(making_path, host_path_)) clear_leftover(files_, dos_name, host_path_);
+    sync_folder(folder_of_path(host_path_));
+    // Written through its own name, so that a journal names the file that
+    // the next program will find.
+    files_.open(kKeptRunFile, dos_name, kRunRecordLength);
 }
 
 KeptRun::~KeptRun() {
@@ -63,6 +105,7 @@ KeptRun::~KeptRun() {
     // run last staged.
     try {
         if (files_.is_open(kKeptRunFile)) files_.close(kKeptRunFile);
+        as_made_.reset();
         if (host_file_exists(host_path_)) {
             const RandomFile file(host_path_, kRunRecordLength);
             const std::optional<RunHeader> on_disk =
@@ -74,12 +117,13 @@ KeptRun::~KeptRun() {
     }
 }
 
-void KeptRun::write_header() { files_.write(kKeptRunFile, kRunHeaderRecord, header_.encode()); }
+void KeptRun::seal(const RunHeader& header) {
+    files_.write(kKeptRunFile, kRunHeaderRecord, sealed_run_header(header, run_file_records(files_, kKeptRunFile)));
+}
 
 void KeptRun::keep(const LedgerRunFigures& figures, const NominalRunTotals& totals, std::span<const int> moved) {
     require_update(files_);
     ++header_.entries;
-    write_header();
     files_.write(kKeptRunFile, kRunFiguresRecord, figures.encode());
     std::set<long> records;
     for (int account : moved) {
@@ -93,21 +137,22 @@ void KeptRun::keep(const LedgerRunFigures& figures, const NominalRunTotals& tota
         }
         files_.write(kKeptRunFile, record, kept.encode());
     }
+    seal(header_);
 }
 
 void KeptRun::keep(const CashRunFigures& figures, float posting_date, bool counts) {
     require_update(files_);
     if (counts) ++header_.entries;
     header_.posting_date = posting_date;
-    write_header();
     files_.write(kKeptRunFile, kRunFiguresRecord, figures.encode());
+    seal(header_);
 }
 
 void KeptRun::mark_ended() {
     require_update(files_);
     RunHeader ended = header_;
     ended.state = RunHeader::kEnded;
-    files_.write(kKeptRunFile, kRunHeaderRecord, ended.encode());
+    seal(ended);
 }
 
 }  // namespace daybook

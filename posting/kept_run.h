@@ -1,16 +1,21 @@
 // This process's posting run kept on disk (the run file of store/run_file.h):
-// created when a posting program starts its run, held locked by it for the
-// whole run (so no other terminal takes a live run for a stopped one), and
+// made whole when a posting program starts its run (its header written and
+// synced before the file has its own name), held locked by it for the whole
+// run (so no other terminal takes a live run for a stopped one), and
 // written in the same update as each entry, so that an entry and its share
-// of the run totals reach the disk together or not at all. The end of the
-// run marks it ended in the same update as its nominal postings; it is
+// of the run totals reach the disk together or not at all; each of those
+// updates seals the file with its count of records and checksum. The end of
+// the run marks it ended in the same update as its nominal postings; it is
 // removed when the run is over. A run that stops before that leaves it for
 // the next posting program of the ledger (posting/stopped_runs.h).
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/drives.h"
+#include "platform/random_file.h"
 #include "posting/nominal_run_totals.h"
 #include "posting/posting_books.h"
 #include "store/run_file.h"
@@ -21,17 +26,16 @@ namespace daybook {
 inline constexpr int kKeptRunFile = 90;
 inline constexpr int kStoppedRunFile = 91;
 
-// "RUN.S." or "RUN.P.": the start of every run file name of the ledger.
-std::string run_file_prefix(char ledger);
+// Every record of the open run file, each of which must be whole.
+std::vector<Record> run_file_records(const FileAccess& files, int file_number);
 // Whether the run file at this host path belongs to a run of this process
 // that is still going (a stopped run of this process is not).
 bool is_live_run_here(const std::string& host_path);
 
 class KeptRun {
 public:
-    // Creates this process's run file for the ledger and the program,
-    // empty, and holds it locked. `header` (state open, no entries) is
-    // written with the first entry.
+    // Makes this process's run file for the ledger and the program, holding
+    // `header` (state open, no entries), and holds it locked.
     KeptRun(PostingBooks& books, const Drives& drives, RunHeader header);
     ~KeptRun();
     KeptRun(const KeptRun&) = delete;
@@ -50,10 +54,15 @@ public:
     const std::string& host_path() const { return host_path_; }
 
 private:
-    void write_header();
+    void make(const std::string& dos_name);
+    // Inside an update: record 1 rewritten as `header`, sealed over the
+    // file's records as they now stand.
+    void seal(const RunHeader& header);
     FileAccess& files_;
     RunHeader header_;
     std::string host_path_;
+    // The file as it was made, kept open, and so locked, for the run.
+    std::optional<RandomFile> as_made_;
 };
 
 }  // namespace daybook

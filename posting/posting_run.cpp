@@ -2,10 +2,40 @@
 // the run's end are committed.
 #include "posting/posting_run.h"
 
+#include "platform/run_time_error.h"
 #include "posting/transaction_file_room.h"
+#include "store/company_check.h"
 #include "store/update.h"
 
 namespace daybook {
+
+namespace {
+
+// Nothing is posted to a nominal summary already damaged (a chain broken, a
+// balance that does not follow from its postings, a figure no posting can
+// give): error 100 naming the first damage, before anything is written. The
+// files are read as they stand; what looks damaged is read again with both
+// held, so that another terminal's posting caught half written is never
+// taken for damage.
+void require_whole_nominal_summary(PostingBooks& books) {
+    const NominalFiles nominal = books.nominal_files();
+    FileAccess& files = books.files();
+    if (check_nominal_summary(files, nominal.account_file, nominal.transaction_file).empty()) return;
+    files.lock_file(nominal.account_file);
+    files.lock_file(nominal.transaction_file);
+    const std::vector<CheckProblem> damage = check_nominal_summary(files, nominal.account_file, nominal.transaction_file);
+    files.unlock_file(nominal.transaction_file);
+    files.unlock_file(nominal.account_file);
+    if (!damage.empty()) throw RunTimeError(kCorruptChain, damage.front().line());
+}
+
+// The nominal summary checked, then the ledger's stopped runs completed.
+CompletedRuns start_on_whole_books(const RunPrinting& printing, PostingBooks& books) {
+    require_whole_nominal_summary(books);
+    return complete_stopped_runs(printing, books);
+}
+
+}  // namespace
 
 RunHeader run_header(RunProgram program, const CommonArea& common, std::string_view reference, int nominal_accounts) {
     RunHeader header;
@@ -20,7 +50,8 @@ RunHeader run_header(RunProgram program, const CommonArea& common, std::string_v
 
 PostingRun::PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing)
     : books_(books),
-      completed_(complete_stopped_runs(printing, books)),
+      ledger_lock_(LedgerLock::for_posting_run(drives, printing.common.ledger_path, books.sales() ? 'S' : 'P')),
+      completed_(start_on_whole_books(printing, books)),
       // The run's totals are kept on disk with each entry, so that a run
       // stopped before its end is posted to the nominal ledger by the next.
       kept_(books, drives, std::move(header)) {}

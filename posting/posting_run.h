@@ -1,8 +1,9 @@
 // A posting run without a screen: what every front end that posts to a
 // ledger (ledger entry, the cash book, invoice production, the invoice
 // import) starts, drives and ends. Made for a ledger's books and the run's
-// header, it completes the ledger's stopped runs and keeps its own run file
-// (posting/kept_run.h); each entry is one all-or-nothing update through
+// header, it holds its ledger against whole-ledger work for the whole run
+// (store/ledger_lock.h), completes the ledger's stopped runs and keeps its
+// own run file (posting/kept_run.h); each entry is one all-or-nothing update through
 // commit_entry, and the run's end (its nominal postings, VAT and the run
 // file's ended mark) one more through commit_end. The kinds of run built on
 // it say what an entry is and what their end posts: posting/ledger_entry_run.h,
@@ -20,6 +21,7 @@
 #include "posting/refusal.h"
 #include "posting/run_printing.h"
 #include "posting/stopped_runs.h"
+#include "store/ledger_lock.h"
 #include "store/run_file.h"
 
 namespace daybook {
@@ -72,8 +74,11 @@ RunHeader run_header(RunProgram program, const CommonArea& common, std::string_v
 
 class PostingRun {
 public:
-    // Completes the ledger's stopped runs (their summaries printed through
-    // `printing`), then creates and holds this run's file.
+    // Holds the ledger (waiting, with the notice, while a zeroise or a
+    // month-end has it), refuses a damaged nominal summary (error 100
+    // naming the damage, nothing written), completes its stopped runs
+    // (their summaries printed through `printing`), then creates and holds
+    // this run's file.
     PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing);
 
     PostingBooks& books() { return books_; }
@@ -96,6 +101,8 @@ public:
 
 private:
     PostingBooks& books_;
+    // Taken first and let go last, after the run file is gone.
+    LedgerLock ledger_lock_;
     CompletedRuns completed_;
     KeptRun kept_;
 };

@@ -1,9 +1,6 @@
 // Finding the ledger's stopped runs, posting them and printing their summaries.
 #include "posting/stopped_runs.h"
 
-#include <dirent.h>
-
-#include <algorithm>
 #include <vector>
 
 #include "framework/report_page.h"
@@ -25,21 +22,6 @@ namespace {
 
 constexpr int kRecoveredPageLength = 60;
 constexpr int kRecoveredHeadings = 5;
-
-// The names of the ledger's run files in its data folder, in name order.
-std::vector<std::string> run_file_names(const std::string& folder, char ledger) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    const std::string prefix = run_file_prefix(ledger);
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) == 0) names.push_back(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The printed page of a recovered run: the company, today's run date and
 // page, the stopped run's title, the recovered-run line and a rule.
@@ -63,9 +45,10 @@ private:
     ReportPage page_{kRecoveredPageLength, kRecoveredHeadings};
 };
 
-void mark_ended(FileAccess& files, RunHeader header) {
+// Sealed over the file's records as they were read (the file is held).
+void mark_ended(FileAccess& files, RunHeader header, const std::vector<Record>& records) {
     header.state = RunHeader::kEnded;
-    files.write(kStoppedRunFile, kRunHeaderRecord, header.encode());
+    files.write(kStoppedRunFile, kRunHeaderRecord, sealed_run_header(header, records));
 }
 
 [[noreturn]] void damaged(FileAccess& files, long record) {
@@ -73,13 +56,14 @@ void mark_ended(FileAccess& files, RunHeader header) {
 }
 
 // A ledger entry or invoicing run: the same totals, posted the same way.
-void complete_daybook_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header) {
+void complete_daybook_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header,
+                          const std::vector<Record>& records) {
     FileAccess& files = books.files();
     LedgerRunTotals run(header.account_count);
     restore_run_figures(run, LedgerRunFigures::decode(files.read_existing(kStoppedRunFile, kRunFiguresRecord)));
-    const long records = files.record_count(kStoppedRunFile);
-    for (long record = kFirstRunTotalsRecord; record <= records; ++record) {
-        const RunAccountTotals kept = RunAccountTotals::decode(files.read_existing(kStoppedRunFile, record));
+    const long count = static_cast<long>(records.size());
+    for (long record = kFirstRunTotalsRecord; record <= count; ++record) {
+        const RunAccountTotals kept = RunAccountTotals::decode(records[static_cast<std::size_t>(record - 1)]);
         const int first = RunAccountTotals::first_account_of(record);
         for (int slot = 0; slot < kRunTotalsPerRecord; ++slot) {
             const double total = kept.totals[static_cast<std::size_t>(slot)];
@@ -89,7 +73,7 @@ void complete_daybook_run(const RunPrinting& printing, PostingBooks& books, cons
         }
     }
     post_ledger_run(books, run, header.posting_date, trim_right(header.reference),
-                    [&] { mark_ended(files, header); });
+                    [&] { mark_ended(files, header, records); });
 
     const std::string title = header.program == RunProgram::kInvoiceProduction
                                   ? std::string("SALES INVOICE / CREDIT NOTE PRODUCTION")
@@ -99,7 +83,8 @@ void complete_daybook_run(const RunPrinting& printing, PostingBooks& books, cons
                                 books.control_account(), printing.shown);
 }
 
-void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header) {
+void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header,
+                            const std::vector<Record>& records) {
     FileAccess& files = books.files();
     CashBookTotals totals;
     CashBookAccounts accounts;
@@ -107,7 +92,7 @@ void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, co
                      header.posting_date, totals, accounts);
     if (!totals.printed) {   // nothing the run's end would have posted
         Update update(files);
-        mark_ended(files, header);
+        mark_ended(files, header, records);
         update.commit();
         return;
     }
@@ -115,7 +100,7 @@ void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, co
     if (bank < 1 || bank > books.nominal_account_count()) damaged(files, kRunFiguresRecord);
     NominalRunTotals names(books.nominal_account_count());
     accounts.bank_or_cash.name = trim_right(books.nominal_name(bank, names));
-    post_cash_book_run(books, accounts, totals, [&] { mark_ended(files, header); });
+    post_cash_book_run(books, accounts, totals, [&] { mark_ended(files, header, records); });
 
     const std::string title =
         (books.sales() ? "RECEIPTS - " : "PAYMENTS - ") + accounts.bank_or_cash.name.substr(0, 38);
@@ -145,14 +130,22 @@ bool complete_one(const RunPrinting& printing, PostingBooks& books, const std::s
         }
     } closer{files};
     if (!files.try_lock_file(kStoppedRunFile) || !files.is_linked(kStoppedRunFile)) return false;
-    if (files.record_count(kStoppedRunFile) > 0) {
-        const std::optional<RunHeader> header = RunHeader::decode(files.read_existing(kStoppedRunFile, kRunHeaderRecord));
-        if (!header || header->ledger != (books.sales() ? 'S' : 'P')) damaged(files, kRunHeaderRecord);
-        if (header->pending()) {
-            if (header->program == RunProgram::kCashBook) complete_cash_book_run(printing, books, *header);
-            else complete_daybook_run(printing, books, *header);
+    // One that was being made when its maker stopped is no run: it goes.
+    if (!is_run_file_in_making(dos_name)) {
+        // Nothing is posted from a file whose records are not whole and as
+        // sealed: it is kept for the user, named in the error.
+        const std::vector<Record> records = run_file_records(files, kStoppedRunFile);
+        const RunFileReading reading = read_run_file(records);
+        if (!reading.header) {
+            throw RunTimeError(kCorruptChain, files.file_name(kStoppedRunFile) + " record 1: " + reading.damage);
+        }
+        const RunHeader& header = *reading.header;
+        if (header.ledger != (books.sales() ? 'S' : 'P')) damaged(files, kRunHeaderRecord);
+        if (header.pending()) {
+            if (header.program == RunProgram::kCashBook) complete_cash_book_run(printing, books, header, records);
+            else complete_daybook_run(printing, books, header, records);
             ++completed.count;
-            completed.run_date = header->run_date;
+            completed.run_date = header.run_date;
         }
     }
     // Removed while still locked: a terminal that opened it meanwhile finds

@@ -11,6 +11,7 @@
 #include "store/company_record.h"
 #include "store/file_access.h"
 #include "store/fixed_text.h"
+#include "store/ledger_lock.h"
 #include "store/nominal_records.h"
 #include "store/status_file.h"
 #include "store/stock_records.h"
@@ -184,6 +185,8 @@ void create_company_files(const Drives& drives, const std::string& status_line, 
     create.purchase_invoice_numbers(company.purchase_accounts);
     create.account_extensions("CUSTEXT", company.sales_accounts);
     create.account_extensions("SUPPEXT", company.purchase_accounts);
+    // Our own: where posting runs and period ends meet (store/ledger_lock.h).
+    make_ledger_lock_file(drives, std::string(1, company.drive) + ":");
 }
 
 }  // namespace daybook

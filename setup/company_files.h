@@ -1,5 +1,6 @@
 // A new company's files, as data set-up creates them: STATUS with the data
-// drive, and the 21 data files on that drive with their initial records.
+// drive, and the 21 data files on that drive with their initial records,
+// and beside them the ledgers' lock file of our own (store/ledger_lock.h).
 // Used by data set-up, by the demonstration installation and by tests that
 // need a company to work on.
 #pragma once

@@ -26,7 +26,7 @@ std::string text(long n) { return std::to_string(n); }
 class LinkRange {
 public:
     explicit LinkRange(const ChainSpace& space)
-        : stored_(space.last_used), records_(space.file.records()),
+        : stored_(space.last_used), records_(space.file.records),
           bound_(std::clamp(space.last_used, 1L, std::max(records_, 1L))) {}
 
     long bound() const { return bound_; }
@@ -51,6 +51,12 @@ private:
 Record CheckedFile::record(long n) const {
     return bytes.substr(static_cast<std::size_t>(n - 1) * record_length, record_length);
 }
+
+ChainRecords::ChainRecords(const CheckedFile& file)
+    : name(file.name), records(file.records()), read([&file](long n) { return file.record(n); }) {}
+
+ChainRecords::ChainRecords(std::string name, long records, std::function<Record(long)> read)
+    : name(std::move(name)), records(records), read(std::move(read)) {}
 
 CheckedFile checked_file(std::string name, std::size_t record_length, std::string bytes,
                          std::vector<CheckProblem>& problems) {
@@ -98,8 +104,11 @@ CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name,
     return checked_file(name, record_length, all.str(), problems);
 }
 
-std::vector<ChainWalk> check_chains(const ChainSpace& space, const std::vector<ChainHead>& heads,
-                                    std::vector<CheckProblem>& problems) {
+namespace {
+
+// Every head's chain; then, with `sweep`, every record in use on none.
+std::vector<ChainWalk> walk_chains(const ChainSpace& space, const std::vector<ChainHead>& heads,
+                                   std::vector<CheckProblem>& problems, bool sweep) {
     const LinkRange range(space);
     const std::string& file = space.file.name;
     // The account whose chain holds each record, 0 for none yet.
@@ -139,7 +148,7 @@ std::vector<ChainWalk> check_chains(const ChainSpace& space, const std::vector<C
             }
             holds = account;
             walk.records.push_back(link);
-            const Record record = space.file.record(link);
+            const Record record = space.file.read(link);
             const long previous = get_le16(record, kPreviousOffset);
             const bool month_end_first = holder == 0 && space.first_previous_may_be_account && previous == account;
             if (previous != holder && !month_end_first) {
@@ -163,7 +172,7 @@ std::vector<ChainWalk> check_chains(const ChainSpace& space, const std::vector<C
     }
 
     // Records in use that no chain reached: lost or orphaned.
-    for (long r = 2; r <= range.bound(); ++r) {
+    for (long r = 2; sweep && r <= range.bound(); ++r) {
         if (owner[static_cast<std::size_t>(r)] != 0) continue;
         long last = r;
         while (last + 1 <= range.bound() && owner[static_cast<std::size_t>(last + 1)] == 0) ++last;
@@ -171,6 +180,19 @@ std::vector<ChainWalk> check_chains(const ChainSpace& space, const std::vector<C
         r = last;
     }
     return walks;
+}
+
+}  // namespace
+
+std::vector<ChainWalk> check_chains(const ChainSpace& space, const std::vector<ChainHead>& heads,
+                                    std::vector<CheckProblem>& problems) {
+    return walk_chains(space, heads, problems, true);
+}
+
+std::vector<CheckProblem> check_one_chain(const ChainSpace& space, const ChainHead& head) {
+    std::vector<CheckProblem> problems;
+    walk_chains(space, {head}, problems, false);
+    return problems;
 }
 
 }  // namespace daybook

@@ -6,6 +6,7 @@
 // leaves the file, it becomes problem lines.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,17 @@ CheckedFile checked_file(std::string name, std::size_t record_length, std::strin
 CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name, const std::string& name,
                               std::size_t record_length, std::vector<CheckProblem>& problems);
 
+// The records a chain runs through, read as the walk reaches them: a file
+// read whole for the check, or a program's open file for one chain.
+struct ChainRecords {
+    ChainRecords(const CheckedFile& file);   // NOLINT: a file read whole is such records
+    ChainRecords(std::string name, long records, std::function<Record(long)> read);
+
+    std::string name;                    // "STRAN", as the problems name it
+    long records = 0;                    // records in the file
+    std::function<Record(long)> read;    // record n, 1 to records
+};
+
 // The chain ends an account holds: account n's first and last links.
 struct ChainHead {
     long account = 0;
@@ -45,7 +57,7 @@ struct ChainHead {
 };
 
 struct ChainSpace {
-    const CheckedFile& file;        // the transaction file the chains run through
+    ChainRecords file;              // the transaction file the chains run through
     long last_used = 0;             // record 1's last record used, as stored
     const std::string& owner_file;  // the file holding the heads: "CUSTCTRL", "SDBSUMM"
     // Month-end rewrites an account's chain with the account number as the
@@ -62,5 +74,10 @@ struct ChainWalk {
 // used that no chain reached. One walk per head, in the heads' order.
 std::vector<ChainWalk> check_chains(const ChainSpace& space, const std::vector<ChainHead>& heads,
                                     std::vector<CheckProblem>& problems);
+
+// One account's chain followed alone, as check_chains follows each (the
+// records on other chains not looked at): what is wrong with it, nothing
+// when it is whole. For a posting program about to add to the chain.
+std::vector<CheckProblem> check_one_chain(const ChainSpace& space, const ChainHead& head);
 
 }  // namespace daybook

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "store/ledger_check.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
+#include "store/run_file.h"
 #include "store/status_file.h"
 #include "store/transaction_records.h"
 #include "store/vat_record.h"
@@ -26,6 +28,9 @@ namespace daybook {
 namespace {
 
 constexpr std::string_view kVatFile = "VAT";
+// Far beyond any balance the suite can hold.
+constexpr double kLargestStored = 1e15;
+
 std::string text(long n) { return std::to_string(n); }
 
 // An amount in whole pence as the suite rounds it for storing and comparing;
@@ -38,6 +43,115 @@ std::string money(long long amount_in_pence) {
     std::string cents = std::to_string(whole % 100);
     if (cents.size() < 2) cents = "0" + cents;
     return (amount_in_pence < 0 ? "-" : "") + std::to_string(whole / 100) + "." + cents;
+}
+
+void add_problem(std::vector<CheckProblem>& problems, const std::string& file, long record, std::string what) {
+    problems.push_back({file, record, 0, std::move(what)});
+}
+
+void check_last_used(std::vector<CheckProblem>& problems, const CheckedFile& file, long last_used) {
+    if (last_used < 1) {
+        add_problem(problems, file.name, 1, "last used " + text(last_used) + " below 1");
+    } else if (last_used > file.records()) {
+        add_problem(problems, file.name, 1,
+                    "last used " + text(last_used) + " past the end of the file (" + text(file.records()) + " records)");
+    }
+}
+
+// A figure the suite can have stored: finite, within any balance, and a
+// whole number of pence but for the noise of binary sums. Bytes changed by
+// damage seldom make one.
+bool stored_amount(double amount) {
+    if (!std::isfinite(amount) || std::fabs(amount) >= kLargestStored) return false;
+    const double in_pence = amount * 100.0;
+    return std::fabs(in_pence - std::nearbyint(in_pence)) <= 0.001 + std::fabs(in_pence) * 1e-12;
+}
+
+std::string figure_text(double amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", amount);
+    return text;
+}
+
+void check_stored(std::vector<CheckProblem>& problems, const std::string& file, long record, const char* what,
+                  double amount) {
+    if (!stored_amount(amount)) add_problem(problems, file, record, std::string(what) + " " + figure_text(amount) + " is no stored amount");
+}
+
+// Each posting's balance-after is the one before (or the brought-forward
+// balance) plus its amount, and the current balance is the last posting's
+// balance-after (the brought-forward balance when it has none).
+void check_nominal_balance(std::vector<CheckProblem>& problems, const std::string& file, long a,
+                           const NominalAccount& n, const CheckedFile& postings, const ChainWalk& walk) {
+    const long long current = pence(n.current_balance);
+    const long long brought_forward = pence(n.balance_brought_forward);
+    if (walk.records.empty()) {
+        if (current != brought_forward) {
+            add_problem(problems, file, a, "current balance " + money(current) + " with no postings, brought forward " +
+                                               money(brought_forward));
+        }
+        return;
+    }
+    long long running = brought_forward;
+    for (long r : walk.records) {
+        const NominalPosting posting = NominalPosting::decode(postings.record(r));
+        const long long expected = running + pence(posting.amount);
+        const long long after = pence(posting.balance_after);
+        if (after != expected) {
+            add_problem(problems, postings.name, r, "balance after " + money(after) + ", expected " + money(expected));
+            break;
+        }
+        running = after;
+    }
+    const long last = walk.records.back();
+    const long long last_after = pence(NominalPosting::decode(postings.record(last)).balance_after);
+    if (current != last_after) {
+        add_problem(problems, file, a, "current balance " + money(current) + " but " + postings.name + " record " +
+                                           text(last) + " holds " + money(last_after));
+    }
+}
+
+// A ledger's nominal summary as its files hold it: the control record's
+// last used and account count, every account's chain, and each account's
+// figures and balances along it.
+struct NominalWalk {
+    long account_count = 0;                 // as the control record holds it
+    std::vector<NominalAccount> accounts;   // accounts 1 on, at index 0 on
+    std::vector<ChainWalk> walks;
+};
+
+NominalWalk walk_nominal(const CheckedFile& accounts_file, const CheckedFile& postings,
+                         std::vector<CheckProblem>& problems) {
+    NominalWalk out;
+    const NominalControl control = NominalControl::decode(postings.record(kNominalControlRecord));
+    check_last_used(problems, postings, control.last_record_used);
+    // The programs take the account count from the copy in bytes 7-8.
+    out.account_count = control.account_count_copy;
+    if (out.account_count < 1 || out.account_count > accounts_file.records()) {
+        add_problem(problems, postings.name, 1, "account count " + text(out.account_count) + " but " +
+                                                    accounts_file.name + " has " + text(accounts_file.records()) +
+                                                    " records");
+    }
+    const long accounts = std::clamp(out.account_count, 0L, accounts_file.records());
+    std::vector<ChainHead> heads;
+    for (long a = 1; a <= accounts; ++a) {
+        out.accounts.push_back(NominalAccount::decode(accounts_file.record(a)));
+        heads.push_back({a, out.accounts.back().first_transaction, out.accounts.back().last_transaction});
+    }
+    out.walks = check_chains({postings, control.last_record_used, accounts_file.name, false}, heads, problems);
+    for (long a = 1; a <= accounts; ++a) {
+        const NominalAccount& n = out.accounts[static_cast<std::size_t>(a - 1)];
+        const ChainWalk& walk = out.walks[static_cast<std::size_t>(a - 1)];
+        check_stored(problems, accounts_file.name, a, "brought forward balance", n.balance_brought_forward);
+        check_stored(problems, accounts_file.name, a, "current balance", n.current_balance);
+        for (long r : walk.records) {
+            const NominalPosting posting = NominalPosting::decode(postings.record(r));
+            check_stored(problems, postings.name, r, "amount", posting.amount);
+            check_stored(problems, postings.name, r, "balance after", posting.balance_after);
+        }
+        if (walk.whole) check_nominal_balance(problems, accounts_file.name, a, n, postings, walk);
+    }
+    return out;
 }
 
 // The aged total of an account: its four aged amounts, each rounded.
@@ -73,13 +187,14 @@ public:
             LedgerNames names{prefix, common};
             select_ledger(names.common, ledger);
             check_ledger(names, open_item, vat, ledger == 'S' ? out_.sales : out_.purchase);
+            check_run_files(prefix, ledger);
         }
         if (!options_.compare_vat) out_.notes.push_back("VAT file not compared with the VAT accounts");
     }
 
 private:
     void problem(const std::string& file, long record, std::string what) {
-        out_.problems.push_back({file, record, 0, std::move(what)});
+        add_problem(out_.problems, file, record, std::move(what));
     }
 
     struct LedgerTotal {
@@ -89,6 +204,36 @@ private:
     void check_ledger(const LedgerNames& names, bool open_item, const CheckedFile& vat, LedgerCount& count) {
         const LedgerTotal ledger = check_accounts(names, open_item, count);
         check_nominal(names, ledger, vat, count);
+    }
+
+    // --- posting runs kept beside the ledger's files -------------------------
+
+    // A run file holding entries is a run whose entries are on the ledger
+    // and not yet on the nominal ledger: one still open on a terminal, or
+    // one stopped, which the next posting program posts. A damaged one
+    // stops every posting program of the ledger until it is dealt with.
+    void check_run_files(const std::string& prefix, char ledger) {
+        const std::string folder = folder_of_path(drives_.host_path(prefix + "RUN"));
+        for (const std::string& name : run_file_names(folder, ledger)) {
+            if (is_run_file_in_making(name)) continue;
+            std::vector<Record> records;
+            try {
+                const RandomFile file(folder + "/" + name, kRunRecordLength);
+                for (long r = 1; r <= file.record_count(); ++r) records.push_back(file.read(r));
+            } catch (const RunTimeError&) {
+                continue;   // gone since the folder was read
+            }
+            const RunFileReading reading = read_run_file(records);
+            if (!reading.header) {
+                problem(name, 0, "damaged run file (" + reading.damage + "): the posting programs stop at it");
+            } else if (reading.header->pending()) {
+                problem(name, 0, std::string(run_program_name(reading.header->program)) + " run of " +
+                                     reading.header->run_date + ", " + text(reading.header->entries) +
+                                     (reading.header->entries == 1 ? " entry" : " entries") +
+                                     " on the ledger not yet on the nominal ledger (a run still open, or "
+                                     "stopped: the next posting program posts it)");
+            }
+        }
     }
 
     // --- the ledger: record 1, the account chains, the account balances ---
@@ -154,15 +299,6 @@ private:
         }
     }
 
-    void check_last_used(const CheckedFile& file, long last_used) {
-        if (last_used < 1) {
-            problem(file.name, 1, "last used " + text(last_used) + " below 1");
-        } else if (last_used > file.records()) {
-            problem(file.name, 1, "last used " + text(last_used) + " past the end of the file (" +
-                                      text(file.records()) + " records)");
-        }
-    }
-
     // --- the nominal files of the ledger, its control account, the VAT ---
 
     void check_nominal(const LedgerNames& names, const LedgerTotal& ledger, const CheckedFile& vat,
@@ -176,32 +312,16 @@ private:
                                                        problems);
         if (!postings.present || postings.records() < 1 || !accounts_file.present) return;
 
-        const NominalControl control = NominalControl::decode(postings.record(kNominalControlRecord));
-        check_last_used(postings, control.last_record_used);
-        // The programs take the account count from the copy in bytes 7-8.
-        const long account_count = control.account_count_copy;
-        if (account_count < 1 || account_count > accounts_file.records()) {
-            problem(postings.name, 1, "account count " + text(account_count) + " but " + accounts_file.name + " has " +
-                                          text(accounts_file.records()) + " records");
-        }
-        const long accounts = std::clamp(account_count, 0L, accounts_file.records());
-        std::vector<NominalAccount> account(static_cast<std::size_t>(accounts) + 1);
-        std::vector<ChainHead> heads;
-        for (long a = 1; a <= accounts; ++a) {
-            account[static_cast<std::size_t>(a)] = NominalAccount::decode(accounts_file.record(a));
-            heads.push_back({a, account[static_cast<std::size_t>(a)].first_transaction,
-                             account[static_cast<std::size_t>(a)].last_transaction});
-        }
-        const std::vector<ChainWalk> walks =
-            check_chains({postings, control.last_record_used, accounts_file.name, false}, heads, problems);
-
+        const NominalWalk nominal = walk_nominal(accounts_file, postings, problems);
+        const long account_count = nominal.account_count;
+        const long accounts = static_cast<long>(nominal.accounts.size());
+        const auto account = [&nominal](long a) -> const NominalAccount& {
+            return nominal.accounts[static_cast<std::size_t>(a - 1)];
+        };
         long long movement = 0;
         for (long a = 1; a <= accounts; ++a) {
-            const NominalAccount& n = account[static_cast<std::size_t>(a)];
-            const ChainWalk& walk = walks[static_cast<std::size_t>(a - 1)];
-            count.postings += static_cast<long>(walk.records.size());
-            movement += pence(n.current_balance) - pence(n.balance_brought_forward);
-            if (walk.whole) check_nominal_balance(accounts_file.name, a, n, postings, walk);
+            count.postings += static_cast<long>(nominal.walks[static_cast<std::size_t>(a - 1)].records.size());
+            movement += pence(account(a).current_balance) - pence(account(a).balance_brought_forward);
         }
         if (accounts == account_count && movement != 0) {
             problem(accounts_file.name, 0, "balances less brought forward add to " + money(movement) + ", not 0.00");
@@ -212,7 +332,7 @@ private:
         const bool sales = c.sales();
         const auto account_of = [&](std::string_view code, std::string_view what) -> const NominalAccount* {
             const int n = table->find_category(code).lowest;
-            if (n >= 1 && n <= accounts) return &account[static_cast<std::size_t>(n)];
+            if (n >= 1 && n <= accounts) return &account(n);
             if (n >= 1 && n <= account_count) return nullptr;   // a short account file, already named
             problem(c.posting_table_file_name, 0, std::string("no ") + std::string(what) + " account (" +
                                                       std::string(code) + ") among the nominal accounts");
@@ -239,36 +359,6 @@ private:
                             accounts_file.name + " record " + text(table->find_category("FC").lowest) +
                             " (VAT account) holds " + money(held));
             }
-        }
-    }
-
-    void check_nominal_balance(const std::string& file, long a, const NominalAccount& n, const CheckedFile& postings,
-                               const ChainWalk& walk) {
-        const long long current = pence(n.current_balance);
-        const long long brought_forward = pence(n.balance_brought_forward);
-        if (walk.records.empty()) {
-            if (current != brought_forward) {
-                problem(file, a, "current balance " + money(current) + " with no postings, brought forward " +
-                                     money(brought_forward));
-            }
-            return;
-        }
-        long long running = brought_forward;
-        for (long r : walk.records) {
-            const NominalPosting posting = NominalPosting::decode(postings.record(r));
-            const long long expected = running + pence(posting.amount);
-            const long long after = pence(posting.balance_after);
-            if (after != expected) {
-                problem(postings.name, r, "balance after " + money(after) + ", expected " + money(expected));
-                break;
-            }
-            running = after;
-        }
-        const long last = walk.records.back();
-        const long long last_after = pence(NominalPosting::decode(postings.record(last)).balance_after);
-        if (current != last_after) {
-            problem(file, a, "current balance " + money(current) + " but " + postings.name + " record " + text(last) +
-                                 " holds " + money(last_after));
         }
     }
 
@@ -325,6 +415,26 @@ std::string CompanyCheck::summary() const {
     out += ": " + count_text("sales", sales) + "; " + count_text("purchase", purchase);
     for (const std::string& note : notes) out += "; " + note;
     return out;
+}
+
+std::vector<CheckProblem> check_nominal_summary(const FileAccess& files, int account_file, int posting_file) {
+    const auto whole = [&files](int file_number) {
+        CheckedFile file;
+        file.name = files.file_name(file_number);
+        file.record_length = files.record_length(file_number);
+        file.present = true;
+        const long records = files.record_count(file_number);
+        for (long r = 1; r <= records; ++r) file.bytes += files.read(file_number, r);
+        return file;
+    };
+    std::vector<CheckProblem> problems;
+    const CheckedFile postings = whole(posting_file);
+    if (postings.records() < 1) {
+        add_problem(problems, postings.name, 0, "no control record");
+        return problems;
+    }
+    walk_nominal(whole(account_file), postings, problems);
+    return problems;
 }
 
 CompanyCheck check_company(const Drives& drives, const CheckOptions& options) {

@@ -23,10 +23,14 @@
 //   the brought-forward balance) plus its amount, and the current balance is
 //   the last posting's balance-after (the brought-forward balance when it has
 //   none); the movements (current less brought forward) of a ledger's
-//   nominal accounts add to 0;
+//   nominal accounts add to 0; every balance and posting figure is one the
+//   suite can have stored (finite, below 10^15, whole pence);
 // - the ledger total (validation's: aged totals, plus unallocated cash under
 //   open item) equals the ledger's control account, found through the
 //   posting table ("FA" sales, "GA" purchase), when that table is there;
+// - no run file of a ledger is damaged, and none holds entries not yet on
+//   the nominal ledger (a run still open on a terminal, or a stopped one
+//   that the next posting program posts; store/run_file.h);
 // - on request only: the VAT file's output VAT equals the sales VAT account
 //   ("FC") and its input VAT the purchase one. The daybook summary and the
 //   VAT figures are zeroised on their own cycles (a month, a VAT quarter), so
@@ -38,6 +42,7 @@
 #include <vector>
 
 #include "platform/drives.h"
+#include "store/file_access.h"
 
 namespace daybook {
 
@@ -81,6 +86,13 @@ class CheckUnreadable : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// One ledger's nominal summary, read through a program's own open files
+// (the nominal account file and its posting file), checked as
+// check_company checks it: the control record, every account's chain, its
+// balances along it and every figure stored. The problems found, none when
+// it is whole.
+std::vector<CheckProblem> check_nominal_summary(const FileAccess& files, int account_file, int posting_file);
 
 // Checks the company whose STATUS is in the drives' working folder. Reads
 // only; never writes a byte. Throws CheckUnreadable when STATUS cannot be

@@ -1,6 +1,8 @@
 // Writing an update as a journal entry and reading a journal's entries back.
 #include "store/journal_entry.h"
 
+#include "store/checksum.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -15,15 +17,6 @@ constexpr std::size_t kBootLength = 36;
 
 void put_le(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
 }
 
 // A folder's path with its links resolved, looked up once per process.

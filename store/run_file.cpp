@@ -1,6 +1,11 @@
 // Packing and unpacking the run file's records by position.
 #include "store/run_file.h"
 
+#include <algorithm>
+
+#include "platform/random_file.h"
+#include "store/checksum.h"
+
 namespace daybook {
 
 namespace {
@@ -16,10 +21,32 @@ constexpr double kMostRunEntries = 1e7;
 
 bool one_of(char c, std::string_view allowed) { return allowed.find(c) != std::string_view::npos; }
 
+constexpr FieldSpan kRecordsField = field(RunHeader::kLayout, "records");
+constexpr FieldSpan kChecksumField = field(RunHeader::kLayout, "checksum");
+
+// The checksum of the records as `first` stands for record 1: its checksum
+// bytes counted as NUL.
+std::string checksum_of(Record first, const std::vector<Record>& records) {
+    put_bytes(first, kChecksumField.offset, std::string(kChecksumField.width, '\0'));
+    std::uint64_t hash = fnv1a(first);
+    for (std::size_t i = 1; i < records.size(); ++i) hash = fnv1a(records[i], hash);
+    std::string bytes;
+    for (std::size_t i = 0; i < kChecksumField.width; ++i) bytes += static_cast<char>((hash >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+RunFileReading damaged(std::string what) {
+    RunFileReading reading;
+    reading.damage = std::move(what);
+    return reading;
+}
+
 }  // namespace
 
 std::optional<RunHeader> RunHeader::decode(const Record& r) {
-    if (r.size() < kRunRecordLength || get_text(r, field(kLayout, "mark")) != kMark) return std::nullopt;
+    if (r.size() < kRunRecordLength) return std::nullopt;
+    const std::string mark = get_text(r, field(kLayout, "mark"));
+    if (mark != kMark && mark != kOlderMark) return std::nullopt;
     RunHeader h;
     const char program = get_char(r, field(kLayout, "program"));
     h.ledger = get_char(r, field(kLayout, "ledger"));
@@ -49,7 +76,55 @@ Record RunHeader::encode() const {
     put_text(r, field(kLayout, "reference"), reference);
     put_le16(r, field(kLayout, "account_count"), account_count);
     put_mbf_single(r, field(kLayout, "entries"), static_cast<double>(entries));
+    put_le16(r, kRecordsField, 1);
     return r;
+}
+
+std::string_view run_program_name(RunProgram program) {
+    switch (program) {
+        case RunProgram::kLedgerEntry: return "ledger entry";
+        case RunProgram::kCashBook: return "cash book";
+        case RunProgram::kInvoiceProduction: return "invoice production";
+    }
+    return "posting";
+}
+
+std::string run_file_prefix(char ledger) { return std::string("RUN.") + ledger + "."; }
+
+bool is_run_file_in_making(std::string_view name) { return name.ends_with(kRunFileMakingSuffix); }
+
+std::vector<std::string> run_file_names(const std::string& folder, char ledger) {
+    return host_files_starting(folder, run_file_prefix(ledger));
+}
+
+Record sealed_run_header(const RunHeader& header, const std::vector<Record>& records) {
+    Record first = header.encode();
+    put_le16(first, kRecordsField, static_cast<int>(std::max<std::size_t>(records.size(), 1)));
+    put_bytes(first, kChecksumField.offset, checksum_of(first, records));
+    return first;
+}
+
+RunFileReading read_run_file(const std::vector<Record>& records) {
+    if (records.empty()) return damaged("empty");
+    const Record& first = records.front();
+    RunFileReading reading;
+    reading.header = RunHeader::decode(first);
+    if (!reading.header) return damaged("record 1 is not the header of a run");
+    if (get_text(first, field(RunHeader::kLayout, "mark")) == RunHeader::kOlderMark) {
+        if (first.find_first_not_of('\0', kRecordsField.offset) != std::string::npos) {
+            return damaged("an older run file with bytes after its entries");
+        }
+        reading.older = true;
+        return reading;
+    }
+    const long counted = get_le16(first, kRecordsField);
+    if (counted != static_cast<long>(records.size())) {
+        return damaged(std::to_string(records.size()) + " records, but its header counts " + std::to_string(counted));
+    }
+    if (get_bytes(first, kChecksumField.offset, kChecksumField.width) != checksum_of(first, records)) {
+        return damaged("its records do not match their checksum");
+    }
+    return reading;
 }
 
 LedgerRunFigures LedgerRunFigures::decode(const Record& r) {

@@ -7,9 +7,17 @@
 // the ledger. Our own file (no other program reads it); 64-byte records,
 // little-endian integers and MBF numbers as in the suite's other files.
 //
+// A run file is made whole under the name with ".NEW" after it
+// ("RUN.S.till2.4211.NEW"), its header written and synced, and only then
+// given its own name, so a run file by its own name always holds at least
+// its header: an empty or cut one is damage, never a run that posted
+// nothing. Every update of the file rewrites the header's count of records
+// and checksum with it; a file whose records do not agree with them is
+// damage, and nothing of it is posted.
+//
 // Record 1, the run:
 //   offset width form        field
-//        0     8 text        mark               "DBRUN001"
+//        0     8 text        mark               "DBRUN002"
 //        8     1 text        program            "L" ledger entry, "C" cash book, "I" invoicing
 //        9     1 text        ledger             "S" or "P"
 //       10     1 text        state              "O" open, "E" ended: posted to the nominal ledger
@@ -19,7 +27,15 @@
 //       24     6 text        reference          "S.D.B.", "P.D.B." or "CASH"
 //       30     2 int         account_count      nominal accounts of the ledger
 //       32     4 single      entries            entries posted so far
-//       36    28 bytes       spare              NUL
+//       36     2 int         records            records in the file, this one included
+//       38     8 bytes       checksum           FNV-1a of all records in order, these 8 bytes NUL
+//       46    18 bytes       spare              NUL
+//
+// An older run file, written before the count and checksum were kept, has
+// the mark "DBRUN001" and NUL in bytes 36-63; it is read as it always was
+// (mark, program, ledger, state, counts and accounts in range) and
+// completed as before, since the run it holds is on the ledger and only its
+// file can bring it to the nominal ledger. Any other mark is damage.
 //
 // Record 2, a ledger entry or invoicing run's own figures (invoicing has
 // its control account among the account totals and 0 here):
@@ -51,6 +67,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "store/record_bytes.h"
 
@@ -65,7 +83,7 @@ inline constexpr int kRunTotalsPerRecord = 8;
 enum class RunProgram : char { kLedgerEntry = 'L', kCashBook = 'C', kInvoiceProduction = 'I' };
 
 struct RunHeader {
-    static constexpr std::array<FieldSpan, 11> kLayout = {{
+    static constexpr std::array<FieldSpan, 13> kLayout = {{
         {0, 8, FieldForm::kText, "mark"},
         {8, 1, FieldForm::kText, "program"},
         {9, 1, FieldForm::kText, "ledger"},
@@ -76,10 +94,13 @@ struct RunHeader {
         {24, 6, FieldForm::kText, "reference"},
         {30, 2, FieldForm::kInteger, "account_count"},
         {32, 4, FieldForm::kSingle, "entries"},
-        {36, 28, FieldForm::kBytes, "spare"},
+        {36, 2, FieldForm::kInteger, "records"},
+        {38, 8, FieldForm::kBytes, "checksum"},
+        {46, 18, FieldForm::kBytes, "spare"},
     }};
     static_assert(fields_tile(kLayout, kRunRecordLength));
-    static constexpr std::string_view kMark = "DBRUN001";
+    static constexpr std::string_view kMark = "DBRUN002";
+    static constexpr std::string_view kOlderMark = "DBRUN001";
     static constexpr char kOpen = 'O';
     static constexpr char kEnded = 'E';
 
@@ -96,9 +117,12 @@ struct RunHeader {
     // Something is posted on the ledger that the nominal ledger lacks.
     bool pending() const { return state == kOpen && entries > 0; }
 
-    // A record without the mark, or with a program, ledger or state the
-    // suite never writes, is nullopt: damage, never a run to post.
+    // A record without either mark, or with a program, ledger or state the
+    // suite never writes, is nullopt: damage, never a run to post. The
+    // count and checksum are read_run_file's to check.
     static std::optional<RunHeader> decode(const Record& record);
+    // The header with a count of 1 and no checksum yet: sealed_run_header
+    // gives the record a file is written with.
     Record encode() const;
 };
 
@@ -167,5 +191,29 @@ struct RunAccountTotals {
     static RunAccountTotals decode(const Record& record);
     Record encode() const;
 };
+
+// "ledger entry", "cash book" or "invoice production".
+std::string_view run_program_name(RunProgram program);
+
+// "RUN.S." or "RUN.P.": the start of every run file name of the ledger.
+std::string run_file_prefix(char ledger);
+// A run file still being made ("RUN.S.till2.4211.NEW"): never a run.
+inline constexpr std::string_view kRunFileMakingSuffix = ".NEW";
+bool is_run_file_in_making(std::string_view name);
+// The ledger's run files in the folder (those being made too), in name order.
+std::vector<std::string> run_file_names(const std::string& folder, char ledger);
+
+// Record 1 of a run file whose records are `records` (record 1 first; what
+// it holds there now is not counted): the header, the number of records
+// and the checksum of them all.
+Record sealed_run_header(const RunHeader& header, const std::vector<Record>& records);
+
+// A run file's records, read whole.
+struct RunFileReading {
+    std::optional<RunHeader> header;   // none: the file is damaged
+    bool older = false;                // an older file, without count or checksum
+    std::string damage;                // what is wrong, when damaged
+};
+RunFileReading read_run_file(const std::vector<Record>& records);
 
 }  // namespace daybook

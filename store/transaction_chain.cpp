@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/run_time_error.h"
+#include "store/chain_check.h"
 #include "store/free_record.h"
 #include "store/update.h"
 
@@ -19,6 +20,20 @@ constexpr long kLargestInteger = 32767;
 
 std::string record_subject(std::string_view file_name, long record_number) {
     return std::string(file_name) + " record " + std::to_string(record_number);
+}
+
+// A chain that loops, leaves the records in use or ends short of its last
+// link is never added to: the new record would hang from it, or the
+// records past the break be lost from the account. Error 100 naming the
+// first damage, as the company check names it.
+void require_whole_chain(const FileAccess& files, int transaction_file, int control_file, int account,
+                         const AccountBalance& balance, const LedgerControl& control, const std::string& file_name) {
+    const ChainRecords records(file_name, files.record_count(transaction_file),
+                               [&files, transaction_file](long r) { return files.read(transaction_file, r); });
+    const std::vector<CheckProblem> damage =
+        check_one_chain({records, control.last_record_used, files.file_name(control_file), true},
+                        {account, balance.first_transaction, balance.last_transaction});
+    if (!damage.empty()) throw RunTimeError(kCorruptChain, damage.front().line());
 }
 
 }  // namespace
@@ -63,6 +78,7 @@ long append_transaction(FileAccess& files, int transaction_file, int control_fil
         if (last == kLedgerControlRecord || last >= n || last > files.record_count(transaction_file)) {
             throw RunTimeError(kCorruptChain, record_subject(options.file_name, last));
         }
+        require_whole_chain(files, transaction_file, control_file, account, balance, control, options.file_name);
         if (record_locks) files.lock_record(transaction_file, last);
         const Record previous_as_read = files.read_existing(transaction_file, last);
         LedgerTransaction previous = LedgerTransaction::decode(previous_as_read);

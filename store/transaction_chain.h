@@ -53,7 +53,10 @@ struct AppendOptions {
 // whose last-used number is below 1, a last-used number of 32767 (the next
 // one would overflow), a record N that is not free (record 1 set behind), a
 // negative chain end or one set without the other, a last pointer that
-// names record 1, lies beyond the end of the file or is not below N, and a
+// names record 1, lies beyond the end of the file or is not below N, a
+// chain the company check would find damaged (a first pointer outside the
+// records in use, a loop, a link out of range, a previous link astray, an
+// end short of the last pointer; store/chain_check.h), and a
 // record 1 or control record the file does not reach are run-time errors
 // (kCorruptChain; kOverflow), raised before anything is written, so a
 // damaged file is never made worse.

@@ -34,33 +34,39 @@ void install_company(const TempFolder& folder) {
     add_road_invoice(folder, 1, "INV001", 115.00, 870302);
 }
 
+// From start-up through the ledger menu and cash book's bank choice (bank
+// 1) to the amount of a receipt from customer 1 at the run date; false
+// where a screen did not come.
+bool to_receipt_amount(TmuxSession& session, const std::string& reference) {
+    if (!testing::start_to_ledger_menu(session, 'S') || !session.wait_for(" 2  CASH BOOK")) return false;
+    session.type("2");
+    session.key("Enter");
+    if (!session.wait_for("YOUR PRINTER  MUST")) return false;
+    session.key("Enter");
+    if (!session.wait_for("POSTING TO BANK OR CASH ACCOUNT (B/C)")) return false;
+    session.type("B");
+    session.key("Enter");
+    if (!session.wait_for("WHICH BANK ACCOUNT ?")) return false;
+    session.type("1");
+    session.key("Enter");
+    if (!session.wait_for("O.K. TO CONTINUE")) return false;
+    session.key("Enter");
+    if (!session.wait_for("Reference")) return false;
+    session.key("Enter");   // the run date
+    session.type(reference);
+    session.key("Enter");
+    session.type("1");
+    session.key("Enter");
+    return session.wait_for("ABLE ENGINEERING LTD");
+}
+
 TEST(CashRoad, AReceiptAllocatedWithStarFromStartUpToTheNominalLedger) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     TempFolder folder;
     install_company(folder);
 
     TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
-    ASSERT_TRUE(testing::start_to_ledger_menu(session, 'S')) << session.capture();
-    ASSERT_TRUE(session.wait_for(" 2  CASH BOOK")) << session.capture();
-    session.type("2");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("POSTING TO BANK OR CASH ACCOUNT (B/C)")) << session.capture();
-    session.type("B");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("WHICH BANK ACCOUNT ?")) << session.capture();
-    session.type("1");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("O.K. TO CONTINUE")) << session.capture();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("Reference")) << session.capture();
-    session.key("Enter");                      // the run date
-    session.type("CHQ1");
-    session.key("Enter");
-    session.type("1");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("ABLE ENGINEERING LTD")) << session.capture();
+    ASSERT_TRUE(to_receipt_amount(session, "CHQ1")) << session.capture();
     session.type("115.00");
     session.key("Enter");
     session.key("Enter");                      // no discount
@@ -105,6 +111,51 @@ TEST(CashRoad, AReceiptAllocatedWithStarFromStartUpToTheNominalLedger) {
     EXPECT_TRUE(contains(printed, "15.03.87 CHQ1      1 ABLE ENGINEERING LTD               115.00           0.00"))
         << printed;
     EXPECT_TRUE(contains(printed, "P O S T I N G   S U M M A R Y")) << printed;
+    EXPECT_TRUE(contains(printed, "***** NOMINAL UPDATED *****")) << printed;
+}
+
+// On a balance-forward ledger: customer 1 brought forward owing 115.00 a
+// month old pays 100.00 with 2.00 discount; the dialogue ends at the
+// discount, and the cash and discount are records of the account's own.
+TEST(CashRoad, ABalanceForwardReceiptWithDiscountIsWrittenAtTheDiscount) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempFolder folder;
+    install_road_company(folder, {.settings = {{2, 'B'}}});
+    {
+        const Drives drives(folder.path());
+        FileAccess files(drives);
+        files.open(1, "C:CUSTCTRL", kAccountRecordLength);
+        AccountBalance balance = AccountBalance::decode(files.read(1, 1));
+        balance.balance_brought_forward = 115.00;
+        balance.one_month = 115.00;
+        files.write(1, 1, balance.encode());
+        files.close_all();
+    }
+
+    TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
+    ASSERT_TRUE(to_receipt_amount(session, "CHQ7")) << session.capture();
+    EXPECT_FALSE(contains(session.capture(), "Skip ?")) << session.capture();
+    session.type("100.00");
+    session.key("Enter");
+    session.type("2.00");
+    session.key("Enter");                      // written: no skip, no list
+    session.type("E");                         // at the next date: the end of the run
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("SALES LEDGER MENU")) << session.capture();
+    session.type("E");
+    session.key("Enter");
+    EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();
+
+    const std::string cash = dump_record(folder, "STRAN", 2), discount = dump_record(folder, "STRAN", 3);
+    EXPECT_TRUE(contains(cash, "\"type\":\"3\"")) << cash;
+    EXPECT_TRUE(contains(cash, "\"amount\":-100,\"paid_or_balance\":15,")) << cash;
+    EXPECT_TRUE(contains(discount, "\"amount\":-2,\"paid_or_balance\":13,")) << discount;
+    const std::string account = dump_record(folder, "CUSTCTRL", 1);
+    EXPECT_TRUE(contains(account, "\"one_month\":13,")) << account;
+    EXPECT_TRUE(contains(account, "\"balance_brought_forward\":115,")) << account;
+    const std::string printed = folder.read("printer.txt");
+    EXPECT_TRUE(contains(printed, "15.03.87 CHQ7      1 ABLE ENGINEERING LTD               100.00           2.00"))
+        << printed;
     EXPECT_TRUE(contains(printed, "***** NOMINAL UPDATED *****")) << printed;
 }
 

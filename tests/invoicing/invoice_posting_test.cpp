@@ -12,6 +12,7 @@
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_posting.h"
 #include "platform/host_file.h"
+#include "platform/run_time_error.h"
 #include "tests/invoicing/invoice_fixture.h"
 #include "tests/support/lock_trace.h"
 
@@ -101,6 +102,32 @@ TEST_F(InvoicePostingTest, AStopAtAnyWriteLeavesTheWholeDocumentOrNoneOfIt) {
         }
         EXPECT_TRUE(now == before || now == "2 31.050000 1.000000 97.000000") << "stopped at write " << stop_at;
     }
+}
+
+// A document to an account whose chain is broken (a first pointer of 9999)
+// is refused with error 100 naming it, and nothing of it is written: no
+// transaction hung from no chain, no stock taken, no number used.
+TEST_F(InvoicePostingTest, ADocumentToAnAccountWhoseChainIsBrokenWritesNothing) {
+    {
+        InvoiceBooks books(ws.common, ws.drives);
+        InvoiceRunTotals run(books.posting().nominal_account_count());
+        produce_document(books, document(books, run), ws.common.run_date);
+    }
+    Record control = raw_record(ws, "CUSTCTRL", 4);
+    put_le16(control, AccountBalance::kFirstTransaction, 9999);
+    write_raw_record(ws, "CUSTCTRL", 4, control);
+    const auto before = folder_bytes(ws);
+
+    InvoiceBooks books(ws.common, ws.drives);
+    InvoiceRunTotals run(books.posting().nominal_account_count());
+    try {
+        produce_document(books, document(books, run), ws.common.run_date);
+        FAIL() << "posted after a broken chain";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.code(), kCorruptChain);
+        EXPECT_EQ(e.subject(), "CUSTCTRL record 4: first link 9999 past the end (last used 2)");
+    }
+    EXPECT_TRUE(folder_bytes(ws) == before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "posting/cash_book_allocation.h"
+#include "posting/cash_book_rules.h"
 
 namespace daybook {
 namespace {
@@ -70,7 +71,6 @@ TEST(CashBookAllocation, TypedAmountsAreBoundedByTheCashTheItemAndTheCreditNote)
     Allocation a = receipt(50.00, {item(60.00), item(-20.00, kCreditNoteType), item(30.00, kInvoiceType, '9')});
     EXPECT_EQ(typed_amount(a, 1, 50.00), 50.00);
     EXPECT_EQ(typed_amount(a, 1, 50.01), std::nullopt);   // above the cash
-    EXPECT_EQ(typed_amount(a, 2, 20.00), 20.00);
     EXPECT_EQ(typed_amount(a, 2, 20.01), std::nullopt);   // above the credit note
     EXPECT_EQ(typed_amount(a, 2, -20.00), -20.00);        // taking the credit note
     EXPECT_EQ(typed_amount(a, 3, 1.00), std::nullopt);    // held
@@ -82,6 +82,63 @@ TEST(CashBookAllocation, TypedAmountsAreBoundedByTheCashTheItemAndTheCreditNote)
 
     Allocation refund = receipt(-30.00, {item(60.00, kInvoiceType, ' ', 60.00)});
     EXPECT_EQ(typed_amount(refund, 1, 30.00), -30.00);    // negated in a refund
+}
+
+// No amount may leave an item owing more than its own amount, or owing the
+// other way: the bell, and nothing put on the line.
+TEST(CashBookAllocation, NoAmountEnlargesAnItem) {
+    struct Case {
+        const char* what;
+        double cash;
+        AllocationLine line;
+        double typed;
+        std::optional<double> taken;
+    };
+    const Case cases[] = {
+        {"positive on an unused credit note", 100.00, item(-11.50, kCreditNoteType), 11.50, std::nullopt},
+        {"negative uses the credit note", 100.00, item(-11.50, kCreditNoteType), -11.50, -11.50},
+        {"negative past the credit note", 100.00, item(-11.50, kCreditNoteType), -11.51, std::nullopt},
+        {"positive gives back a credit used earlier", 100.00, item(-11.50, kCreditNoteType, ' ', -11.50), 11.50, 11.50},
+        {"positive past what was used", 100.00, item(-11.50, kCreditNoteType, ' ', -5.00), 5.01, std::nullopt},
+        {"negative on an unpaid invoice", 100.00, item(60.00), -10.00, std::nullopt},
+        {"negative gives back a payment", 100.00, item(60.00, kInvoiceType, ' ', 20.00), -20.00, -20.00},
+        {"negative past the payment", 100.00, item(60.00, kInvoiceType, ' ', 20.00), -20.01, std::nullopt},
+        {"a refund typed on an unpaid invoice", -30.00, item(60.00), 30.00, std::nullopt},
+        {"a refund typed on a paid invoice", -30.00, item(60.00, kInvoiceType, ' ', 60.00), 30.00, -30.00},
+        {"an overpaid invoice brought nearer", 100.00, item(60.00, kInvoiceType, ' ', 70.00), -5.00, -5.00},
+        {"an enlarged invoice brought nearer", 100.00, item(60.00, kInvoiceType, ' ', -10.00), 5.00, 5.00},
+        {"an enlarged invoice enlarged again", 100.00, item(60.00, kInvoiceType, ' ', -10.00), -0.01, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Allocation a = receipt(c.cash, {c.line});
+        EXPECT_EQ(typed_amount(a, 1, c.typed), c.taken) << c.what;
+    }
+    // Enter in a refund would enlarge an unpaid invoice; on a paid one it
+    // gives back the cash.
+    EXPECT_EQ(enter_amount(receipt(-30.00, {item(60.00)}), 1), std::nullopt);
+    EXPECT_EQ(enter_amount(receipt(-30.00, {item(60.00, kInvoiceType, ' ', 60.00)}), 1), -30.00);
+    // Line 0 is no item: the rule does not touch it.
+    Allocation a = receipt(10.00, {item(60.00)});
+    EXPECT_EQ(typed_amount(a, 0, -25.00), -25.00);
+}
+
+// The posting run's check of a finished allocation by the same rule, so an
+// allocation made without the screen cannot enlarge an item either.
+TEST(CashBookAllocation, AFinishedAllocationThatEnlargesAnItemIsRefused) {
+    Allocation a = receipt(100.00, {item(60.00), item(-11.50, kCreditNoteType)});
+    apply(a, 1, 60.00);
+    apply(a, 2, -11.50);
+    finish(a);
+    EXPECT_EQ(check_allocation(a), std::nullopt);
+
+    Allocation enlarged = receipt(100.00, {item(60.00), item(-11.50, kCreditNoteType)});
+    enlarged.lines[2].item.reference = "CN1   ";
+    apply(enlarged, 1, 60.00);
+    apply(enlarged, 2, 11.50);   // as the screen would never take it
+    finish(enlarged);
+    const std::optional<Refusal> refused = check_allocation(enlarged);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->reason, "the allocation 11.50 on line 2 (CN1) would enlarge the item beyond its own amount");
 }
 
 TEST(CashBookAllocation, FinishingPutsTheCashLeftOnLineZero) {

@@ -80,20 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"amount above the cash remaining", TO_LIST "1{Enter}150.00{Enter}", 15, 70},
         Refusal{"amount above the item's remaining", TO_LIST "1{Enter}70.00{Enter}", 15, 70},
         Refusal{"allocation to a held item", TO_LIST "3{Enter}10.00{Enter}", 17, 70},
+        Refusal{"positive amount enlarging an unused credit note", TO_LIST "2{Enter}20.00{Enter}", 16, 70},
+        Refusal{"negative amount enlarging an unpaid invoice", TO_LIST "1{Enter}-0.01{Enter}", 15, 70},
         Refusal{"unallocated question X", TO_LIST "1{Enter}50.00{Enter}E{Enter}X{Enter}", 9, 76, false, 2}));
-
-// On a balance-forward ledger an item's second amount is its running
-// balance: no account is taken for allocation, and nothing is written.
-TEST_F(CashBookFieldsTest, ABalanceForwardLedgerTakesNoAccountForAllocation) {
-    start_ledger(ws, 'S', "2=B");
-    ws.type("{Enter}B{Enter}1{Enter}{Enter}{Enter}R1{Enter}1{Enter}");
-    EXPECT_THROW(ws.run("cash_book"), InputEnded);
-    EXPECT_EQ(ws.screen.bells(), 1);
-    EXPECT_EQ(ws.screen.text(5, 41, 36), "ALLOCATION NEEDS AN OPEN-ITEM LEDGER");
-    EXPECT_EQ(ws.screen.cursor_row(), 5);
-    EXPECT_EQ(ws.screen.cursor_column(), 13);
-    for (const std::string& file : kWrittenFiles) EXPECT_TRUE(ws.folder.read(file) == before[file]) << file;
-}
 
 TEST_F(CashBookFieldsTest, RefusedValuesAndACancelledEntryLeaveEveryFileAndThePrintoutAsIfNeverTyped) {
     const std::string clean = "{Enter}B{Enter}1{Enter}{Enter}"

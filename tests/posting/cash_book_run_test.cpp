@@ -281,6 +281,34 @@ TEST_F(CashBookRunTest, AnUnusedNominalAccountIsRefused) {
 namespace daybook::testing {
 namespace {
 
+// 11.50 typed on an 11.50 credit note would make the credit 23.00: the bell
+// and the amount asked again; -11.50 uses it, and the cash goes further.
+TEST_F(CashBookRunTest, ACreditNoteIsUsedByANegativeAmountAndNeverEnlargedByAPositiveOne) {
+    const std::vector<long> r = add_items(ws, 'S', {{1, "01.03.87", kInvoiceType, "INV1", 111.50},
+                                                    {1, "05.03.87", kCreditNoteType, "CN1", -11.50}});
+    start_ledger(ws, 'S');
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}CHQ1{Enter}1{Enter}100.00{Enter}{Enter}{Enter}2{Enter}11.50{Enter}");
+    EXPECT_THROW(ws.run("cash_book"), InputEnded);
+    EXPECT_EQ(ws.screen.bells(), 1);
+    EXPECT_EQ(ws.screen.cursor_row(), 16);
+    EXPECT_EQ(ws.screen.cursor_column(), 70);
+    EXPECT_EQ(ws.screen.text(8, 1, 22), "Remaining       100.00");
+    EXPECT_EQ(transaction(ws, "STRAN", r[1]).paid_or_balance, 0.00);
+
+    start_ledger(ws, 'S');
+    ws.type(std::string(kStartOnFirstBank) +
+            "{Enter}CHQ1{Enter}1{Enter}100.00{Enter}{Enter}{Enter}2{Enter}11.50{Enter}-11.50{Enter}"
+            "1{Enter}{Enter}E{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    EXPECT_EQ(transaction(ws, "STRAN", r[1]).paid_or_balance, -11.50);   // the credit used up
+    EXPECT_EQ(transaction(ws, "STRAN", r[0]).paid_or_balance, 111.50);   // the invoice settled by cash and credit
+    const AccountBalance b = balance(ws, "CUSTCTRL", 1);
+    EXPECT_EQ(b.current_month, 0.00);
+    EXPECT_EQ(b.account_balance, 0.00);
+    EXPECT_EQ(b.unallocated_cash, 0.00);
+    expect_account_agrees(ws, 'S', 1);
+}
+
 TEST_F(CashBookRunTest, ARefundReversesAnEarlierAllocationAndCreditsTheBank) {
     const std::vector<long> r = add_items(ws, 'S', {{1, "01.03.87", kInvoiceType, "INV1", 60.00}});
     start_ledger(ws, 'S');

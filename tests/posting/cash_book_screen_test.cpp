@@ -69,6 +69,30 @@ TEST_F(CashBookScreenTest, NextOnTheLastPageRingsAndPreviousGoesBack) {
     EXPECT_EQ(ws.screen.text(22, 1, 3), "  8");
 }
 
+// "N" and "P" make the first line of the page shown the current line: "*"
+// allocates from it, and Enter steps on from it.
+TEST_F(CashBookScreenTest, AfterNextStarAllocatesFromTheFirstLineOfThePageShown) {
+    invoices(20);   // lines 0 to 20: three pages
+    start_ledger(ws, 'S');
+    ws.type(RECEIPT("30.00", "") "N{Enter}*{Enter}");
+    run_until_keys_run_out();
+    EXPECT_EQ(ws.screen.text(14, 1, 3), "  9");
+    for (int row = 14; row <= 16; ++row) EXPECT_EQ(ws.screen.text(row, 70, 10), "     10.00") << "row " << row;
+    EXPECT_EQ(ws.screen.text(17, 70, 10), "          ");
+    EXPECT_EQ(ws.screen.text(8, 1, 22), "Remaining         0.00");
+}
+
+TEST_F(CashBookScreenTest, AfterPreviousEnterStepsOnFromTheFirstLineOfThePageShown) {
+    invoices(20);
+    start_ledger(ws, 'S');
+    ws.type(RECEIPT("30.00", "") "N{Enter}N{Enter}P{Enter}{Enter}");
+    run_until_keys_run_out();
+    EXPECT_EQ(ws.screen.text(14, 1, 3), "  9");   // the second page still shown
+    EXPECT_EQ(ws.screen.cursor_row(), 15);     // line 10's amount
+    EXPECT_EQ(ws.screen.cursor_column(), 70);
+    EXPECT_EQ(ws.screen.bells(), 0);
+}
+
 TEST_F(CashBookScreenTest, EnterStepsToTheNextLineAndItsAmountThenRingsAtTheLastWithCashLeft) {
     const std::vector<long> r = invoices(2);
     start_ledger(ws, 'S');

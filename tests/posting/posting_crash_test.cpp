@@ -49,15 +49,17 @@ std::string ledger_entry_keys(char ledger) {
 }
 
 // Three receipts or payments, references C1 to C3, on the accounts of the
-// invoices above, each allocated with "*"; then the end of the run (no
-// remittance advices).
-std::string cash_book_keys(char ledger) {
+// invoices above, each allocated with "*" (on a balance-forward ledger,
+// where nothing is allocated, the last with a discount); then the end of
+// the run (no remittance advices).
+std::string cash_book_keys(char ledger, bool open_item) {
     std::string keys = "{Enter}B{Enter}1{Enter}{Enter}";
     const char* amounts[] = {"100.00", "50.00", "15.00"};
     int n = 0;
     for (int account : entry_accounts(ledger)) {
         keys += "{Enter}C" + std::to_string(n + 1) + "{Enter}" + std::to_string(account) + "{Enter}" + amounts[n] +
-                "{Enter}{Enter}{Enter}*{Enter}E{Enter}";
+                "{Enter}";
+        keys += open_item ? "{Enter}{Enter}*{Enter}E{Enter}" : n == 2 ? "1.50{Enter}" : "{Enter}";
         ++n;
     }
     return keys + "E{Enter}" + (ledger == 'P' ? "N{Enter}" : "");
@@ -69,15 +71,19 @@ struct Ledger {
     int accounts, nominal_accounts;
     std::string program = "ledger_entry";   // the run stopped
     char reference = 'R';                     // its entries' references: R1 to R3, C1 to C3
+    std::string settings = "";                // configuration characters changed ("2=B")
 };
 const Ledger kSales{'S', "CUSTNA", "CUSTCTRL", "STRAN", "SDBSUMM", "SDBTRANS", 40, 29};
 void PrintTo(const Ledger& l, std::ostream* os) { *os << l.transactions << " " << l.program; }
 const Ledger kPurchase{'P', "SUPPNA", "SUPPCTRL", "PTRAN", "PDBSUMM", "PDBTRANS", 40, 134};
 const Ledger kSalesCash{'S', "CUSTNA", "CUSTCTRL", "STRAN", "SDBSUMM", "SDBTRANS", 40, 29, "cash_book", 'C'};
 const Ledger kPurchaseCash{'P', "SUPPNA", "SUPPCTRL", "PTRAN", "PDBSUMM", "PDBTRANS", 40, 134, "cash_book", 'C'};
+// Balance forward: each receipt or payment is records of its own.
+const Ledger kSalesCashForward{'S', "CUSTNA", "CUSTCTRL", "STRAN", "SDBSUMM", "SDBTRANS", 40, 29, "cash_book", 'C', "2=B"};
+const Ledger kPurchaseCashForward{'P', "SUPPNA", "SUPPCTRL", "PTRAN", "PDBSUMM", "PDBTRANS", 40, 134, "cash_book", 'C', "2=B"};
 
 std::string run_keys(const Ledger& l) {
-    return l.program == "cash_book" ? cash_book_keys(l.ledger) : ledger_entry_keys(l.ledger);
+    return l.program == "cash_book" ? cash_book_keys(l.ledger, l.settings.empty()) : ledger_entry_keys(l.ledger);
 }
 
 std::size_t entries_printed(const Workstation& ws, char reference) {
@@ -98,7 +104,7 @@ protected:
         company.supplier(1, "NORTHERN SUPPLIES");
         company.supplier(3, "WESTERN TIMBER");
         company.supplier(4, "EASTERN PAPER");
-        company.start(GetParam().ledger);
+        company.settings(GetParam().settings).start(GetParam().ledger);
         // Stopping a process is what is tried here, not a power cut: the
         // syncs are left out to keep the hundreds of runs quick.
         set_syncing_to_disk(false);
@@ -284,10 +290,13 @@ TEST_P(PostingCrashTest, AFullDiskOrIoErrorAtAnyWriteLeavesTheFilesAsBeforeTheUp
     EXPECT_GT(failed_runs, 2 * 15) << "a failure tried at each write of the run's journals and records";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLedgers, PostingCrashTest, ::testing::Values(kSales, kPurchase, kSalesCash, kPurchaseCash),
+INSTANTIATE_TEST_SUITE_P(BothLedgers, PostingCrashTest,
+                         ::testing::Values(kSales, kPurchase, kSalesCash, kPurchaseCash, kSalesCashForward,
+                                           kPurchaseCashForward),
                          [](const ::testing::TestParamInfo<Ledger>& info) {
                              return std::string(info.param.ledger == 'S' ? "Sales" : "Purchase") +
-                                    (info.param.program == "cash_book" ? "CashBook" : "");
+                                    (info.param.program == "cash_book" ? "CashBook" : "") +
+                                    (info.param.settings.empty() ? "" : "BalanceForward");
                          });
 
 }  // namespace

@@ -67,11 +67,12 @@ TEST(PostingGuards, DamageStopsTheRunBeforeAnythingOfTheUpdateIsWritten) {
         {"the ledger's last-used number set behind",
          [](Workstation& ws) { change_record(ws, "STRAN", kTransactionRecordLength, 1, [](Record& r) { put_le16(r, 4, 1); }); },
          kEntryTo2, "STRAN record 2", &ledger_files},
+        // Found as the run starts, before any entry reaches the ledger.
         {"the nominal last-used number set behind",
          [](Workstation& ws) {
              change_record(ws, "SDBTRANS", kNominalTransactionRecordLength, 1, [](Record& r) { put_le16(r, 4, 2); });
          },
-         std::string(kEntryTo2) + "E{Enter}", "SDBTRANS record 3", &nominal_files},
+         std::string(kEntryTo2) + "E{Enter}", "SDBSUMM record 24: first link 3 past the end (last used 2)", &ledger_files},
         {"an emptied VAT file", [](Workstation& ws) { ws.folder.write("VAT", ""); },
          std::string(kEntryTo2) + "E{Enter}", "VAT record 1", &nominal_files},
         {"a VAT file cut short", [](Workstation& ws) { ws.folder.write("VAT", ws.folder.read("VAT").substr(0, 200)); },

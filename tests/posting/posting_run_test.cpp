@@ -38,6 +38,18 @@ protected:
         return item;
     }
 
+    // A receipt from customer 1, reference C1, on 10.03.87.
+    static CashEntry cash_receipt(double amount, double discount = 0) {
+        CashEntry receipt;
+        receipt.date_text = "10.03.87";
+        receipt.date_number = 870310;
+        receipt.reference = "C1";
+        receipt.account = 1;
+        receipt.amount = amount;
+        receipt.discount = discount;
+        return receipt;
+    }
+
     Workstation ws;
     Company company{ws};
 };
@@ -121,12 +133,7 @@ TEST_F(PostingRunTest, TheCashBookRunRefusesWhatItsScreenNeverHandsIt) {
     PostingBooks books(ws.common, ws.drives);
     CashBookRun run(books, ws.common, printing());
     const Snapshot before = snapshot(ws);
-    CashEntry receipt;
-    receipt.date_text = "10.03.87";
-    receipt.date_number = 870310;
-    receipt.reference = "C1";
-    receipt.account = 1;
-    receipt.amount = 50.0;
+    const CashEntry receipt = cash_receipt(50.0);
     const struct {
         std::function<void(CashEntry&)> change;
         std::string reason;
@@ -147,6 +154,49 @@ TEST_F(PostingRunTest, TheCashBookRunRefusesWhatItsScreenNeverHandsIt) {
     EXPECT_FALSE(run.anything_to_post());
     EXPECT_EQ(run.end(), std::nullopt);
     EXPECT_EQ(snapshot(ws), before);
+}
+
+// The rule the allocation screen asks by holds for every front end: an
+// allocation that would enlarge an item is not written.
+TEST_F(PostingRunTest, TheCashBookRunRefusesAnAllocationThatWouldEnlargeAnItem) {
+    company.account('S', 1).credit_note("CN1", 11.50);
+    PostingBooks books(ws.common, ws.drives);
+    CashBookRun run(books, ws.common, printing());
+    const Snapshot before = snapshot(ws);
+    const CashEntry receipt = cash_receipt(100.0);
+    Allocation enlarging = start_allocation({unallocated_line(account_balance(ws, 'S', 1), true),
+                                             item_line(2, raw_record(ws, "STRAN", 2), true)},
+                                            receipt.amount, receipt.discount);
+    apply(enlarging, 1, 11.50);
+    finish(enlarging);
+    const CashPosting posted = run.post(receipt, &enlarging);
+    ASSERT_FALSE(posted.posted());
+    EXPECT_EQ(posted.refusal->reason, "the allocation 11.50 on line 1 (CN1) would enlarge the item beyond its own amount");
+    EXPECT_EQ(snapshot(ws), before);
+}
+
+// On a balance-forward ledger nothing is allocated: the entry is posted as
+// it stands, and an allocation offered with it is refused.
+TEST_F(PostingRunTest, TheCashBookRunPostsABalanceForwardReceiptWithoutAllocation) {
+    company.settings("2=B").start('S');
+    PostingBooks books(ws.common, ws.drives);
+    CashBookRun run(books, ws.common, printing());
+    const CashEntry receipt = cash_receipt(50.0, 2.5);
+    Allocation allocation = start_allocation({unallocated_line(account_balance(ws, 'S', 1), true)}, 50.0, 2.5);
+    finish(allocation);
+    const Snapshot before = snapshot(ws);
+    const CashPosting refused = run.post(receipt, &allocation);
+    ASSERT_FALSE(refused.posted());
+    EXPECT_EQ(refused.refusal->reason, "ALLOCATION NEEDS AN OPEN-ITEM LEDGER");
+    EXPECT_EQ(snapshot(ws), before);
+
+    const CashPosting posted = run.post(receipt, nullptr);
+    ASSERT_TRUE(posted.posted()) << posted.refusal->reason;
+    EXPECT_EQ(posted.entry.transaction, 2);   // the cash record; the discount's is 3
+    EXPECT_EQ(transaction(ws, 'S', 2).amount, -50.0);
+    EXPECT_EQ(transaction(ws, 'S', 3).amount, -2.5);
+    EXPECT_EQ(transaction(ws, 'S', 3).paid_or_balance, -52.5);
+    EXPECT_TRUE(run.anything_to_post());
 }
 
 }  // namespace

@@ -11,12 +11,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "framework/console.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
 #include "posting/kept_run.h"
 #include "posting/ledger_entry_posting.h"
 #include "posting/posting_books.h"
+#include "posting/posting_run.h"
 #include "store/company_check.h"
 #include "store/record_bytes.h"
 #include "store/run_file.h"
@@ -59,6 +63,12 @@ protected:
         company.customer(2, "BAKER & SONS");
         company.start('S');
     }
+    // The same entries in a run ended with "E", on a company of its own.
+    static void run_to_its_end(Workstation& w) {
+        make(w);
+        w.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
+        ASSERT_EQ(w.run("ledger_entry"), "LDGMAIN");
+    }
     // A run of the three entries whose keys run out before "E": the
     // program stops with the entries on the ledger and its run file left.
     void stop_a_run(Workstation& w) {
@@ -72,11 +82,8 @@ protected:
 };
 
 TEST_F(StoppedRunTest, TheNextPostingProgramPostsWhatTheRunsOwnEndWouldHave) {
-    // The same entries in a run ended with "E", on a company of its own.
     Workstation ended;
-    make(ended);
-    ended.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
-    ASSERT_EQ(ended.run("ledger_entry"), "LDGMAIN");
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
 
     stop_a_run(ws);
     // The next day the cash book is started and left at its first question.
@@ -108,9 +115,7 @@ TEST_F(StoppedRunTest, TheNextPostingProgramPostsWhatTheRunsOwnEndWouldHave) {
 // never leaves them to land in the new period.
 TEST_F(StoppedRunTest, DaybookTotalsPostsAStoppedRunBeforeItReadsTheSummary) {
     Workstation ended;
-    make(ended);
-    ended.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
-    ASSERT_EQ(ended.run("ledger_entry"), "LDGMAIN");
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
 
     stop_a_run(ws);
     ws.start_suite('S', "160387");
@@ -119,6 +124,25 @@ TEST_F(StoppedRunTest, DaybookTotalsPostsAStoppedRunBeforeItReadsTheSummary) {
     ASSERT_EQ(ws.run("daybook_totals"), "LDGMAIN");
     EXPECT_EQ(ws.folder.read("SDBTRANS"), ended.folder.read("SDBTRANS"));
     EXPECT_EQ(ws.folder.read("SDBSUMM"), ended.folder.read("SDBSUMM"));
+    EXPECT_EQ(printed_lines_with(ws, kRecoveredHeading).size(), 1u);
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+}
+
+// The VAT memorandum shows, and may zeroise, the VAT file: a stopped run of
+// either ledger is posted first, so that its VAT is in the figures shown
+// and never lands after a zeroise, in the next quarter.
+TEST_F(StoppedRunTest, TheVatMemoPostsAStoppedRunBeforeItReadsTheVatFile) {
+    Workstation ended;
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
+
+    stop_a_run(ws);
+    ws.start_suite('P', "160387");   // from the purchase ledger's menu: the sales run is posted too
+    ws.printer = CapturedPrinter();
+    ws.type("E{Enter}");
+    ASSERT_EQ(ws.run("vat_memo"), "LDGMAIN");
+    for (const char* file : {"VAT", "SDBSUMM", "SDBTRANS"}) EXPECT_EQ(ws.folder.read(file), ended.folder.read(file)) << file;
+    EXPECT_EQ(ws.screen.text(8, 52, 28), "TOTAL OUTPUT VAT       42.00");
+    EXPECT_EQ(ws.screen.row(24), "STOPPED RUN OF 15.03.87 POSTED TO THE NOMINAL LEDGER - SUMMARY PRINTED");
     EXPECT_EQ(printed_lines_with(ws, kRecoveredHeading).size(), 1u);
     EXPECT_EQ(run_files(ws), std::vector<std::string>{});
 }
@@ -239,6 +263,149 @@ TEST_F(StoppedRunTest, ADamagedRunFileStopsTheProgramNamingItBeforeAnythingIsWri
     }
     EXPECT_EQ(ws.folder.read("SDBTRANS"), before);
     EXPECT_EQ(run_files(ws), std::vector<std::string>{"RUN.S.elsewhere.77"}) << "kept for a look, never removed";
+}
+
+// A stopped run's file damaged in each way a disk or a hand can damage it:
+// the next posting program stops with error 100 naming the file, before it
+// posts anything from it, and the file stays as it was for the user.
+struct RunFileDamage {
+    const char* what;
+    std::function<std::string(std::string)> damage;   // the file's bytes to what is left
+    const char* named;                                // in the error, after the file's name
+};
+
+std::vector<RunFileDamage> run_file_damages() {
+    auto flip = [](std::size_t at) {
+        return [at](std::string bytes) {
+            bytes.at(at) = static_cast<char>(bytes.at(at) ^ 0x5A);
+            return bytes;
+        };
+    };
+    return {
+        {"cut_to_half", [](std::string b) { return b.substr(0, b.size() / 2); }, "record 1: 3 records, but its header counts 6"},
+        {"emptied", [](std::string) { return std::string(); }, "record 1: empty"},
+        {"cut_inside_a_record", [](std::string b) { return b.substr(0, b.size() - 10); }, "record 6"},
+        {"a_flipped_byte_in_the_entries_count", flip(33), "record 1: its records do not match their checksum"},
+        {"a_flipped_byte_in_a_total", flip(2 * kRunRecordLength + 3), "record 1: its records do not match their checksum"},
+        {"a_flipped_byte_in_the_mark", flip(6), "record 1: record 1 is not the header of a run"},
+    };
+}
+
+class DamagedRunFile : public StoppedRunTest, public ::testing::WithParamInterface<RunFileDamage> {};
+
+TEST_P(DamagedRunFile, IsRefusedNamingItWithNothingPostedAndTheFileKept) {
+    stop_a_run(ws);
+    const std::string name = run_files(ws).at(0);
+    ASSERT_EQ(ws.folder.read(name).size(), 6 * kRunRecordLength) << "header, figures and three totals records";
+    const std::string damaged = GetParam().damage(ws.folder.read(name));
+    ws.folder.write(name, damaged);
+    const Snapshot before = snapshot(ws);
+
+    ws.start_suite('S', "160387");
+    ws.type("{Enter}E{Enter}");
+    try {
+        ws.run("ledger_entry");
+        FAIL() << "the damaged run file was posted from";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.code(), kCorruptChain);
+        EXPECT_NE(std::string(e.what()).find(name + " " + GetParam().named), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(snapshot(ws), before) << differing(snapshot(ws), before);
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{name});
+    EXPECT_EQ(ws.folder.read(name), damaged) << "kept as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(RunFiles, DamagedRunFile, ::testing::ValuesIn(run_file_damages()),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A run file kept before its records had a count and a checksum: its run is
+// on the ledger, and only its file brings it to the nominal ledger.
+TEST_F(StoppedRunTest, AnOlderRunFileWithoutAChecksumIsCompletedAsBefore) {
+    Workstation ended;
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
+
+    stop_a_run(ws);
+    const std::string name = run_files(ws).at(0);
+    std::string bytes = ws.folder.read(name);
+    bytes.replace(0, 8, "DBRUN001");
+    bytes.replace(36, 28, std::string(28, '\0'));
+    ws.folder.write(name, bytes);
+
+    ws.start_suite('S', "160387");
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
+    for (const char* file : {"SDBSUMM", "SDBTRANS", "VAT"}) EXPECT_EQ(ws.folder.read(file), ended.folder.read(file)) << file;
+    EXPECT_EQ(printed_lines_with(ws, kRecoveredHeading).size(), 1u);
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+}
+
+// A run file by its own name is whole from its first moment: made under
+// its name in the making and only then named. One left in the making by a
+// terminal that stopped is cleared away by the next posting program.
+TEST_F(StoppedRunTest, ARunFileIsWholeBeforeItHasItsNameAndOneLeftInTheMakingIsClearedAway) {
+    {
+        PostingBooks books(ws.common, ws.drives);
+        RunHeader header = run_header(RunProgram::kLedgerEntry, ws.common, "S.D.B.", books.nominal_account_count());
+        KeptRun kept(books, ws.drives, header);
+        const std::vector<std::string> files = run_files(ws);
+        ASSERT_EQ(files.size(), 1u) << "no file in the making is left beside it";
+        const std::string bytes = ws.folder.read(files[0]);
+        ASSERT_EQ(bytes.size(), kRunRecordLength) << "its header, before any entry";
+        const RunFileReading reading = read_run_file({bytes});
+        ASSERT_TRUE(reading.header) << reading.damage;
+        EXPECT_FALSE(reading.older);
+        EXPECT_EQ(reading.header->entries, 0);
+    }
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{}) << "a run that posted nothing leaves nothing";
+
+    ws.folder.write("RUN.S.elsewhere.77.NEW", "");
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+}
+
+TEST_F(StoppedRunTest, TheCompanyCheckNamesAWaitingRunFileAndADamagedOne) {
+    stop_a_run(ws);
+    const std::string name = run_files(ws).at(0);
+    const auto has = [](const CompanyCheck& check, const std::string& line) {
+        const std::vector<std::string> lines = check.lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    CompanyCheck check = check_company(ws.drives);
+    EXPECT_TRUE(has(check, name + ": ledger entry run of 15.03.87, 3 entries on the ledger not yet on the nominal "
+                              "ledger (a run still open, or stopped: the next posting program posts it)"))
+        << ::testing::PrintToString(check.lines());
+    EXPECT_TRUE(has(check, "SDBSUMM record 24: debtors control 0.00 but ledger total 322.00"))
+        << "the difference the run file explains";
+
+    ws.folder.write(name, ws.folder.read(name).substr(0, 3 * kRunRecordLength));
+    check = check_company(ws.drives);
+    EXPECT_TRUE(has(check, name + ": damaged run file (3 records, but its header counts 6): the posting programs "
+                              "stop at it"))
+        << ::testing::PrintToString(check.lines());
+}
+
+TEST(RunFile, ASealedFileReadsBackWholeAndAnyChangeOrCutIsDamage) {
+    RunHeader header;
+    header.entries = 2;
+    header.run_date = "15.03.87";
+    std::vector<Record> records = {Record(), LedgerRunFigures{}.encode(), RunAccountTotals{}.encode()};
+    records[0] = sealed_run_header(header, records);
+    const RunFileReading whole = read_run_file(records);
+    ASSERT_TRUE(whole.header) << whole.damage;
+    EXPECT_EQ(whole.header->entries, 2);
+
+    std::vector<Record> changed = records;
+    changed[2][63] = 1;
+    EXPECT_FALSE(read_run_file(changed).header);
+    std::vector<Record> cut = records;
+    cut.pop_back();
+    EXPECT_FALSE(read_run_file(cut).header);
+    EXPECT_FALSE(read_run_file({}).header);
+    // Resealed after a change, as every update does: whole again.
+    changed[0] = sealed_run_header(header, changed);
+    EXPECT_TRUE(read_run_file(changed).header);
 }
 
 TEST(RunFile, RecordsReadBackExactly) {

@@ -12,6 +12,7 @@
 #include "store/record_bytes.h"
 #include "store/status_file.h"
 #include "tests/support/company.h"
+#include "tests/support/folder_states.h"
 
 namespace daybook::testing {
 namespace {
@@ -143,11 +144,18 @@ TEST_F(CompanyCheckTest, BalanceForwardBooksPostedThroughLedgerEntryOnBothLedger
               (std::vector<std::string>{"CUSTCTRL record 1: aged total 126.50 but balance after STRAN record 5 is 126.49"}));
 }
 
+// The check names the run file that explains the difference.
 TEST_F(CompanyCheckTest, ARunStoppedBeforeItsEndLeavesTheLedgerAheadOfItsControlAccount) {
     company.start('S');
     ws.type("{Enter}{Enter}1{Enter}{Enter}S1{Enter}115.00{Enter}15.00{Enter}{Enter}{Enter}{Enter}");
     EXPECT_THROW(ws.run("ledger_entry"), InputEnded);   // stopped at the next date
-    EXPECT_EQ(check().lines(), (std::vector<std::string>{"SDBSUMM record 24: debtors control 0.00 but ledger total 115.00"}));
+    const std::vector<std::string> runs = run_files(ws);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(check().lines(), (std::vector<std::string>{
+                                   "SDBSUMM record 24: debtors control 0.00 but ledger total 115.00",
+                                   runs[0] + ": ledger entry run of 15.03.87, 1 entry on the ledger not yet on the "
+                                             "nominal ledger (a run still open, or stopped: the next posting program "
+                                             "posts it)"}));
 }
 
 struct Damage {
