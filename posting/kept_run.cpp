@@ -102,19 +102,24 @@ KeptRun::~KeptRun() {
     // A run posted, or with nothing posted, leaves nothing to complete; a
     // run that ended otherwise (an error, an update that failed) is left
     // for the next posting program. What is on disk decides, not what this
-    // run last staged.
+    // run last staged. The file is removed while this run still holds it
+    // locked, and only then closed: once any descriptor of it closes, its
+    // lock is gone and another terminal may take it for a stopped run.
     try {
-        if (files_.is_open(kKeptRunFile)) files_.close(kKeptRunFile);
-        as_made_.reset();
-        if (host_file_exists(host_path_)) {
-            const RandomFile file(host_path_, kRunRecordLength);
+        if (as_made_ && as_made_->host()->linked()) {
+            const long records = as_made_->record_count();
             const std::optional<RunHeader> on_disk =
-                file.record_count() == 0 ? std::nullopt : RunHeader::decode(file.read(kRunHeaderRecord));
-            if (file.record_count() == 0 || (on_disk && !on_disk->pending())) remove_company_file(files_.drives(), host_path_);
+                records == 0 ? std::nullopt : RunHeader::decode(as_made_->read(kRunHeaderRecord));
+            if (records == 0 || (on_disk && !on_disk->pending())) remove_company_file(files_.drives(), host_path_);
         }
     } catch (...) {
         // Left behind: the next posting program looks at it again.
     }
+    try {
+        if (files_.is_open(kKeptRunFile)) files_.close(kKeptRunFile);
+    } catch (...) {
+    }
+    as_made_.reset();
 }
 
 void KeptRun::seal(const RunHeader& header) {

@@ -18,6 +18,9 @@
 //   offset width form   field
 //        0     1 lock   sales       the sales ledger's runs and whole-ledger work
 //        1     1 lock   purchase    the purchase ledger's
+//        2     1 lock   work files  month-end's work files (TRAN.WRK, PTRAN2.WRK),
+//                                   which both ledgers' month-ends make under the
+//                                   same names on the data drive
 #pragma once
 #include <optional>
 #include <string>
@@ -44,6 +47,10 @@ public:
     // (of this process too) or other whole-ledger work.
     static std::optional<LedgerLock> for_whole_ledgers(const Drives& drives, std::string_view ledger_path,
                                                        std::string_view ledgers);
+
+    // The month-end work files held exclusively, for the month-end of either
+    // ledger; nullopt while the other ledger's month-end holds them.
+    static std::optional<LedgerLock> for_month_end_work_files(const Drives& drives, std::string_view ledger_path);
 
 private:
     explicit LedgerLock(std::vector<ByteLock> held) : held_(std::move(held)) {}
