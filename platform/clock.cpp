@@ -1,4 +1,4 @@
-// The host's local date.
+// The host's local date and time.
 #include "platform/clock.h"
 
 #include <ctime>
@@ -10,6 +10,13 @@ CalendarDate SystemClock::today() const {
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+LocalTime local_time_now() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 }  // namespace daybook
