@@ -138,6 +138,7 @@ std::string_view entry_program_name(EntryProgram program) {
         case EntryProgram::kInvoiceImport: return "daybook-import";
         case EntryProgram::kDaybookTotals: return "daybook_totals";
         case EntryProgram::kVatMemo: return "vat_memo";
+        case EntryProgram::kRestore: return "daybook-restore";
     }
     return "";
 }

@@ -19,12 +19,12 @@ CalendarDate SystemClock::today() const {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-CalendarTime SystemClock::now() const {
+LocalTime local_time_now() {
     const std::tm local = local_now();
     return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-std::string_view stamp_text(const CalendarTime& time, char (&out)[15]) {
+std::string_view stamp_text(const LocalTime& time, char (&out)[15]) {
     const int parts[] = {time.date.year, time.date.month, time.date.day, time.hour, time.minute, time.second};
     const int widths[] = {4, 2, 2, 2, 2, 2};
     std::size_t at = 0;

@@ -219,7 +219,7 @@ std::optional<RunEndHead> RunEndHead::decode(const Record& r) {
     const char program = get_char(r, field(kLayout, "program"));
     const char ended = get_char(r, field(kLayout, "ended"));
     const char posted_by = get_char(r, field(kLayout, "posted_by"));
-    if (!one_of(h.ledger, "SP") || !one_of(program, "LCIM") || !one_of(ended, "ER") || !one_of(posted_by, "LCIMTV")) {
+    if (!one_of(h.ledger, "SP") || !one_of(program, "LCIM") || !one_of(ended, "ER") || !one_of(posted_by, "LCIMTVR")) {
         return std::nullopt;
     }
     h.program = static_cast<EntryProgram>(program);

@@ -116,7 +116,7 @@
 //       86    14 text   posted             YYYYMMDDHHMMSS
 //      100    16 text   host
 //      116     4 single process
-//      120     1 text   posted_by          the program that posted the end: as an entry's, or "T" daybook totals, "V" VAT memo
+//      120     1 text   posted_by          the program that posted the end: as an entry's, or "T" daybook totals, "V" VAT memo, "R" restore
 //      121     3 bytes  spare              NUL
 //      124     4 bytes  checksum
 //
@@ -213,6 +213,7 @@ enum class EntryProgram : char {
     kInvoiceImport = 'M',
     kDaybookTotals = 'T',
     kVatMemo = 'V',
+    kRestore = 'R',   // a restored company's open runs completed
 };
 
 // The checksum of a record of the entry whose head is `head_record`, and

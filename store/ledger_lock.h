@@ -2,9 +2,10 @@
 // apart. Every posting run holds its ledger shared for the whole run, from
 // before it completes stopped runs until its run file is gone
 // (posting/posting_run.h). What must find a ledger with no run open on it
-// (the zeroise of daybook totals and of the VAT memorandum, month-end, and
-// any later reader of the whole company, such as a backup) holds the
-// ledgers it covers exclusively. Whole-ledger work never waits for the
+// (the zeroise of daybook totals and of the VAT memorandum, month-end)
+// holds the ledgers it covers exclusively. A backup does not: it is taken
+// while runs are open, and holds every file of the company under its
+// file locks for its moments instead (backup/held_company.h). Whole-ledger work never waits for the
 // lock: while a run is open it is refused, and says what is open
 // (posting/open_runs.h). A posting run that starts while whole-ledger work
 // holds its ledger waits, with the lock wait notice on the bottom row, for

@@ -102,7 +102,10 @@ std::vector<std::string> rows_of(const std::string& csv, std::size_t drop) {
 
 class EntriesExportTest : public ::testing::Test {
 protected:
-    void SetUp() override { story.post_everything(); }
+    void SetUp() override {
+        ws.clock = FixedClock({1987, 3, 15}, 9, 30);   // the moment each entry is stamped with
+        story.post_everything();
+    }
     std::string exported(const std::vector<std::string>& options, int status = 0, std::string* err = nullptr) {
         std::vector<std::string> args{"entries"};
         args.insert(args.end(), options.begin(), options.end());

@@ -37,6 +37,7 @@ void set_rate(Workstation& ws, int code, float rate) {
 class EntriesRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ws.clock = FixedClock({1987, 3, 15}, 9, 30);   // the moment each entry is stamped with
         make_company(ws, {{1, "ABLE ENGINEERING LTD"}, {2, "BAKER & SONS"}}, {{1, "NORTHERN SUPPLIES"}});
         set_rate(ws, 2, 0.0f);   // code 2 zero-rated
     }

@@ -17,6 +17,7 @@
 #include "store/nominal_records.h"
 #include "store/run_file.h"
 #include "store/stock_records.h"
+#include "store/suite_settings.h"
 #include "store/transaction_records.h"
 #include "store/vat_record.h"
 
@@ -92,6 +93,7 @@ TEST(LayoutComment, EveryCommentTableSaysWhatTheCodeTableSays) {
           DocumentVat::kLayout, DocumentLine::kLayout}},
         {"run_file.h",
          {RunHeader::kLayout, LedgerRunFigures::kLayout, CashRunFigures::kLayout, RunAccountTotals::kLayout}},
+        {"suite_settings.h", {SuiteSettings::kLayout}},
         {"stock_records.h",
          {StockControl::kLayout, StockCategories::kCodesLayout, StockCategories::kSizesLayout, StockItem::kLayout,
           DiscountTable::kLayout}},
