@@ -150,6 +150,11 @@ EntriesWriter EntryRecorder::writer() {
     return EntriesWriter(books_.files(), file_, books_.sales() ? 'S' : 'P');
 }
 
+void EntryRecorder::with_entries_held(const std::function<void()>& write) {
+    if (books_.files().is_open(file_)) daybook::with_entries_held(books_.files(), file_, write);
+    else write();
+}
+
 EntryRecorder::~EntryRecorder() {
     if (books_.files().is_open(file_)) books_.files().close(file_);
 }

@@ -78,6 +78,10 @@ public:
     void record_run_end(const RunHeader& header, EntryProgram run_program, long run, long entries, const RunVat& vat,
                         bool recovered);
 
+    // Runs `write` (outside any update) with the entries file held still
+    // (with_entries_held); with nothing held before the run's first entry.
+    void with_entries_held(const std::function<void()>& write);
+
 private:
     std::string dos_name() const;
     EntriesWriter writer();

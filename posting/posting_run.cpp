@@ -82,7 +82,7 @@ void PostingRun::print_entry(const std::function<void()>& print) {
     const HeldSignals held;
     if (print) print();
     printer_.flush();
-    kept_.mark_printed(++printed_);
+    recorder_.with_entries_held([&] { kept_.mark_printed(++printed_); });
 }
 
 void PostingRun::commit_end(const std::function<void()>& post, const RunVat& vat) {

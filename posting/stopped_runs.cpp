@@ -105,7 +105,9 @@ void print_missing_lines(const RunPrinting& printing, FileAccess& files, Recover
     printing.printer.flush();
     if (run.missing.empty()) return;
     run.header.printed = static_cast<long>(run.entries.size());
-    files.write(kStoppedRunFile, kRunHeaderRecord, sealed_run_header(run.header, run.records));
+    run.records.front() = sealed_run_header(run.header, run.records);
+    with_entries_held(files, kStoppedEntriesFile,
+                      [&] { files.write(kStoppedRunFile, kRunHeaderRecord, run.records.front()); });
 }
 
 // A ledger entry or invoicing run: the same totals, posted the same way.

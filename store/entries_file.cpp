@@ -265,6 +265,17 @@ long EntriesWriter::append_records(const std::function<std::vector<Record>(long 
     return head;
 }
 
+void with_entries_held(FileAccess& files, int file_number, const std::function<void()>& write) {
+    if (files.in_update()) throw std::logic_error("the entries file held for a write outside an update, inside one");
+    files.hold_record(file_number, kEntriesFileRecord);
+    struct LetGo {
+        FileAccess& files;
+        int file_number;
+        ~LetGo() { files.let_go_record(file_number, kEntriesFileRecord); }
+    } let_go{files, file_number};
+    write();
+}
+
 bool open_entries_file(FileAccess& files, const Drives& drives, int file_number, const std::string& dos_name) {
     if (!host_file_exists(drives.host_path(dos_name))) return false;
     files.open(file_number, dos_name, kEntryRecordLength);

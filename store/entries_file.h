@@ -106,6 +106,13 @@ private:
     char ledger_;
 };
 
+// Runs `write`, outside any update, with the open entries file's record 1
+// held as every append holds it. What a posting run writes beside its
+// entries without an update (its run file's count of entries printed) then
+// waits while a backup holds the whole company still, so a copy never
+// finds it half written.
+void with_entries_held(FileAccess& files, int file_number, const std::function<void()>& write);
+
 // Opens the ledger's entries file when the company has one; false when it
 // has none yet.
 bool open_entries_file(FileAccess& files, const Drives& drives, int file_number, const std::string& dos_name);

@@ -5,6 +5,14 @@
 // skipped.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/host_file.h"
 #include "platform/run_time_error.h"
 #include "store/entries_file.h"
 #include "store/update.h"
@@ -268,6 +276,41 @@ TEST(EntriesFileAppend, OutsideAnUpdateIsAMistakeOfTheProgramNotAWrite) {
     create_entries_file(files, drives, 1, "C:SENTRIES");
     EXPECT_THROW(EntriesWriter(files, 1, 'S').append(invoice(0, 870315, "R1"), ""), std::logic_error);
     EXPECT_EQ(folder.read("SENTRIES"), "");
+}
+
+// What a run writes beside its entries outside an update (its printed
+// mark) waits while another process, a backup, holds the whole file.
+TEST_F(EntriesFileTest, AWriteBesideTheEntriesWaitsWhileAnotherProcessHoldsTheFile) {
+    int held[2], release[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t backup = ::fork();
+    if (backup == 0) {
+        const std::shared_ptr<HostFile> file = HostFile::open(folder.file("SENTRIES"), false);
+        (void)!::write(held[1], file->try_lock(0, 0) ? "H" : "-", 1);
+        char go = 0;
+        (void)!::read(release[0], &go, 1);
+        ::_exit(0);
+    }
+    char got = 0;
+    ASSERT_EQ(::read(held[0], &got, 1), 1);
+    ASSERT_EQ(got, 'H');
+
+    FileAccess files(drives);
+    ASSERT_TRUE(open_entries_file(files, drives, 1, "C:SENTRIES"));
+    std::atomic<bool> written{false};
+    std::thread run([&] { with_entries_held(files, 1, [&] { written = true; }); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_FALSE(written) << "written while the file was held";
+    (void)!::write(release[1], "G", 1);
+    run.join();
+    EXPECT_TRUE(written);
+    ::waitpid(backup, nullptr, 0);
+    for (int fd : {held[0], held[1], release[0], release[1]}) ::close(fd);
+
+    // Inside an update it is a mistake of the program.
+    Update update(files);
+    EXPECT_THROW(with_entries_held(files, 1, [] {}), std::logic_error);
 }
 
 }  // namespace
