@@ -103,8 +103,7 @@ void side_lines(std::vector<std::string>& out, const VatReturnBoxes& boxes, bool
                            {kVatColumn, amount(vat)},
                            {kAcquisitionColumn, sales ? std::string() : amount(acquisition_vat)}}));
     if (moved) {
-        out.push_back(line_of({{kKindColumn, sales ? "OF WHICH DISPATCHES TO THE EU (BOX 8)"
-                                                   : "OF WHICH ACQUISITIONS FROM THE EU (BOX 9)"},
+        out.push_back(line_of({{kKindColumn, sales ? "OF WHICH BOX 8" : "OF WHICH BOX 9"},
                                {kNetColumn, amount(moved_net)},
                                {kAcquisitionColumn, sales ? std::string() : amount(moved_vat)}}));
     }
