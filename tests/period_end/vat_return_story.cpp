@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/settings_update.h"
 #include "store/vat_record.h"
 
 namespace daybook::testing {
@@ -66,12 +65,6 @@ void VatReturnStory::post_day_after() {
         kPrinterWarning + ledger_entry_keys("2", "", "P3", "2300.00", "300.00", rest_at_code('1')) + "E{Enter}");
 }
 
-void VatReturnStory::name_the_eu_codes() {
-    const Setting* acquisitions = find_setting("acquisition-codes");
-    const Setting* dispatches = find_setting("dispatch-codes");
-    const SettingChange changes[] = {{acquisitions, "4"}, {dispatches, "5"}};
-    const SettingsOutcome outcome = change_installation_settings(ws_.drives, changes);
-    ASSERT_TRUE(outcome.refusals.empty());
-}
+void VatReturnStory::name_the_eu_codes() { company_.installation_settings("acquisition-codes=4 dispatch-codes=5"); }
 
 }  // namespace daybook::testing
