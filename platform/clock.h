@@ -1,6 +1,8 @@
 // The system date, read by start-up as the default run date; and the local
-// time to the second, which names a backup.
+// time to the second, which names a backup and dates the record the books
+// keep of each entry posted.
 #pragma once
+#include <string_view>
 
 namespace daybook {
 
@@ -34,13 +36,20 @@ public:
     LocalTime now() const override { return local_time_now(); }
 };
 
+// A clock that always says the same: the date, at the time given (the
+// start of the day when none is).
 class FixedClock : public Clock {
 public:
-    explicit FixedClock(CalendarDate date) : date_(date) {}
-    CalendarDate today() const override { return date_; }
+    explicit FixedClock(CalendarDate date, int hour = 0, int minute = 0, int second = 0)
+        : time_{date, hour, minute, second} {}
+    CalendarDate today() const override { return time_.date; }
+    LocalTime now() const override { return time_; }
 
 private:
-    CalendarDate date_;
+    LocalTime time_;
 };
+
+// "YYYYMMDDHHMMSS", as the books' records keep a moment.
+std::string_view stamp_text(const LocalTime& time, char (&out)[15]);
 
 }  // namespace daybook

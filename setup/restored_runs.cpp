@@ -29,7 +29,7 @@ std::vector<std::string> complete_restored_runs(const Drives& drives, const std:
         fill_common_area(common, drives, ledger, run_date);
         if (!holds_run_files(drives, common, ledger)) continue;
         PostingBooks books(common, drives);
-        const CompletedRuns completed = complete_stopped_runs({common, printer(), {}}, books);
+        const CompletedRuns completed = complete_stopped_runs({common, printer(), {}}, books, EntryProgram::kRestore);
         if (completed.count == 0) continue;
         lines.push_back(std::string(ledger == 'S' ? "sales" : "purchase") + " ledger: " + std::to_string(completed.count) +
                         " posting run" + (completed.count == 1 ? "" : "s") + " of " + completed.run_date +
