@@ -74,6 +74,17 @@ struct EntriesCommand {
     std::string folder = ".";
 };
 
+// The date of --from or --to as its key (YYYYMMDD); nothing, with a
+// message on standard error, for a date the calendar lacks.
+std::optional<long> date_option(const std::string& option, const std::string& value) {
+    const std::optional<long> key = daybook::entries_date_key(value);
+    if (!key) {
+        std::cerr << "daybook-export: " << option << " " << value
+                  << ": not a date of the calendar from 1980-01-01 to 2079-12-31 (YYYY-MM-DD)\n";
+    }
+    return key;
+}
+
 // Nothing, with a message on standard error, for options it cannot take.
 std::optional<EntriesCommand> entries_command(const std::vector<std::string>& args) {
     EntriesCommand command;
@@ -84,12 +95,8 @@ std::optional<EntriesCommand> entries_command(const std::vector<std::string>& ar
             command.audit = true;
         } else if (arg == "--from" || arg == "--to") {
             if (i + 1 >= args.size()) return std::nullopt;
-            const std::optional<long> key = daybook::entries_date_key(args[++i]);
-            if (!key) {
-                std::cerr << "daybook-export: " << arg << " " << args[i]
-                          << ": not a date of the calendar from 1980-01-01 to 2079-12-31 (YYYY-MM-DD)\n";
-                return std::nullopt;
-            }
+            const std::optional<long> key = date_option(arg, args[++i]);
+            if (!key) return std::nullopt;
             (arg == "--from" ? command.range.from : command.range.to) = *key;
         } else if (!folder_given && !arg.starts_with("--")) {
             command.folder = arg;
@@ -127,12 +134,8 @@ std::optional<VatReturnCommand> vat_return_command(const std::vector<std::string
             }
         } else if (arg == "--from" || arg == "--to") {
             if (i + 1 >= args.size()) return std::nullopt;
-            const std::optional<long> key = daybook::entries_date_key(args[++i]);
-            if (!key) {
-                std::cerr << "daybook-export: " << arg << " " << args[i]
-                          << ": not a date of the calendar from 1980-01-01 to 2079-12-31 (YYYY-MM-DD)\n";
-                return std::nullopt;
-            }
+            const std::optional<long> key = date_option(arg, args[++i]);
+            if (!key) return std::nullopt;
             (arg == "--from" ? command.period.from : command.period.to) = *key;
             (arg == "--from" ? from_given : to_given) = true;
         } else if (!folder_given && !arg.starts_with("--")) {
