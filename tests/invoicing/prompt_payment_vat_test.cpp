@@ -1,9 +1,10 @@
 // The prompt-payment rule "full" end to end: an invoice offering a
 // settlement discount charges VAT on the full price and prints HMRC's
-// wording in place of the offer; the cash book taking the discount in the
-// next quarter posts the VAT in it to the VAT account, takes it off the VAT
-// file's output VAT and records it with the receipt in the entries file;
-// and each quarter's return counts what fell in it, to the penny.
+// wording in place of the offer, and its reprint says the same; the cash
+// book taking the discount in the next quarter posts the VAT in it to the
+// VAT account, takes it off the VAT file's output VAT and records it with
+// the receipt in the entries file; and each quarter's return counts what
+// fell in it, to the penny.
 #include <gtest/gtest.h>
 
 #include "period_end/vat_return_books.h"
@@ -62,6 +63,19 @@ TEST_F(PromptPaymentVatTest, TheInvoiceChargesVatOnTheFullPriceAndOffersTheDisco
     EXPECT_DOUBLE_EQ(vat_record(ws).total_output_vat, -9.37);
     EXPECT_NEAR(nominal_account(ws, "SDBSUMM", kVatAccount).current_balance, -9.37, 1e-9);
     EXPECT_DOUBLE_EQ(transaction(ws, 'S', 2).amount, 111.82);
+}
+
+TEST_F(PromptPaymentVatTest, AReprintSaysWhatTheInvoiceSaidThoughTheRuleHasChangedSince) {
+    const std::vector<std::string> original = trimmed(ws.printer.lines());
+    ASSERT_GE(original.size(), 60u);
+    trading.company().installation_settings("prompt-payment-vat=discounted");
+    trading.company().start('S');
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}1{Enter}Y{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("invoice_reprint"), "LDGMAIN") << ws.screen_dump();
+    const std::vector<std::string> copy = trimmed(ws.printer.lines());
+    ASSERT_GE(copy.size(), 60u);
+    for (std::size_t n = 54; n < 60; ++n) EXPECT_EQ(copy[n], original[n]) << "form line " << n + 1;
 }
 
 TEST_F(PromptPaymentVatTest, TheCashBookTakesTheVatInTheDiscountToTheVatAccountAndRecordsItWithTheReceipt) {
