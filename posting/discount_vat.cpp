@@ -11,10 +11,15 @@ namespace daybook {
 InvoiceVatShares invoice_vat_shares(const LoggedEntry& invoice) {
     InvoiceVatShares shares;
     shares.total = invoice.head.gross;
+    // A document that charged its VAT on the price less the discount it
+    // offered (worked under the rule "discounted"): its VAT is already what
+    // is due on the discounted price, and the discount holds none of it.
+    const bool vat_already_discounted = invoice.document && invoice.document->notes.discount_applies &&
+                                        !invoice.document->notes.vat_on_full_price;
     for (const EntryLine& line : invoice.lines) {
         const auto code = static_cast<std::size_t>(line.vat_code - 1);
         shares.gross[code] += line.net + line.vat;
-        shares.vat[code] += line.vat;
+        if (!vat_already_discounted) shares.vat[code] += line.vat;
     }
     return shares;
 }

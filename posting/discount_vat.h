@@ -25,7 +25,9 @@ struct InvoiceVatShares {
     std::array<double, kVatCodes> gross{};
     std::array<double, kVatCodes> vat{};
 };
-// The shares of an invoice or credit note of the entries file.
+// The shares of an invoice or credit note of the entries file; a document
+// of invoice production whose VAT was charged on the discounted price (the
+// rule "discounted" when it was worked) has no VAT in its shares.
 InvoiceVatShares invoice_vat_shares(const LoggedEntry& invoice);
 
 // An item the receipt or payment settles: what it allocates to it, and the

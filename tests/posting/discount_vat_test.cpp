@@ -71,6 +71,43 @@ TEST(DiscountVat, TheDiscountIsSharedOverTheSettledInvoicesCodesToThePenny) {
     }
 }
 
+TEST(DiscountVat, ADocumentWhoseVatWasOnTheDiscountedPriceHoldsNoneInItsDiscount) {
+    // Invoice production's document of 100.00 at code 1 offering 2.5%: 14.63
+    // of VAT on the discounted price, or 15.00 on the full price.
+    const auto document = [](double vat, bool full_price) {
+        LoggedEntry e;
+        e.head.kind = EntryKind::kInvoice;
+        e.head.gross = 100.00 + vat;
+        EntryLine line;
+        line.vat_code = 1;
+        line.net = 100.00;
+        line.vat = vat;
+        e.lines = {line};
+        LoggedDocument d;
+        d.notes.discount_applies = true;
+        d.notes.discount_rate = 2.5f;
+        d.notes.vat_on_full_price = full_price;
+        e.document = d;
+        return e;
+    };
+    const struct {
+        const char* what;
+        LoggedEntry invoice;
+        double discount, vat_in_it;
+    } cases[] = {
+        {"worked under the rule full", document(15.00, true), 2.88, 0.38},
+        {"worked under the rule discounted", document(14.63, false), 2.87, 0.00},
+    };
+    for (const auto& c : cases) {
+        const InvoiceVatShares shares = invoice_vat_shares(c.invoice);
+        const std::vector<EntryLine> lines =
+            discount_vat_lines(c.discount, {{c.invoice.head.gross, shares}}, 0.15f, kDiscountAccount);
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_DOUBLE_EQ(lines[0].vat, c.vat_in_it) << c.what;
+        EXPECT_DOUBLE_EQ(round_money(lines[0].net + lines[0].vat), c.discount) << c.what;
+    }
+}
+
 TEST(DiscountVat, ThePenceTheCodesLeaveGoToTheLargestShare) {
     // Thirds of a penny: 1.00 over three equal codes is 0.33 each and the
     // penny left to the first of the largest.
