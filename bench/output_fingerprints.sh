@@ -13,7 +13,7 @@
 # both lists come from the same books; by default a fresh folder each time.
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BIN=${DAYBOOK_BIN_DIR:-"$ROOT/build/bin"}
+BIN=$(cd "${DAYBOOK_BIN_DIR:-"$ROOT/build/bin"}" && pwd)
 work=${1:-}
 if [ -z "$work" ]; then
     work=$(mktemp -d)
