@@ -143,8 +143,8 @@ void MonthEndBooks::write_work_files() {
 }
 
 void MonthEndBooks::commit() {
-    // The work files (and their names) are synced by replace_from, before
-    // the journal that copies them is written.
+    // The work files (and their names) are synced by the commit, before the
+    // journal that copies them is written.
     write_work_files();
     books_.read_in_place();   // the files are about to change
     {
@@ -180,7 +180,7 @@ std::string MonthEndBooks::balance_work_name() const { return common_.control_fi
 
 void MonthEndBooks::start_work_file(int number, std::string_view name, std::size_t record_length) {
     remove_work_file(name);
-    files_.create(number, books_.ledger_file(name), record_length);
+    files_.create_work_file(number, books_.ledger_file(name), record_length);
 }
 
 void MonthEndBooks::remove_work_file(std::string_view name) {

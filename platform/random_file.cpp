@@ -28,7 +28,8 @@ std::string dos_style_name(const std::string& path) {
 RandomFile::RandomFile(std::string host_path, std::size_t record_length, Mode mode)
     : path_(std::move(host_path)), length_(record_length) {
     if (length_ == 0) throw RunTimeError(kBadRecordNumber, path_);
-    host_ = HostFile::open(path_, mode == Mode::kCreate);
+    host_ = HostFile::open(path_, mode != Mode::kExisting,
+                           mode == Mode::kCreateWork ? NewName::kSyncedByItsUpdate : NewName::kSyncedNow);
 }
 
 RandomFile::~RandomFile() { close(); }

@@ -18,7 +18,9 @@ namespace daybook {
 
 class RandomFile {
 public:
-    enum class Mode { kExisting, kCreate };
+    // kCreateWork: a work file, its name synced by the update that copies
+    // it (platform/host_file.h NewName).
+    enum class Mode { kExisting, kCreate, kCreateWork };
     RandomFile(std::string host_path, std::size_t record_length, Mode mode = Mode::kExisting);
     ~RandomFile();
     RandomFile(const RandomFile&) = delete;

@@ -48,6 +48,10 @@ public:
     void open(int file_number, const std::string& dos_name, std::size_t record_length);
     // Creates the file when missing (data set-up only).
     void create(int file_number, const std::string& dos_name, std::size_t record_length);
+    // Creates a work file when missing, to be filled and then copied over a
+    // data file by replace_from: its name reaches the disk with its content
+    // at that update's commit.
+    void create_work_file(int file_number, const std::string& dos_name, std::size_t record_length);
     Record read(int file_number, long record_number) const;            // "R"
     void write(int file_number, long record_number, const Record& r);  // "W"
     void close(int file_number);                                        // "C"
@@ -85,8 +89,10 @@ public:
     // or extended with NUL bytes) at the commit.
     void set_record_count(int file_number, long records);
     // Inside an update only: at the commit the file's content becomes that
-    // of the work file (written and complete; it is synced here), which is
-    // then removed. The data file keeps its name, descriptor and locks.
+    // of the work file (written and complete), which is then removed. The
+    // commit syncs the work file, and then its folder once for all the
+    // update's work files, before its journal names them. The data file
+    // keeps its name, descriptor and locks.
     void replace_from(int file_number, const std::string& work_dos_name);
     bool in_update() const { return update_ != nullptr; }
     const Drives& drives() const { return drives_; }

@@ -7,12 +7,19 @@
 namespace daybook {
 
 namespace {
+// The checks below are made on every field of every record; what they
+// throw is built apart, so that the checks themselves stay a compare.
+[[noreturn, gnu::noinline, gnu::cold]] void outside(const Record& r, std::size_t offset, std::size_t width) {
+    throw std::out_of_range("field at offset " + std::to_string(offset) + " of " + std::to_string(width) +
+                            " bytes lies past the end of a " + std::to_string(r.size()) + "-byte record");
+}
+[[noreturn, gnu::noinline, gnu::cold]] void misused(const FieldSpan& f) {
+    throw std::logic_error("field " + std::string(f.name) + " used as another form or as a whole row");
+}
+
 // A write must lie inside the record as it stands.
 void check_inside(const Record& r, std::size_t offset, std::size_t width) {
-    if (offset > r.size() || width > r.size() - offset) {
-        throw std::out_of_range("field at offset " + std::to_string(offset) + " of " + std::to_string(width) +
-                                " bytes lies past the end of a " + std::to_string(r.size()) + "-byte record");
-    }
+    if (offset > r.size() || width > r.size() - offset) [[unlikely]] outside(r, offset, width);
 }
 std::uint8_t byte_at(const Record& r, std::size_t i) {
     return i < r.size() ? static_cast<std::uint8_t>(r[i]) : 0;
@@ -20,9 +27,7 @@ std::uint8_t byte_at(const Record& r, std::size_t i) {
 // A field used as the accessor expects: one slot of one of the forms given.
 void check_form(const FieldSpan& f, FieldForm form, FieldForm other = FieldForm::kText) {
     const bool form_fits = f.form == form || (form == FieldForm::kText && f.form == other);
-    if (!form_fits || f.count != 1) {
-        throw std::logic_error("field " + std::string(f.name) + " used as another form or as a whole row");
-    }
+    if (!form_fits || f.count != 1) [[unlikely]] misused(f);
 }
 }  // namespace
 

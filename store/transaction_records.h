@@ -145,7 +145,7 @@ struct LedgerTransaction {
     Record encode() const;
     // Encodes over the record as read, keeping the stored bytes of the date
     // and amounts whose value is unchanged (store/kept_numbers.h).
-    Record encode_over(const Record& as_read) const;
+    Record encode_over(Record as_read) const;
 };
 
 // Display names of a transaction type: "INVOICE", "CR/NOTE", "CASH   " (7
