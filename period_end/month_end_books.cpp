@@ -91,12 +91,14 @@ void MonthEndBooks::let_go() {
     files_.close_all();
 }
 
-std::vector<ChainItem> MonthEndBooks::chain_of(int first_transaction) const {
-    std::vector<ChainItem> chain;
-    books_.for_each_transaction(first_transaction, [&](long record, const LedgerTransaction& item) {
-        chain.push_back({record, item});
+// The account's chain as read, into the pass's own list (its storage kept
+// from one account to the next).
+const std::vector<ChainItem>& MonthEndBooks::chain_of(int first_transaction) {
+    chain_.clear();
+    books_.for_each_transaction(first_transaction, [this](long record, const LedgerTransaction& item) {
+        chain_.push_back({record, item});
     });
-    return chain;
+    return chain_;
 }
 
 void MonthEndBooks::process_account(int account) {
@@ -105,9 +107,9 @@ void MonthEndBooks::process_account(int account) {
     if (before.first_transaction <= 0 && is_free(books_, account)) return;
     AccountBalance after = aged_forward(before, choice_);
     if (choice_.open_item && before.first_transaction != 0) {
-        const AccountCarry carry = carry_forward(account, chain_of(before.first_transaction), last_written_);
-        keep(carry);
-        take_carry(after, carry);
+        carry_forward(account, chain_of(before.first_transaction), last_written_, carry_);
+        keep(carry_);
+        take_carry(after, carry_);
     }
     work_balances_.replace(static_cast<std::size_t>(account - 1) * kAccountRecordLength, kAccountRecordLength,
                            after.encode_over(as_read));
@@ -115,7 +117,11 @@ void MonthEndBooks::process_account(int account) {
 
 void MonthEndBooks::keep(const AccountCarry& carry) {
     for (const KeptItem& kept : carry.kept) {
-        work_transactions_ += kept.item.encode();
+        // Encoded afresh, as encode() does, over a record of NULs of the
+        // pass's own instead of a new one.
+        item_record_.assign(kTransactionRecordLength, '\0');
+        item_record_ = kept.item.encode_over(std::move(item_record_));
+        work_transactions_ += item_record_;
         if (ptran2_) {
             // The source and invoice number go with the item; the spare
             // bytes are written blank.

@@ -74,7 +74,7 @@ public:
     long last_record_written() const { return last_written_; }
 
 private:
-    std::vector<ChainItem> chain_of(int first_transaction) const;
+    const std::vector<ChainItem>& chain_of(int first_transaction);
     std::optional<MonthEndRefusal> advices_not_printed();
     std::optional<MonthEndRefusal> damage_found();
     void keep(const AccountCarry& carry);
@@ -101,6 +101,10 @@ private:
     std::string work_ptran2_;
     // The new balance file: the file as read, each account processed written over it.
     std::string work_balances_;
+    // The pass's working storage, kept from one account to the next.
+    std::vector<ChainItem> chain_;
+    AccountCarry carry_;
+    Record item_record_;
 };
 
 }  // namespace daybook

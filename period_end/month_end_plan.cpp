@@ -51,6 +51,13 @@ LedgerTransaction carried_item(const LedgerTransaction& item) {
 
 AccountCarry carry_forward(int account, const std::vector<ChainItem>& chain, long& last_written) {
     AccountCarry carry;
+    carry_forward(account, chain, last_written, carry);
+    return carry;
+}
+
+void carry_forward(int account, const std::vector<ChainItem>& chain, long& last_written, AccountCarry& carry) {
+    carry.kept.clear();
+    carry.first_transaction = carry.last_transaction = 0;
     for (const ChainItem& link : chain) {
         if (item_settled(link.item)) continue;
         KeptItem kept;
@@ -66,7 +73,6 @@ AccountCarry carry_forward(int account, const std::vector<ChainItem>& chain, lon
         carry.first_transaction = static_cast<int>(carry.kept.front().new_record);
         carry.last_transaction = static_cast<int>(carry.kept.back().new_record);
     }
-    return carry;
 }
 
 void take_carry(AccountBalance& balance, const AccountCarry& carry) {

@@ -61,6 +61,8 @@ struct AccountCarry {
 // every later one's the record before it, the last one's next link is 0.
 // Afterwards `last_written` is the last record the account took.
 AccountCarry carry_forward(int account, const std::vector<ChainItem>& chain, long& last_written);
+// The same into `carry`, whose storage is used again (a pass over many accounts).
+void carry_forward(int account, const std::vector<ChainItem>& chain, long& last_written, AccountCarry& carry);
 
 // The balance record of an open-item account with items after its carry:
 // the new chain ends, and the unallocated cash brought forward.
