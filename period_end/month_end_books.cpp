@@ -30,7 +30,7 @@ std::optional<MonthEndRefusal> MonthEndBooks::open() {
     if (std::optional<MonthEndRefusal> refusal = advices_not_printed()) return refusal;
     if (std::optional<MonthEndRefusal> refusal = damage_found()) return refusal;
     header_ = books_.peek_header();
-    work_balances_ = files_.read_whole(kMonthEndFiles.balance);
+    work_balances_ = files_.whole_as_read(kMonthEndFiles.balance);
     start_work_file(kBalanceWorkFile, balance_work_name(), kAccountRecordLength);
     if (choice_.open_item) {
         // A work file left by an earlier run is started afresh: the new
@@ -40,6 +40,10 @@ std::optional<MonthEndRefusal> MonthEndBooks::open() {
         if (ptran2_) ptran2_first_ = files_.read(kMonthEndFiles.ptran2, kLedgerControlRecord);
         work_transactions_.assign(kTransactionRecordLength, '\0');   // record 1, the header, written last
         work_ptran2_.assign(kTransactionRecordLength, '\0');
+        // No more than the items there are now are kept.
+        const std::size_t most = files_.whole_as_read(kMonthEndFiles.transactions).size();
+        work_transactions_.reserve(most);
+        if (ptran2_) work_ptran2_.reserve(most);
     }
     return std::nullopt;
 }
@@ -70,11 +74,11 @@ std::optional<MonthEndRefusal> MonthEndBooks::damage_found() {
     books_.read_whole_files();
     std::vector<CheckProblem> problems;
     const CheckedFile names = checked_file(common_.account_file_name, kAccountRecordLength,
-                                           files_.read_whole(kMonthEndFiles.name), problems);
+                                           files_.whole_as_read(kMonthEndFiles.name), problems);
     const CheckedFile balances = checked_file(common_.control_file_name, kAccountRecordLength,
-                                              files_.read_whole(kMonthEndFiles.balance), problems);
+                                              files_.whole_as_read(kMonthEndFiles.balance), problems);
     const CheckedFile transactions = checked_file(common_.transaction_file_name, kTransactionRecordLength,
-                                                  files_.read_whole(kMonthEndFiles.transactions), problems);
+                                                  files_.whole_as_read(kMonthEndFiles.transactions), problems);
     check_ledger_structure(names, balances, transactions, problems, {.free_accounts_may_have_items = true});
     if (problems.empty()) return std::nullopt;
     MonthEndRefusal refusal{MonthEndRefusal::Kind::kDamagedBooks, {}, 0};

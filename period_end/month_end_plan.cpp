@@ -38,14 +38,24 @@ double item_outstanding(const LedgerTransaction& item) { return item.amount - ro
 
 bool item_settled(const LedgerTransaction& item) { return std::fabs(item_outstanding(item)) < kHalfPenny; }
 
-LedgerTransaction carried_item(const LedgerTransaction& item) {
-    LedgerTransaction carried = item;
+namespace {
+
+// carried_item's fields, over `carried` (a copy of the item), given what was
+// paid rounded to pence and what is left.
+void carry_over(LedgerTransaction& carried, double paid, double outstanding) {
     // The amount left, to the penny: the subtraction of two amounts in
     // pounds leaves binary dust (100.10 - 33.37 is 66.729999...), which
     // would otherwise be carried, and added to, month after month.
-    carried.amount = round_money(item_outstanding(item));
+    carried.amount = round_money(outstanding);
     carried.paid_or_balance = 0;
-    if (round_money(item.paid_or_balance) != 0 && !is_held_status(item.status)) carried.status = kBroughtForwardStatus;
+    if (paid != 0 && !is_held_status(carried.status)) carried.status = kBroughtForwardStatus;
+}
+
+}  // namespace
+
+LedgerTransaction carried_item(const LedgerTransaction& item) {
+    LedgerTransaction carried = item;
+    carry_over(carried, round_money(item.paid_or_balance), item_outstanding(item));
     return carried;
 }
 
@@ -59,15 +69,18 @@ void carry_forward(int account, const std::vector<ChainItem>& chain, long& last_
     carry.kept.clear();
     carry.first_transaction = carry.last_transaction = 0;
     for (const ChainItem& link : chain) {
-        if (item_settled(link.item)) continue;
-        KeptItem kept;
+        // As item_settled and carried_item, the paid amount rounded once.
+        const double paid = round_money(link.item.paid_or_balance);
+        const double outstanding = link.item.amount - paid;
+        if (std::fabs(outstanding) < kHalfPenny) continue;
+        if (!carry.kept.empty()) carry.kept.back().item.next = static_cast<int>(last_written + 1);
+        KeptItem& kept = carry.kept.emplace_back();
         kept.old_record = link.record;
         kept.new_record = ++last_written;
-        kept.item = carried_item(link.item);
-        kept.item.previous = carry.kept.empty() ? account : static_cast<int>(kept.new_record - 1);
+        kept.item = link.item;
+        carry_over(kept.item, paid, outstanding);
+        kept.item.previous = carry.kept.size() == 1 ? account : static_cast<int>(kept.new_record - 1);
         kept.item.next = 0;
-        if (!carry.kept.empty()) carry.kept.back().item.next = static_cast<int>(kept.new_record);
-        carry.kept.push_back(kept);
     }
     if (!carry.kept.empty()) {
         carry.first_transaction = static_cast<int>(carry.kept.front().new_record);

@@ -157,6 +157,14 @@ void HostFile::sync() {
     if (tracing_files()) trace_file_event({FileEvent::Kind::kSync, resolved_});
 }
 
+void HostFile::start_writing_back() {
+    if (!syncing_to_disk()) return;
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Only a head start: a failure here is the sync's to report.
+    (void)::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 void HostFile::forget_locks_of_parent() {
     if (owner_ != current_pid()) {   // a forked child holds none of its parent's locks
         held_.clear();

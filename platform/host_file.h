@@ -55,6 +55,10 @@ public:
     void set_size(off_t size);
     // Flushes the file's data to the disk (skipped when syncing is off).
     void sync();
+    // Starts writing the file's data to the disk without waiting for it
+    // (nothing is sure to be there until sync()), so that several files
+    // synced one after another travel to the disk together.
+    void start_writing_back();
 
     // An exclusive lock of bytes [start, start + length), length 0 meaning
     // to the end of the file and beyond. Tries without waiting first; when

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 
 #include "platform/run_time_error.h"
 
@@ -78,6 +79,11 @@ const std::string& RandomFile::read_whole() {
     std::string bytes(static_cast<std::size_t>(host_->size()), '\0');
     bytes.resize(host_->read_at(0, bytes.data(), bytes.size()));
     whole_ = std::move(bytes);
+    return *whole_;
+}
+
+const std::string& RandomFile::whole_as_read() const {
+    if (!whole_) throw std::logic_error(path_ + " is not read whole");
     return *whole_;
 }
 

@@ -41,6 +41,8 @@ public:
     // the file is written through here, closed, or read_in_place() is
     // called: the file as it stood at that moment. Returns what was read.
     const std::string& read_whole();
+    // What read_whole() took, while the reads still come from it.
+    const std::string& whole_as_read() const;
     void read_in_place() { whole_.reset(); }
     bool read_whole_held() const { return whole_.has_value(); }
     void close();

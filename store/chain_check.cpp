@@ -2,6 +2,7 @@
 #include "store/chain_check.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -53,7 +54,11 @@ Record CheckedFile::record(long n) const {
 }
 
 ChainRecords::ChainRecords(const CheckedFile& file)
-    : name(file.name), records(file.records()), read([&file](long n) { return file.record(n); }) {}
+    : name(file.name),
+      records(file.records()),
+      read([&file](long n) { return file.record(n); }),
+      whole(file.bytes),
+      record_length(file.record_length) {}
 
 ChainRecords::ChainRecords(std::string name, long records, std::function<Record(long)> read)
     : name(std::move(name)), records(records), read(std::move(read)) {}
@@ -106,6 +111,25 @@ CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name,
 
 namespace {
 
+struct Links {
+    long previous;
+    long next;
+};
+
+// Record n's two links, read in place from a file read whole.
+Links links_of(const ChainRecords& file, long n) {
+    if (!file.whole.empty()) {
+        const std::string_view record = file.whole.substr(static_cast<std::size_t>(n - 1) * file.record_length);
+        const auto le16 = [&record](std::size_t at) {
+            return static_cast<std::int16_t>(static_cast<std::uint8_t>(record[at]) |
+                                             (static_cast<std::uint8_t>(record[at + 1]) << 8));
+        };
+        return {le16(kPreviousOffset), le16(kNextOffset)};
+    }
+    const Record record = file.read(n);
+    return {get_le16(record, kPreviousOffset), get_le16(record, kNextOffset)};
+}
+
 // Every head's chain; then, with `sweep`, every record in use on none.
 std::vector<ChainWalk> walk_chains(const ChainSpace& space, const std::vector<ChainHead>& heads,
                                    std::vector<CheckProblem>& problems, bool sweep) {
@@ -148,13 +172,13 @@ std::vector<ChainWalk> walk_chains(const ChainSpace& space, const std::vector<Ch
             }
             holds = account;
             walk.records.push_back(link);
-            const Record record = space.file.read(link);
-            const long previous = get_le16(record, kPreviousOffset);
+            const Links links = links_of(space.file, link);
+            const long previous = links.previous;
             const bool month_end_first = holder == 0 && space.first_previous_may_be_account && previous == account;
             if (previous != holder && !month_end_first) {
                 broken(file, link, "previous link " + text(previous) + ", expected " + text(holder));
             }
-            const long next = get_le16(record, kNextOffset);
+            const long next = links.next;
             if (next != 0) {
                 if (auto fault = range.fault("next", next)) {
                     broken(file, link, *fault);

@@ -47,6 +47,10 @@ struct ChainRecords {
     std::string name;                    // "STRAN", as the problems name it
     long records = 0;                    // records in the file
     std::function<Record(long)> read;    // record n, 1 to records
+    // A file read whole: its bytes, which the walk reads its links from
+    // in place instead of through `read` (empty otherwise).
+    std::string_view whole;
+    std::size_t record_length = 0;
 };
 
 // The chain ends an account holds: account n's first and last links.

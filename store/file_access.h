@@ -105,6 +105,9 @@ public:
     // file read whole is never written inside an update (a logic error):
     // its image would no longer be the file. Returns what was read.
     const std::string& read_whole(int file_number) { return file(file_number).read_whole(); }
+    // What read_whole() took, while the reads still come from it (a logic
+    // error otherwise): the file as it stood then, without reading it again.
+    const std::string& whole_as_read(int file_number) const { return file(file_number).whole_as_read(); }
     void read_in_place(int file_number) { file(file_number).read_in_place(); }
     // Outside an update: whole records from `first` on in one write (a work
     // file being filled).

@@ -19,6 +19,13 @@ void check_last_used(const CheckedFile& file, long last_used, std::vector<CheckP
     }
 }
 
+// Account n's name, from the name file's bytes in place.
+std::string_view account_name_of(const CheckedFile& names, long n) {
+    return std::string_view(names.bytes)
+        .substr(static_cast<std::size_t>(n - 1) * names.record_length + AccountName::kAccountName.offset,
+                AccountName::kAccountName.width);
+}
+
 }  // namespace
 
 LedgerStructure check_ledger_structure(const CheckedFile& names, const CheckedFile& balances,
@@ -63,7 +70,7 @@ LedgerStructure check_ledger_structure(const CheckedFile& names, const CheckedFi
 
     for (long a = 1; a <= out.accounts && names.present && a <= names.records(); ++a) {
         const AccountBalance& b = out.balance[static_cast<std::size_t>(a)];
-        const bool in_use = !is_free_account(AccountName::decode(names.record(a)));
+        const bool in_use = !is_free_account(account_name_of(names, a));
         if (in_use && a > control.highest_account && control.highest_account >= 0) {
             problem(names.name, a, "account in use above the highest account in use (" + text(control.highest_account) + ")");
         }

@@ -1,6 +1,8 @@
 // Little-endian integers, fixed texts and MBF numbers inside record buffers.
 #include "store/record_bytes.h"
 
+#include <cstring>
+
 #include "platform/run_time_error.h"
 #include "store/mbf.h"
 
@@ -56,6 +58,7 @@ void put_text(Record& r, std::size_t offset, std::size_t width, std::string_view
 }
 
 std::string get_bytes(const Record& r, std::size_t offset, std::size_t width) {
+    if (offset <= r.size() && width <= r.size() - offset) return r.substr(offset, width);
     std::string out(width, '\0');
     for (std::size_t i = 0; i < width; ++i) out[i] = static_cast<char>(byte_at(r, offset + i));
     return out;
@@ -66,11 +69,19 @@ void put_bytes(Record& r, std::size_t offset, std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) r[offset + i] = bytes[i];
 }
 
-double get_mbf_single(const Record& r, std::size_t offset) {
-    MbfSingle b{};
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] = byte_at(r, offset + i);
-    return mbf_single_to_double(b);
+// The N bytes from `offset`; NUL past the record's end.
+template <std::size_t N>
+std::array<std::uint8_t, N> bytes_at(const Record& r, std::size_t offset) {
+    std::array<std::uint8_t, N> b{};
+    if (offset <= r.size() && N <= r.size() - offset) {
+        std::memcpy(b.data(), r.data() + offset, N);
+    } else {
+        for (std::size_t i = 0; i < N; ++i) b[i] = byte_at(r, offset + i);
+    }
+    return b;
 }
+
+double get_mbf_single(const Record& r, std::size_t offset) { return mbf_single_to_double(bytes_at<4>(r, offset)); }
 
 void put_mbf_single(Record& r, std::size_t offset, double value) {
     check_inside(r, offset, 4);
@@ -78,11 +89,7 @@ void put_mbf_single(Record& r, std::size_t offset, double value) {
     for (std::size_t i = 0; i < b.size(); ++i) r[offset + i] = static_cast<char>(b[i]);
 }
 
-double get_mbf_double(const Record& r, std::size_t offset) {
-    MbfDouble b{};
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] = byte_at(r, offset + i);
-    return mbf_double_to_double(b);
-}
+double get_mbf_double(const Record& r, std::size_t offset) { return mbf_double_to_double(bytes_at<8>(r, offset)); }
 
 void put_mbf_double(Record& r, std::size_t offset, double value) {
     check_inside(r, offset, 8);

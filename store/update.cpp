@@ -94,12 +94,15 @@ void undo(UpdateState& state, const std::vector<Before>& before, ProcessJournal&
 // the journal that names them, so that a power cut after it leaves them
 // to be copied. Each folder is synced once, after all its work files.
 void make_work_files_durable(const UpdateState& state) {
+    std::vector<std::shared_ptr<HostFile>> work_files;
     std::set<std::string> folders;
     for (const StagedChange& change : state.changes) {
         if (change.kind != StagedChange::Kind::kCopy) continue;
-        HostFile::open(change.bytes, false)->sync();
+        work_files.push_back(HostFile::open(change.bytes, false));
+        work_files.back()->start_writing_back();
         folders.insert(folder_of_path(change.bytes));
     }
+    for (const std::shared_ptr<HostFile>& work : work_files) work->sync();
     for (const std::string& folder : folders) sync_folder(folder);
 }
 
