@@ -73,13 +73,14 @@ std::optional<MonthEndRefusal> MonthEndBooks::advices_not_printed() {
 std::optional<MonthEndRefusal> MonthEndBooks::damage_found() {
     books_.read_whole_files();
     std::vector<CheckProblem> problems;
-    const CheckedFile names = checked_file(common_.account_file_name, kAccountRecordLength,
-                                           files_.whole_as_read(kMonthEndFiles.name), problems);
-    const CheckedFile balances = checked_file(common_.control_file_name, kAccountRecordLength,
-                                              files_.whole_as_read(kMonthEndFiles.balance), problems);
-    const CheckedFile transactions = checked_file(common_.transaction_file_name, kTransactionRecordLength,
-                                                  files_.whole_as_read(kMonthEndFiles.transactions), problems);
-    check_ledger_structure(names, balances, transactions, problems, {.free_accounts_may_have_items = true});
+    const CheckedFile names = checked_file_in_place(common_.account_file_name, kAccountRecordLength,
+                                                    files_.whole_as_read(kMonthEndFiles.name), problems);
+    const CheckedFile balances = checked_file_in_place(common_.control_file_name, kAccountRecordLength,
+                                                       files_.whole_as_read(kMonthEndFiles.balance), problems);
+    const CheckedFile transactions = checked_file_in_place(
+        common_.transaction_file_name, kTransactionRecordLength, files_.whole_as_read(kMonthEndFiles.transactions), problems);
+    check_ledger_structure(names, balances, transactions, problems,
+                           {.free_accounts_may_have_items = true, .problems_only = true});
     if (problems.empty()) return std::nullopt;
     MonthEndRefusal refusal{MonthEndRefusal::Kind::kDamagedBooks, {}, 0};
     for (const CheckProblem& problem : problems) refusal.problems.push_back(problem.line());
@@ -95,45 +96,36 @@ void MonthEndBooks::let_go() {
     files_.close_all();
 }
 
-// The account's chain as read, into the pass's own list (its storage kept
-// from one account to the next).
-const std::vector<ChainItem>& MonthEndBooks::chain_of(int first_transaction) {
-    chain_.clear();
-    books_.for_each_transaction(first_transaction, [this](long record, const LedgerTransaction& item) {
-        chain_.push_back({record, item});
-    });
-    return chain_;
-}
-
 void MonthEndBooks::process_account(int account) {
     const Record as_read = books_.read_account_balance_record(account);
     const AccountBalance before = AccountBalance::decode(as_read);
     if (before.first_transaction <= 0 && is_free(books_, account)) return;
     AccountBalance after = aged_forward(before, choice_);
     if (choice_.open_item && before.first_transaction != 0) {
-        carry_forward(account, chain_of(before.first_transaction), last_written_, carry_);
-        keep(carry_);
-        take_carry(after, carry_);
+        ChainCarry carry(account, last_written_);
+        books_.for_each_transaction(before.first_transaction, [&](long record, const LedgerTransaction& item) {
+            if (const KeptItem* kept = carry.add(record, item)) keep(*kept);
+        });
+        if (const KeptItem* kept = carry.finish()) keep(*kept);
+        take_carry(after, carry);
     }
     work_balances_.replace(static_cast<std::size_t>(account - 1) * kAccountRecordLength, kAccountRecordLength,
                            after.encode_over(as_read));
 }
 
-void MonthEndBooks::keep(const AccountCarry& carry) {
-    for (const KeptItem& kept : carry.kept) {
-        // Encoded afresh, as encode() does, over a record of NULs of the
-        // pass's own instead of a new one.
-        item_record_.assign(kTransactionRecordLength, '\0');
-        item_record_ = kept.item.encode_over(std::move(item_record_));
-        work_transactions_ += item_record_;
-        if (ptran2_) {
-            // The source and invoice number go with the item; the spare
-            // bytes are written blank.
-            const Record reference = files_.read(kMonthEndFiles.ptran2, kept.old_record);
-            Record moved(kTransactionRecordLength, ' ');
-            moved.replace(0, Ptran2Record::kSpare.offset, reference, 0, Ptran2Record::kSpare.offset);
-            work_ptran2_ += moved;
-        }
+void MonthEndBooks::keep(const KeptItem& kept) {
+    // Encoded afresh, as encode() does, over a record of NULs of the pass's
+    // own instead of a new one.
+    item_record_.assign(kTransactionRecordLength, '\0');
+    item_record_ = kept.item.encode_over(std::move(item_record_));
+    work_transactions_ += item_record_;
+    if (ptran2_) {
+        // The source and invoice number go with the item; the spare bytes
+        // are written blank.
+        const Record reference = files_.read(kMonthEndFiles.ptran2, kept.old_record);
+        Record moved(kTransactionRecordLength, ' ');
+        moved.replace(0, Ptran2Record::kSpare.offset, reference, 0, Ptran2Record::kSpare.offset);
+        work_ptran2_ += moved;
     }
 }
 

@@ -59,39 +59,64 @@ LedgerTransaction carried_item(const LedgerTransaction& item) {
     return carried;
 }
 
+const KeptItem* ChainCarry::add(long record, const LedgerTransaction& item) {
+    // As item_settled and carried_item, the paid amount rounded once.
+    const double paid = round_money(item.paid_or_balance);
+    const double outstanding = item.amount - paid;
+    if (std::fabs(outstanding) < kHalfPenny) return nullptr;
+    const long new_record = ++last_written_;
+    const int at = waiting_ ? 1 - waiting_at_ : 0;
+    KeptItem& kept = kept_[at];
+    kept.old_record = record;
+    kept.new_record = new_record;
+    kept.item = item;
+    carry_over(kept.item, paid, outstanding);
+    kept.item.previous = first_ == 0 ? account_ : static_cast<int>(new_record - 1);
+    kept.item.next = 0;
+    if (first_ == 0) first_ = static_cast<int>(new_record);
+    last_ = static_cast<int>(new_record);
+    const KeptItem* ready = nullptr;
+    if (waiting_) {
+        kept_[waiting_at_].item.next = static_cast<int>(new_record);
+        ready = &kept_[waiting_at_];
+    }
+    waiting_ = true;
+    waiting_at_ = at;
+    return ready;
+}
+
+const KeptItem* ChainCarry::finish() {
+    if (!waiting_) return nullptr;
+    waiting_ = false;
+    return &kept_[waiting_at_];
+}
+
 AccountCarry carry_forward(int account, const std::vector<ChainItem>& chain, long& last_written) {
     AccountCarry carry;
-    carry_forward(account, chain, last_written, carry);
+    ChainCarry items(account, last_written);
+    for (const ChainItem& link : chain) {
+        if (const KeptItem* kept = items.add(link.record, link.item)) carry.kept.push_back(*kept);
+    }
+    if (const KeptItem* kept = items.finish()) carry.kept.push_back(*kept);
+    carry.first_transaction = items.first_transaction();
+    carry.last_transaction = items.last_transaction();
     return carry;
 }
 
-void carry_forward(int account, const std::vector<ChainItem>& chain, long& last_written, AccountCarry& carry) {
-    carry.kept.clear();
-    carry.first_transaction = carry.last_transaction = 0;
-    for (const ChainItem& link : chain) {
-        // As item_settled and carried_item, the paid amount rounded once.
-        const double paid = round_money(link.item.paid_or_balance);
-        const double outstanding = link.item.amount - paid;
-        if (std::fabs(outstanding) < kHalfPenny) continue;
-        if (!carry.kept.empty()) carry.kept.back().item.next = static_cast<int>(last_written + 1);
-        KeptItem& kept = carry.kept.emplace_back();
-        kept.old_record = link.record;
-        kept.new_record = ++last_written;
-        kept.item = link.item;
-        carry_over(kept.item, paid, outstanding);
-        kept.item.previous = carry.kept.size() == 1 ? account : static_cast<int>(kept.new_record - 1);
-        kept.item.next = 0;
-    }
-    if (!carry.kept.empty()) {
-        carry.first_transaction = static_cast<int>(carry.kept.front().new_record);
-        carry.last_transaction = static_cast<int>(carry.kept.back().new_record);
-    }
+namespace {
+void take_chain(AccountBalance& balance, int first_transaction, int last_transaction) {
+    balance.first_transaction = first_transaction;
+    balance.last_transaction = last_transaction;
+    balance.unallocated_brought_forward = balance.unallocated_cash;
 }
+}  // namespace
 
 void take_carry(AccountBalance& balance, const AccountCarry& carry) {
-    balance.first_transaction = carry.first_transaction;
-    balance.last_transaction = carry.last_transaction;
-    balance.unallocated_brought_forward = balance.unallocated_cash;
+    take_chain(balance, carry.first_transaction, carry.last_transaction);
+}
+
+void take_carry(AccountBalance& balance, const ChainCarry& carry) {
+    take_chain(balance, carry.first_transaction(), carry.last_transaction());
 }
 
 }  // namespace daybook

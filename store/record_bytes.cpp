@@ -23,7 +23,7 @@ namespace {
 void check_inside(const Record& r, std::size_t offset, std::size_t width) {
     if (offset > r.size() || width > r.size() - offset) [[unlikely]] outside(r, offset, width);
 }
-std::uint8_t byte_at(const Record& r, std::size_t i) {
+std::uint8_t byte_at(std::string_view r, std::size_t i) {
     return i < r.size() ? static_cast<std::uint8_t>(r[i]) : 0;
 }
 // A field used as the accessor expects: one slot of one of the forms given.
@@ -33,7 +33,7 @@ void check_form(const FieldSpan& f, FieldForm form, FieldForm other = FieldForm:
 }
 }  // namespace
 
-int get_le16(const Record& r, std::size_t offset) {
+int get_le16(std::string_view r, std::size_t offset) {
     auto v = static_cast<std::uint16_t>(byte_at(r, offset) | (byte_at(r, offset + 1) << 8));
     return static_cast<std::int16_t>(v);
 }

@@ -64,7 +64,7 @@ constexpr FieldSpan field_named(const std::array<FieldSpan, N>& fields, std::str
 // Every put writes inside the record as it is: a field that would reach past
 // its end is std::out_of_range and the record is left as it was, so a wrong
 // offset can never make a longer record. A get past the end reads zeros.
-int get_le16(const Record& r, std::size_t offset);
+int get_le16(std::string_view r, std::size_t offset);   // of a record, or of a file read whole
 // A value outside -32768 to 32767 is run-time error 6 "Overflow".
 void put_le16(Record& r, std::size_t offset, int value);
 // The text as stored, padding included.
