@@ -87,8 +87,13 @@ LedgerBooksRead read_ledger(const Drives& drives, CommonArea common, char ledger
     read.nominal_file = common.nominal_file_name;
     read.nominal = read_nominal(files, common);
     read.posting_table = posting_table_of(drives, common);
-    if (read.posting_table) read.control_account = read.posting_table->find_category(common.sales() ? "FA" : "GA").lowest;
+    if (read.posting_table) {
+        read.control_account = read.posting_table->find_category(common.sales() ? "FA" : "GA").lowest;
+        read.vat_account = read.posting_table->find_category("FC").lowest;
+        read.discount_account = read.posting_table->find_category(common.sales() ? "BC" : "AC").lowest;
+    }
     files.close_all();
+    read.entries = EntriesLog::read(drives, common.ledger_path + std::string(entries_file_name(ledger)));
     return read;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/drives.h"
 #include "store/account_records.h"
+#include "store/entries_file.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
 #include "store/stock_records.h"
@@ -55,7 +56,10 @@ struct LedgerBooksRead {
     std::string nominal_file;                      // "SDBSUMM" / "PDBSUMM"
     std::vector<NominalLedgerAccount> nominal;     // every nominal account of the summary
     int control_account = 0;                       // "FA" / "GA" of the posting table (0: no table)
+    int vat_account = 0;                           // "FC"
+    int discount_account = 0;                      // "BC" / "AC": the cash book's discounts
     std::optional<PostingTable> posting_table;     // SDBSUMM.TAB / PDBSUMM.TAB, when the folder has it
+    EntriesLog entries;                            // SENTRIES / PENTRIES: none before the file existed
 };
 
 struct StockItemRead {

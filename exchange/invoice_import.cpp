@@ -150,6 +150,7 @@ std::optional<Refusal> make_entry(ImportEntry& entry) {
     item.reference = first.reference;
     item.total = total->value;
     item.vat = vat->value;
+    item.vat_by_line = true;
     for (const InvoiceRow* row : entry.rows) {
         if (row->net.value == 0) continue;
         item.lines.push_back({row->net.value, row->vat_code, row->nominal_account, row->vat.value});
@@ -240,7 +241,7 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
         report.notes.push_back(note);
         if (options.tell) options.tell(note);
     };
-    LedgerEntryRun run(books, common, {common, printer, {}});
+    LedgerEntryRun run(books, common, {common, printer, {}, options.clock}, EntryProgram::kInvoiceImport);
     if (run.completed().count > 0) tell(run.completed().notice());
     LedgerDaybook daybook(common, printer, books.invoice_numbering());
     for (const ImportEntry& entry : entries) {
@@ -251,7 +252,7 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
                                            posted.refusal->reason + "); the entries before it are posted"});
             break;
         }
-        daybook.print_entry(posted.signed_item, posted.invoice_number);
+        run.print_entry([&] { daybook.print_entry(posted.signed_item, posted.invoice_number); });
         ++report.written;
         tell(posted_text(entry, posted));
     }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "exchange/import_rows.h"
+#include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/printer.h"
 
@@ -29,6 +30,9 @@ struct InvoiceImportOptions {
     // and what was posted), so that a run stopped part way shows how far it
     // went.
     std::function<void(const std::string&)> tell;
+    // Dates the entries' records in the entries file; the system's clock
+    // when none.
+    const Clock* clock = nullptr;
 };
 
 // A date written YYYY-MM-DD from 1980 to 2079, as the suite types it

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "exchange/exchange_text.h"
+#include "exchange/journal_entries.h"
 
 namespace daybook {
 
@@ -77,8 +78,10 @@ public:
 
     Journal build() {
         warnings_ = names_.warnings;
+        for (const LedgerBooksRead* read : {&books_.sales, &books_.purchase}) entries_files_[read->ledger] = entries_in_journal(*read);
         for (const LedgerBooksRead* read : {&books_.sales, &books_.purchase}) ledger(*read, names_.of(read->ledger));
         for (const LedgerBooksRead* read : {&books_.sales, &books_.purchase}) nominal(*read, names_.of(read->ledger).nominal);
+        for (const LedgerBooksRead* read : {&books_.sales, &books_.purchase}) posted_entries(*read, names_.of(read->ledger));
         return {text(), warnings_};
     }
 
@@ -96,6 +99,11 @@ private:
     void ledger(const LedgerBooksRead& read, const LedgerNames& names) {
         const std::string file = read.ledger == 'S' ? "STRAN" : "PTRAN";
         const std::string& contra = names.contra;
+        const EntriesInJournal& entries = entries_files_.at(read.ledger);
+        const auto carried_by = [](const std::map<long, long long>& by_record, long record) {
+            auto it = by_record.find(record);
+            return it == by_record.end() ? 0LL : it->second;
+        };
         for (const LedgerAccount& a : read.accounts) {
             const std::string& name = names.accounts.at(a.number);
             const std::string shown = shown_name(a.name.account_name);
@@ -105,9 +113,13 @@ private:
                 add({std::move(date), rank, code_text(std::move(code)), description_text(std::move(description)),
                      {{name, pence}, {contra, -pence}}, std::move(comment), ""});
             };
+            // The entries of the account are transactions of their own
+            // (posted_entries); the items they stand for are not shown again.
             long long carried = 0;
+            if (auto it = entries.ledger_carried.find(a.number); it != entries.ledger_carried.end()) carried = it->second;
             std::string first_date;
             for (const LedgerItem& item : a.items) {
+                if (entries.items_shown.count(item.record)) continue;
                 const LedgerTransaction& t = item.transaction;
                 std::string date = iso_date(t.date);
                 if (date.empty()) {
@@ -119,13 +131,17 @@ private:
                 std::string description = std::string(type_word(t.type)) + " " + shown;
                 const std::string status(status_name(t.status));
                 if (!trimmed(status).empty()) description += " (" + trimmed(status) + ")";
-                const long long amount = pence_of(t.amount);
+                // An item from before the entries file, as it stood before the
+                // month-ends took off what the entries' receipts paid.
+                const long long amount = pence_of(t.amount) + carried_by(entries.item_amount_added, item.record);
                 posted(date, 1, trimmed(exported_text(t.reference)), description, amount,
                        file + " record " + std::to_string(item.record));
                 carried += amount;
-                // Open item: what was paid this month is taken off the item.
+                // Open item: what was paid this month is taken off the item,
+                // less what the entries' receipts carry.
                 if (read.open_item) {
-                    const long long paid = pence_of(t.paid_or_balance);
+                    const long long paid =
+                        pence_of(t.paid_or_balance) - carried_by(entries.item_paid_carried, item.record);
                     if (paid != 0) {
                         posted(date, 1, trimmed(exported_text(t.reference)),
                                "Allocated this month " + shown, -paid,
@@ -134,7 +150,10 @@ private:
                     }
                 }
             }
-            const long long unallocated = pence_of(a.balance.unallocated_cash);
+            long long unallocated = pence_of(a.balance.unallocated_cash);
+            if (auto it = entries.unallocated_carried.find(a.number); it != entries.unallocated_carried.end()) {
+                unallocated -= it->second;   // left unallocated by the entries' receipts
+            }
             if (unallocated != 0) {
                 posted(account_date, 1, "", "Unallocated cash " + shown, unallocated, "");
                 carried += unallocated;
@@ -153,6 +172,7 @@ private:
         for (const NominalLedgerAccount& n : read.nominal) {
             if (names.count(n.number)) kept.push_back(&n);
         }
+        const std::set<long>& shown = entries_files_.at(read.ledger).shown_postings;
 
         std::string first_date;
         for (const NominalLedgerAccount* n : kept) {
@@ -200,7 +220,10 @@ private:
                 }
                 last_date = date;
                 const long long amount = pence_of(p.posting.amount);
-                posted.push_back({p.record, n->number, date, trimmed(exported_text(p.posting.reference)), amount});
+                // A run shown by its entries is not shown again as postings.
+                if (!shown.count(p.record)) {
+                    posted.push_back({p.record, n->number, date, trimmed(exported_text(p.posting.reference)), amount});
+                }
                 carried += amount;
             }
             const long long current = pence_of(n->account.current_balance);
@@ -251,6 +274,41 @@ private:
         }
     }
 
+    // Each entry of the entries file at its own date: the customer's or
+    // supplier's side, a transfer with the ledger's other side (its control
+    // account) as every ledger item is, and the nominal side while its
+    // run's postings are still in the nominal file.
+    void posted_entries(const LedgerBooksRead& read, const LedgerNames& names) {
+        const std::string file(entries_file_name(read.ledger));
+        const auto nominal_name = [&](int account) {
+            auto it = names.nominal.find(account);
+            return it != names.nominal.end() ? it->second : std::string(kNotPlaced) + ":ACCOUNT " + std::to_string(account);
+        };
+        for (const JournalEntry& e : entries_files_.at(read.ledger).entries) {
+            std::string description = e.description;
+            Entry out{e.date.empty() ? fallback_ : e.date, 1, code_text(e.code), "", {},
+                      file + " record " + std::to_string(e.record), ""};
+            if (e.ledger_account != 0) {
+                auto it = names.accounts.find(e.ledger_account);
+                // An account deleted since stands under the ledger as its number.
+                const std::string name = it != names.accounts.end()
+                                             ? it->second
+                                             : names.contra + ":ACCOUNT " + std::to_string(e.ledger_account);
+                description += " " + name.substr(name.rfind(':') + 1);
+                out.legs.push_back({name, e.ledger_pence});
+                out.legs.push_back({names.contra, -e.ledger_pence});
+            }
+            if (e.through != 0 && e.nominal.empty()) {
+                const std::string through = nominal_name(e.through);
+                description += " through " + through.substr(through.rfind(':') + 1);
+            }
+            for (const JournalEntryLeg& leg : e.nominal) out.legs.push_back({nominal_name(leg.nominal_account), leg.pence});
+            if (out.legs.empty()) continue;
+            out.description = description_text(description);
+            add(std::move(out));
+        }
+    }
+
     // SDBSUMM's postings are in SDBTRANS, PDBSUMM's in PDBTRANS, NOMINAL's in NOMTRANS.
     static std::string transaction_file(const std::string& file) {
         if (file == "NOMINAL") return "NOMTRANS";
@@ -292,6 +350,7 @@ private:
     const CompanyBooks& books_;
     const JournalNames names_ = journal_names(books_);
     std::string fallback_;
+    std::map<char, EntriesInJournal> entries_files_;   // what each ledger's entries file shows
     std::vector<Entry> entries_;
     std::set<std::string> accounts_;
     std::vector<std::string> warnings_;

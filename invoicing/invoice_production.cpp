@@ -7,43 +7,13 @@
 #include "framework/report_page.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_form.h"
+#include "invoicing/invoice_printing.h"
 #include "invoicing/invoice_run.h"
 #include "invoicing/invoice_run_end.h"
 #include "invoicing/invoice_screen.h"
 #include "posting/run_notices.h"
 
 namespace daybook {
-
-namespace {
-
-FormCompany form_company(const InvoiceBooks& books) {
-    FormCompany company;
-    company.printed = books.prints_company();
-    if (!company.printed) return company;
-    const CompanyDetails& details = books.company();
-    company.name = details.company_name;
-    company.lines = {details.address_line_1, details.address_line_2, details.address_line_3};
-    company.post_code = books.company_post_code();
-    company.telephone = details.telephone;
-    company.vat_number = details.vat_number;
-    return company;
-}
-
-// Sends the document's 62 lines, the page start before the first form of
-// the run and after every form.
-void print_document(Printer& printer, InvoiceForm& form, const InvoiceDocument& document,
-                    const std::string& number_text, const VatRates& rates, const PrintSettings& settings) {
-    if (form.first_document()) printer.write(settings.page_start_string);
-    const std::vector<FormLine> lines = form.lines(document, number_text, rates);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        // The credit note's colour is chosen before its header block.
-        if (n == 6 && settings.colour_printing && document.credit_note) printer.write(colour_select(1));
-        print_masked_line(printer, lines[n].text, lines[n].mask, settings.colour_printing);
-    }
-    printer.write(settings.page_start_string);
-}
-
-}  // namespace
 
 std::string invoice_production(Station& station) {
     std::optional<Console> started = start_program(station);
@@ -72,7 +42,9 @@ std::string invoice_production(Station& station) {
             continue;
         }
         console.print(console.cursor(row, 30) + "PRINTING INVOICE      ");
-        print_document(station.printer, form, document, posted.produced.number_text, books.vat_rates(), settings);
+        run.print_document([&] {
+            print_document(station.printer, form, document, posted.produced.number_text, books.vat_rates(), settings);
+        });
         screen.document_produced(document, posted.produced.number_text);
         screen.release_account(document.account);
     }

@@ -1,6 +1,7 @@
 // Posting an invoice production run: its documents, and its end.
 #include "invoicing/invoice_run.h"
 
+#include "invoicing/document_record.h"
 #include "invoicing/invoice_rules.h"
 #include "posting/update_nominal.h"
 #include "store/run_file.h"
@@ -33,13 +34,14 @@ void settle_to_pence(InvoiceRunTotals& run) {
     for (double& goods : run.net_goods) goods = round_pence(goods);
 }
 
-PostedEntry posted_document(const InvoiceDocument& document, const ProducedDocument& produced) {
+PostedEntry posted_document(const InvoiceDocument& document, const ProducedDocument& produced, const VatRates& rates) {
     PostedEntry entry;
     entry.program = RunProgram::kInvoiceProduction;
     entry.ledger = 'S';
     entry.date_text = document.date_text;
     entry.date_number = document.date_number;
     entry.account = document.account;
+    entry.account_name = document.invoice_address.name;
     entry.type = document.type();
     entry.reference = produced.number_text;
     entry.transaction = produced.transaction;
@@ -48,6 +50,8 @@ PostedEntry posted_document(const InvoiceDocument& document, const ProducedDocum
     for (const InvoiceLine& line : document.lines) {
         if (!line.is_text()) entry.lines.push_back({line.nominal_account, line.vat_code, line.net, 0});
     }
+    entry.vat_by_code = document.vat;
+    entry.document = logged_document(document, rates);
     return entry;
 }
 
@@ -61,7 +65,7 @@ InvoiceRun::InvoiceRun(InvoiceBooks& books, const CommonArea& common, const RunP
       run_(books.posting(), books.posting().drives(),
            run_header(RunProgram::kInvoiceProduction, common, kDaybookReference,
                       books.posting().nominal_account_count()),
-           printing) {}
+           printing, EntryProgram::kInvoiceProduction) {}
 
 std::optional<Refusal> InvoiceRun::check(const InvoiceDocument& totalled) {
     return check_document(books_, totals_.nominal, totalled);
@@ -76,7 +80,7 @@ InvoicePosting InvoiceRun::post(const InvoiceDocument& totalled) {
         add_document_to_run(totals_, totalled, books_.run_accounts());
         posting.produced = produce_document(books_, totalled, run_date_);
         run_.kept().keep(invoice_run_figures(totals_), totals_.nominal, every_account(totals_.nominal));
-        return posted_document(totalled, posting.produced);
+        return posted_document(totalled, posting.produced, books_.vat_rates());
     });
     return posting;
 }
@@ -86,14 +90,16 @@ InvoiceRunSummary InvoiceRun::end() {
     settle_to_pence(totals_);
     // The nominal postings and the VAT file are one update, on disk before
     // the summary says "NOMINAL UPDATED".
-    run_.commit_end([&] {
-        update_nominal(posting.files(), posting.nominal_files(), totals_.nominal, posting_date_, kDaybookReference);
-        posting.close_nominal_files();
-        posting.update_vat([&](VatRecord& vat) {
-            vat.total_output_vat += totals_.nominal.total(posting.vat_account());
-            for (std::size_t code = 0; code < vat.outputs.size(); ++code) vat.outputs[code] += totals_.net_goods[code];
-        });
-    });
+    run_.commit_end(
+        [&] {
+            update_nominal(posting.files(), posting.nominal_files(), totals_.nominal, posting_date_, kDaybookReference);
+            posting.update_vat([&](VatRecord& vat) {
+                vat.total_output_vat += totals_.nominal.total(posting.vat_account());
+                for (std::size_t code = 0; code < vat.outputs.size(); ++code) vat.outputs[code] += totals_.net_goods[code];
+            });
+        },
+        RunVat{totals_.net_goods, totals_.nominal.total(posting.vat_account())});
+    posting.close_nominal_files();
     return {totals_.nominal, posting.control_account()};
 }
 

@@ -5,6 +5,7 @@
 // outputs, and hands back what the posting summary prints. Invoice
 // production's screens drive it and print each document it posts.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,9 @@ public:
     // adjustment and its share of the run totals, one update on disk when
     // this returns.
     InvoicePosting post(const InvoiceDocument& totalled);
+    // After a document is posted: `print` prints it, and the run counts it
+    // printed (posting/posting_run.h).
+    void print_document(const std::function<void()>& print) { run_.print_entry(print); }
     // The run's nominal postings (each total brought to pence), the VAT
     // file's outputs and the run file's ended mark as one update.
     InvoiceRunSummary end();

@@ -141,7 +141,7 @@ private:
     // printed report lacks it, so nothing is zeroised this time.
     bool posted_a_run_stopped_since_the_report() {
         PostingBooks books(station_.common, station_.drives);
-        const CompletedRuns late = complete_stopped_runs(run_printing(console_), books);
+        const CompletedRuns late = complete_stopped_runs(run_printing(console_), books, EntryProgram::kDaybookTotals);
         books.close_all();
         show_completed_runs(console_, late);
         return late.count > 0;
@@ -177,7 +177,7 @@ std::string daybook_totals(Station& station) {
     // the new period.
     {
         PostingBooks books(station.common, station.drives);
-        show_completed_runs(*started, complete_stopped_runs(run_printing(*started), books));
+        show_completed_runs(*started, complete_stopped_runs(run_printing(*started), books, EntryProgram::kDaybookTotals));
         books.close_all();
     }
     DaybookTotals program(*started, station);

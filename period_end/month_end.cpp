@@ -27,6 +27,7 @@ constexpr std::string_view kInProgress = " Processing is in progress - this will
 constexpr int kProgressRow = 15;
 constexpr std::string_view kNotDone = "MONTH-END NOT DONE - NOTHING HAS BEEN CHANGED";
 constexpr std::string_view kEveryProblem = "daybook-check LISTS EVERY PROBLEM";
+constexpr std::string_view kOtherMonthEndRunning = "THE OTHER LEDGER'S MONTH-END IS RUNNING ON ANOTHER TERMINAL";
 constexpr std::string_view kPrintAdvices = "Do you want to print remittance advices (Y/N) ? ";
 
 int after(int column, std::string_view text) { return column + static_cast<int>(text.size()); }
@@ -118,6 +119,15 @@ private:
         if (!hold.held()) {
             show_not_done(message_row);
             console_.print_at(message_row + 1, kTextColumn, hold.refusal);
+            return Next::kExit;
+        }
+        // Both ledgers' month-ends build their new files under the same work
+        // file names: one at a time.
+        const std::optional<LedgerLock> work_files =
+            LedgerLock::for_month_end_work_files(console_.station().drives, common_.ledger_path);
+        if (!work_files) {
+            show_not_done(message_row);
+            console_.print_at(message_row + 1, kTextColumn, kOtherMonthEndRunning);
             return Next::kExit;
         }
         FileAccess files(console_.station().drives);

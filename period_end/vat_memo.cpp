@@ -142,7 +142,7 @@ private:
             CommonArea common = station_.common;
             select_ledger_files(common, station_.drives, ledger);
             PostingBooks books(common, station_.drives);
-            const CompletedRuns done = complete_stopped_runs({common, station_.printer, shown_on(console_)}, books);
+            const CompletedRuns done = complete_stopped_runs({common, station_.printer, shown_on(console_), &station_.clock}, books, EntryProgram::kVatMemo);
             books.close_all();
             all.count += done.count;
             if (done.count > 0) all.run_date = done.run_date;

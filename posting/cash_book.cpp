@@ -54,7 +54,9 @@ public:
                     console_.station().printer.write(remittance_debug_line(record) + std::string(kPrinterLineEnd));
                 }
             }
-            if (entry.printed()) list_.print_entry(entry);
+            run_.print_entry([&] {
+                if (entry.printed()) list_.print_entry(entry);
+            });
         }
         return end_of_run();
     }

@@ -23,15 +23,20 @@ std::string cash_book_list_line(const CashEntry& entry) {
     return line;
 }
 
+std::string cash_book_list_columns() {
+    std::string columns = blank_line();
+    put_at(columns, 1, "  DATE    REF.   A/C    DESCRIPTION");
+    put_at(columns, 57, "AMOUNT       DISCOUNT");
+    return columns;
+}
+
 CashBookList::CashBookList(const CommonArea& common, Printer& printer)
     : common_(common), printer_(printer), settings_(print_settings(common)) {
     page_.heading(1) = title_line(common.company_name, settings_);
     page_.heading(2) = blank_line();
     put_at(page_.heading(2), 1, common.run_date.substr(0, 8));
     page_.heading(4) = std::string(80, '-');
-    std::string& columns = page_.heading(5);
-    put_at(columns, 1, "  DATE    REF.   A/C    DESCRIPTION");
-    put_at(columns, 57, "AMOUNT       DISCOUNT");
+    page_.heading(5) = cash_book_list_columns();
     page_.heading(6) = std::string(80, '-');
 }
 

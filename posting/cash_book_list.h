@@ -17,6 +17,8 @@ namespace daybook {
 // right-aligned in 4 at 17 ("N" for a nominal entry), the name at 22, the
 // amount at 53 and the discount at 68 with the "-" suffix on negatives.
 std::string cash_book_list_line(const CashEntry& entry);
+// The list's column heading line.
+std::string cash_book_list_columns();
 
 class CashBookList {
 public:

@@ -22,6 +22,7 @@ PostedEntry posted_cash_entry(const CashEntry& entry, char ledger, int bank_or_c
     posted.date_text = entry.date_text;
     posted.date_number = entry.date_number;
     posted.account = entry.account;
+    posted.account_name = entry.account_name;
     posted.nominal = entry.nominal;
     posted.reference = entry.reference;
     posted.amount = entry.amount;
@@ -29,7 +30,18 @@ PostedEntry posted_cash_entry(const CashEntry& entry, char ledger, int bank_or_c
     posted.bank_or_cash = bank_or_cash;
     if (allocation) {
         for (const AllocationLine& line : allocation->lines) {
-            if (line.this_posting != 0) posted.allocated.push_back({line.record, line.this_posting});
+            if (line.this_posting == 0) continue;
+            EntryAllocation allocated;
+            allocated.item_record = line.record;
+            allocated.allocated = line.this_posting;
+            if (line.is_item()) {
+                allocated.item_date = line.item.date;
+                allocated.item_type = line.item.type;
+                allocated.item_reference = line.item.reference;
+                allocated.item_invoice_number = line.invoice_number;
+            }
+            allocated.item_amount = line.brought_forward;
+            posted.allocated.push_back(allocated);
         }
     }
     return posted;
@@ -63,7 +75,8 @@ CashBookRun::CashBookRun(PostingBooks& books, const CommonArea& common, const Ru
       integrated_(common.system_kind != "S"),
       names_(books.nominal_account_count()),
       run_(books, books.drives(),
-           run_header(RunProgram::kCashBook, common, kCashBookReference, books.nominal_account_count()), printing) {
+           run_header(RunProgram::kCashBook, common, kCashBookReference, books.nominal_account_count()), printing,
+           EntryProgram::kCashBook) {
     settings_.sales = books.sales();
     settings_.ageing_in_weeks = common.config(22) == 'W';
     settings_.run_date = common.run_date;

@@ -78,6 +78,10 @@ public:
     // items are not as listed, and when an allocation would enlarge an item.
     CashPosting post(const CashEntry& typed, const Allocation* allocation);
 
+    // After an entry is posted: `print` prints its list line (a cash book
+    // entry that moved no money prints none), and the run counts it
+    // printed (posting/posting_run.h).
+    void print_entry(const std::function<void()>& print) { run_.print_entry(print); }
     // Whether the end of the run has anything to post: an entry was printed.
     bool anything_to_post() const { return totals_.printed; }
     // The totals' postings and the run file's ended mark as one update;

@@ -27,6 +27,16 @@ std::string rule_line(char rule) {
 
 }  // namespace
 
+std::array<std::string, 2> daybook_column_lines(bool invoice_numbering) {
+    std::array<std::string, 2> lines = {blank_line(), blank_line()};
+    put_at(lines[0], 1, invoice_numbering ? "  DATE     A/C NAME      INV." : "  DATE     A/C    DESCRIPTION");
+    put_at(lines[0], 34, invoice_numbering ? "INV.       TOTAL     V.A.T.       NET   VAT NOM"
+                                           : "REF.       TOTAL     V.A.T.       NET   VAT NOM");
+    if (invoice_numbering) put_at(lines[1], 26, "REF.    NO.");
+    put_at(lines[1], 75, "CD  CD");
+    return lines;
+}
+
 DaybookLines::DaybookLines(bool invoice_numbering, DaybookAmountText amount_text)
     : invoice_numbering_(invoice_numbering), amount_text_(std::move(amount_text)) {}
 

@@ -2,6 +2,7 @@
 // built without a screen or a printer: one line per posted entry (one more
 // per further analysis line) and the three closing lines of the run.
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ namespace daybook {
 // suffixes (the printing program's console also rings the bell on a size
 // error). The daybook prints its first 11 characters.
 using DaybookAmountText = std::function<std::string(double)>;
+
+// The daybook's two column heading lines (its heading lines 5 and 6).
+std::array<std::string, 2> daybook_column_lines(bool invoice_numbering);
 
 class DaybookLines {
 public:

@@ -47,8 +47,18 @@ public:
     // Inside a cash book entry's update: the run's figures dated by the
     // entry; `counts` when the entry was printed on the list.
     void keep(const CashRunFigures& figures, float posting_date, bool counts);
+    // Inside the first entry's update: the entries file's record of it.
+    void keep_first_entry(long record);
+    // After an entry's line has gone to the printer, outside any update:
+    // `printed` entries of the run are printed. Written at once and not
+    // synced; the next entry's update syncs it with the file.
+    void mark_printed(long printed);
     // Inside the end of run's update: the run is posted.
     void mark_ended();
+    // After the update of an entry has committed: the file as that update
+    // sealed it is on disk, and the next printed mark reseals it from
+    // memory instead of reading every record back.
+    void committed();
 
     const RunHeader& header() const { return header_; }
     const std::string& host_path() const { return host_path_; }
@@ -63,6 +73,10 @@ private:
     std::string host_path_;
     // The file as it was made, kept open, and so locked, for the run.
     std::optional<RandomFile> as_made_;
+    // The records as the open update seals them, and as they are known to
+    // be on disk (empty: not known, read them).
+    std::vector<Record> sealed_;
+    std::vector<Record> on_disk_;
 };
 
 }  // namespace daybook

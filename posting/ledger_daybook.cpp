@@ -26,13 +26,9 @@ void LedgerDaybook::set_headings(const CommonArea& common) {
     put_at(page_.heading(2), 1, common.run_date.substr(0, 8));
     page_.heading(3) = title_line(ledger_name + " DAYBOOK", settings_);
     page_.heading(4) = std::string(80, '-');
-    std::string& columns = page_.heading(5);
-    put_at(columns, 1, invoice_numbering_ ? "  DATE     A/C NAME      INV." : "  DATE     A/C    DESCRIPTION");
-    put_at(columns, 34, invoice_numbering_ ? "INV.       TOTAL     V.A.T.       NET   VAT NOM"
-                                           : "REF.       TOTAL     V.A.T.       NET   VAT NOM");
-    std::string& codes = page_.heading(6);
-    if (invoice_numbering_) put_at(codes, 26, "REF.    NO.");
-    put_at(codes, 75, "CD  CD");
+    const std::array<std::string, 2> columns = daybook_column_lines(invoice_numbering_);
+    page_.heading(5) = columns[0];
+    page_.heading(6) = columns[1];
     page_.heading(7) = std::string(80, '-');
 }
 

@@ -50,7 +50,7 @@ std::string ledger_entry(Station& station) {
             console.bell();
             continue;
         }
-        daybook.print_entry(posted.signed_item, posted.invoice_number);
+        run.print_entry([&] { daybook.print_entry(posted.signed_item, posted.invoice_number); });
     }
     end_of_run(console, run, daybook);
     books.close_all();

@@ -35,6 +35,8 @@ struct LedgerEntryItem {
     double vat = 0;
     std::vector<AnalysisLine> lines;
     std::array<double, kVatCodes> goods_by_code{};   // index 0 is VAT code 1
+    // The lines carry their own VAT (the invoice import's rows).
+    bool vat_by_line = false;
 
     double net() const { return total - vat; }
     bool credit_note() const { return type == kCreditNoteType; }

@@ -22,6 +22,7 @@ PostedEntry posted_entry(const LedgerEntryItem& signed_item, char ledger, long t
     entry.date_text = signed_item.date_text;
     entry.date_number = signed_item.date_number;
     entry.account = signed_item.account;
+    entry.account_name = signed_item.account_name;
     entry.type = signed_item.type;
     entry.reference = signed_item.reference;
     entry.transaction = transaction;
@@ -31,6 +32,7 @@ PostedEntry posted_entry(const LedgerEntryItem& signed_item, char ledger, long t
     for (const AnalysisLine& line : signed_item.lines) {
         entry.lines.push_back({line.nominal_account, line.vat_code, line.value, line.vat});
     }
+    entry.vat_by_line = signed_item.vat_by_line;
     return entry;
 }
 
@@ -46,7 +48,8 @@ void add_run_to_vat_file(PostingBooks& books, const LedgerRunTotals& run) {
 
 }  // namespace
 
-LedgerEntryRun::LedgerEntryRun(PostingBooks& books, const CommonArea& common, const RunPrinting& printing)
+LedgerEntryRun::LedgerEntryRun(PostingBooks& books, const CommonArea& common, const RunPrinting& printing,
+                               EntryProgram program)
     : books_(books),
       run_date_(common.run_date),
       posting_date_(common.run_date_number),
@@ -55,7 +58,7 @@ LedgerEntryRun::LedgerEntryRun(PostingBooks& books, const CommonArea& common, co
            run_header(RunProgram::kLedgerEntry, common,
                       common.sales() ? kSalesDaybookReference : kPurchaseDaybookReference,
                       books.nominal_account_count()),
-           printing) {}
+           printing, program) {}
 
 std::optional<Refusal> LedgerEntryRun::check(const LedgerEntryItem& typed) { return rules().check(typed); }
 
@@ -84,10 +87,12 @@ LedgerPosting LedgerEntryRun::post(const LedgerEntryItem& typed) {
 }
 
 LedgerRunSummary LedgerEntryRun::end() {
-    run_.commit_end([&] {
-        post_ledger_run(books_, totals_, posting_date_,
-                        books_.sales() ? kSalesDaybookReference : kPurchaseDaybookReference);
-    });
+    run_.commit_end(
+        [&] {
+            post_ledger_run(books_, totals_, posting_date_,
+                            books_.sales() ? kSalesDaybookReference : kPurchaseDaybookReference);
+        },
+        RunVat{totals_.goods_by_code, totals_.nominal.total(books_.vat_account())});
     books_.close_nominal_files();
     return {totals_.nominal, books_.control_account()};
 }

@@ -41,8 +41,10 @@ struct LedgerRunSummary {
 class LedgerEntryRun {
 public:
     // The run of the common area's ledger and run date: stopped runs
-    // completed and the run file kept (posting/posting_run.h).
-    LedgerEntryRun(PostingBooks& books, const CommonArea& common, const RunPrinting& printing);
+    // completed and the run file kept (posting/posting_run.h); its entries
+    // recorded as made by `program` (ledger entry, or the invoice import).
+    LedgerEntryRun(PostingBooks& books, const CommonArea& common, const RunPrinting& printing,
+                   EntryProgram program = EntryProgram::kLedgerEntry);
 
     const CompletedRuns& completed() const { return run_.completed(); }
     // The run's nominal totals, where the names of the nominal accounts
@@ -59,6 +61,9 @@ public:
     // returns. The goods by VAT code are taken from the lines and the
     // account's name from its file.
     LedgerPosting post(const LedgerEntryItem& typed);
+    // After an entry is posted: `print` prints its daybook lines, and the
+    // run counts it printed (posting/posting_run.h).
+    void print_entry(const std::function<void()>& print) { run_.print_entry(print); }
     // The run's nominal postings, its VAT and the run file's ended mark as
     // one update; the nominal files are closed.
     LedgerRunSummary end();

@@ -76,4 +76,12 @@ void PostingBooks::update_vat(const std::function<void(VatRecord&)>& change) {
     files_.close(kVatFile);
 }
 
+std::array<float, kVatCodes> PostingBooks::read_vat_rates() {
+    // Read only: no lock, as invoice production reads its rates.
+    files_.open(kVatFile, ledger_file("VAT"), kVatRecordLength);
+    const VatRecord vat = VatRecord::decode(files_.read_existing(kVatFile, kVatRecord));
+    files_.close(kVatFile);
+    return vat.rates;
+}
+
 }  // namespace daybook

@@ -5,6 +5,7 @@
 // posting table (VAT, control, default analysis and the valid analysis
 // ranges). Ledger entry's screen, posting and end of run work through it.
 #pragma once
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -78,6 +79,8 @@ public:
     // The VAT file (one for both ledgers): opened, read, changed, written
     // back and closed.
     void update_vat(const std::function<void(VatRecord&)>& change);
+    // The VAT file's six rates, read now.
+    std::array<float, kVatCodes> read_vat_rates();
 
     std::string ledger_file(std::string_view name) const { return ledger_.ledger_file(name); }
     void close_all() { files_.close_all(); }

@@ -4,6 +4,8 @@
 
 #include "platform/run_time_error.h"
 #include "posting/transaction_file_room.h"
+#include "framework/dates.h"
+#include "platform/held_signals.h"
 #include "store/company_check.h"
 #include "store/update.h"
 
@@ -29,10 +31,11 @@ void require_whole_nominal_summary(PostingBooks& books) {
     if (!damage.empty()) throw RunTimeError(kCorruptChain, damage.front().line());
 }
 
-// The nominal summary checked, then the ledger's stopped runs completed.
-CompletedRuns start_on_whole_books(const RunPrinting& printing, PostingBooks& books) {
+// The nominal summary checked, then the ledger's stopped runs completed,
+// their ends recorded as posted by `program`.
+CompletedRuns start_on_whole_books(const RunPrinting& printing, PostingBooks& books, EntryProgram program) {
     require_whole_nominal_summary(books);
-    return complete_stopped_runs(printing, books);
+    return complete_stopped_runs(printing, books, program);
 }
 
 }  // namespace
@@ -48,13 +51,16 @@ RunHeader run_header(RunProgram program, const CommonArea& common, std::string_v
     return header;
 }
 
-PostingRun::PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing)
+PostingRun::PostingRun(PostingBooks& books, const Drives& drives, RunHeader header, const RunPrinting& printing,
+                       EntryProgram program)
     : books_(books),
+      printer_(printing.printer),
       ledger_lock_(LedgerLock::for_posting_run(drives, printing.common.ledger_path, books.sales() ? 'S' : 'P')),
-      completed_(start_on_whole_books(printing, books)),
+      completed_(start_on_whole_books(printing, books, program)),
       // The run's totals are kept on disk with each entry, so that a run
       // stopped before its end is posted to the nominal ledger by the next.
-      kept_(books, drives, std::move(header)) {}
+      kept_(books, drives, header),
+      recorder_(books, program, printing.clock, date_number_from_text(header.run_date)) {}
 
 std::optional<Refusal> PostingRun::room_for_entry() const {
     if (daybook::room_for_entry(books_)) return std::nullopt;
@@ -64,14 +70,28 @@ std::optional<Refusal> PostingRun::room_for_entry() const {
 PostedEntry PostingRun::commit_entry(const std::function<PostedEntry()>& write) {
     Update update(books_.files());
     PostedEntry posted = write();
+    const long record = recorder_.record_entry(posted, first_entry_);
+    if (first_entry_ == 0) kept_.keep_first_entry(record);
     update.commit();
+    // Joined to an update of the caller's, nothing is on disk yet.
+    if (!books_.files().in_update()) kept_.committed();
+    if (first_entry_ == 0) first_entry_ = record;
+    ++entries_;
     return posted;
 }
 
-void PostingRun::commit_end(const std::function<void()>& post) {
+void PostingRun::print_entry(const std::function<void()>& print) {
+    const HeldSignals held;
+    if (print) print();
+    printer_.flush();
+    recorder_.with_entries_held([&] { kept_.mark_printed(++printed_); });
+}
+
+void PostingRun::commit_end(const std::function<void()>& post, const RunVat& vat) {
     Update update(books_.files());
     post();
     kept_.mark_ended();
+    recorder_.record_run_end(kept_.header(), recorder_.program(), first_entry_, entries_, vat, false);
     update.commit();
 }
 

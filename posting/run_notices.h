@@ -18,7 +18,7 @@ inline AmountShown shown_on(Console& console) {
     return [&console](std::string_view text) { console.money_shown(text); };
 }
 inline RunPrinting run_printing(Console& console) {
-    return {console.common(), console.station().printer, shown_on(console)};
+    return {console.common(), console.station().printer, shown_on(console), &console.station().clock};
 }
 
 // The text on row 24, the rest of the row cleared.

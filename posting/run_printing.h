@@ -1,7 +1,8 @@
 // Where a posting run's printed pages go without a screen: the common area
 // (company, run date, print settings), the printer, and what a screen does,
 // when there is one, with each amount printed (the bell for "SIZE ERROR",
-// the debug line of free memory).
+// the debug line of free memory); and the clock of the workstation, which
+// dates the run's records in the entries file (the system's when none).
 #pragma once
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "framework/common_area.h"
 #include "framework/money.h"
+#include "platform/clock.h"
 #include "platform/printer.h"
 
 namespace daybook {
@@ -20,6 +22,7 @@ struct RunPrinting {
     const CommonArea& common;
     Printer& printer;
     AmountShown shown;
+    const Clock* clock = nullptr;
 };
 
 // format_money of the amount, told to `shown` when there is one.

@@ -3,15 +3,19 @@
 
 #include <vector>
 
+#include "framework/dates.h"
 #include "framework/report_page.h"
+#include "platform/held_signals.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
 #include "posting/cash_book_run.h"
 #include "posting/cash_book_summary.h"
+#include "posting/entry_recorder.h"
 #include "posting/kept_run.h"
 #include "posting/ledger_entry_run.h"
 #include "posting/posting_summary.h"
+#include "posting/recovered_lines.h"
 #include "store/checkpoint.h"
 #include "store/run_file.h"
 #include "store/update.h"
@@ -22,6 +26,8 @@ namespace {
 
 constexpr int kRecoveredPageLength = 60;
 constexpr int kRecoveredHeadings = 5;
+// The entries file as a completion opens it beside the posting program's own.
+constexpr int kStoppedEntriesFile = 93;
 
 // The printed page of a recovered run: the company, today's run date and
 // page, the stopped run's title, the recovered-run line and a rule.
@@ -55,10 +61,61 @@ void mark_ended(FileAccess& files, RunHeader header, const std::vector<Record>& 
     throw RunTimeError(kCorruptChain, files.file_name(kStoppedRunFile) + " record " + std::to_string(record));
 }
 
+// A stopped run as its files hold it: its run file's header and records as
+// read (the file is held), and its entries in the ledger's entries file
+// (none known for a run file from before that file).
+struct StoppedRun {
+    RunHeader header;
+    std::vector<Record> records;
+    EntriesLog log;
+    std::vector<const LoggedEntry*> entries;   // every entry of the run
+    std::vector<const LoggedEntry*> missing;   // those never printed
+
+    EntryProgram program() const {
+        return entries.empty() ? entry_program_of(header.program) : entries.front()->head.program;
+    }
+    long entry_count() const { return entries.empty() ? header.entries : static_cast<long>(entries.size()); }
+};
+
+StoppedRun stopped_run(FileAccess& files, const RunHeader& header, const std::vector<Record>& records) {
+    StoppedRun run{header, records, {}, {}, {}};
+    if (header.first_entry == 0) return run;
+    // Record 1 is held by every append until its update is over: the file
+    // then ends where an entry ends.
+    files.hold_record(kStoppedEntriesFile, kEntriesFileRecord);
+    run.log = EntriesLog::read(files, kStoppedEntriesFile, header.first_entry);
+    files.let_go_record(kStoppedEntriesFile, kEntriesFileRecord);
+    run.entries = run.log.of_run(header.first_entry);
+    for (std::size_t n = static_cast<std::size_t>(header.printed); n < run.entries.size(); ++n) {
+        run.missing.push_back(run.entries[n]);
+    }
+    return run;
+}
+
+// The lines never printed, on the recovered run's page; then the run file
+// says every entry is printed, before anything is posted, so that a stop
+// from here on never prints them twice.
+void print_missing_lines(const RunPrinting& printing, FileAccess& files, RecoveredPage& page, StoppedRun& run,
+                         const std::vector<std::string>& lines) {
+    const HeldSignals held;
+    for (const std::string& line : lines) {
+        page.page().line() = line;
+        report_print_line(page.page(), printing.printer, page.settings());
+    }
+    printing.printer.flush();
+    if (run.missing.empty()) return;
+    run.header.printed = static_cast<long>(run.entries.size());
+    run.records.front() = sealed_run_header(run.header, run.records);
+    with_entries_held(files, kStoppedEntriesFile,
+                      [&] { files.write(kStoppedRunFile, kRunHeaderRecord, run.records.front()); });
+}
+
 // A ledger entry or invoicing run: the same totals, posted the same way.
-void complete_daybook_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header,
-                          const std::vector<Record>& records) {
+void complete_daybook_run(const RunPrinting& printing, PostingBooks& books, StoppedRun& stopped,
+                          EntryRecorder& recorder) {
     FileAccess& files = books.files();
+    const RunHeader& header = stopped.header;
+    const std::vector<Record>& records = stopped.records;
     LedgerRunTotals run(header.account_count);
     restore_run_figures(run, LedgerRunFigures::decode(files.read_existing(kStoppedRunFile, kRunFiguresRecord)));
     const long count = static_cast<long>(records.size());
@@ -72,27 +129,43 @@ void complete_daybook_run(const RunPrinting& printing, PostingBooks& books, cons
             run.nominal.add(first + slot, total);
         }
     }
-    post_ledger_run(books, run, header.posting_date, trim_right(header.reference),
-                    [&] { mark_ended(files, header, records); });
 
-    const std::string title = header.program == RunProgram::kInvoiceProduction
-                                  ? std::string("SALES INVOICE / CREDIT NOTE PRODUCTION")
-                                  : std::string(books.sales() ? "SALES" : "PURCHASE") + " DAYBOOK";
+    const bool documents = header.program == RunProgram::kInvoiceProduction;
+    const std::string title = documents ? std::string("SALES INVOICE / CREDIT NOTE PRODUCTION")
+                                        : std::string(books.sales() ? "SALES" : "PURCHASE") + " DAYBOOK";
     RecoveredPage printed(printing.common, title, header.run_date);
+    const SignSuffix& suffix = books.sales() ? kSalesSignSuffix : kPurchaseSignSuffix;
+    const DaybookAmountText amount_text = [&](double value) {
+        return printed_money(value, printing.shown) + sign_suffix_of(value, suffix);
+    };
+    print_missing_lines(printing, files, printed, stopped,
+                        documents ? recovered_document_lines(stopped.missing)
+                                  : recovered_daybook_lines(stopped.missing, books.invoice_numbering(), amount_text));
+
+    post_ledger_run(books, run, header.posting_date, trim_right(header.reference), [&] {
+        mark_ended(files, stopped.header, records);
+        recorder.record_run_end(header, stopped.program(), header.first_entry, stopped.entry_count(),
+                                RunVat{run.goods_by_code, run.nominal.total(books.vat_account())}, true);
+    });
     print_posting_summary_block(printed.page(), printing.printer, printed.settings(), run.nominal,
                                 books.control_account(), printing.shown);
 }
 
-void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header,
-                            const std::vector<Record>& records) {
+void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, StoppedRun& stopped,
+                            EntryRecorder& recorder) {
     FileAccess& files = books.files();
+    const RunHeader& header = stopped.header;
     CashBookTotals totals;
     CashBookAccounts accounts;
     restore_cash_run(CashRunFigures::decode(files.read_existing(kStoppedRunFile, kRunFiguresRecord)),
                      header.posting_date, totals, accounts);
+    const auto record_end = [&] {
+        mark_ended(files, stopped.header, stopped.records);
+        recorder.record_run_end(header, stopped.program(), header.first_entry, stopped.entry_count(), {}, true);
+    };
     if (!totals.printed) {   // nothing the run's end would have posted
         Update update(files);
-        mark_ended(files, header, records);
+        record_end();
         update.commit();
         return;
     }
@@ -100,22 +173,34 @@ void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, co
     if (bank < 1 || bank > books.nominal_account_count()) damaged(files, kRunFiguresRecord);
     NominalRunTotals names(books.nominal_account_count());
     accounts.bank_or_cash.name = trim_right(books.nominal_name(bank, names));
-    post_cash_book_run(books, accounts, totals, [&] { mark_ended(files, header, records); });
 
     const std::string title =
         (books.sales() ? "RECEIPTS - " : "PAYMENTS - ") + accounts.bank_or_cash.name.substr(0, 38);
     RecoveredPage printed(printing.common, title, header.run_date);
+    print_missing_lines(printing, files, printed, stopped, recovered_cash_book_lines(stopped.missing));
+    post_cash_book_run(books, accounts, totals, record_end);
     for (const std::string& line : cash_book_summary_lines(summary_input(accounts, books.sales()), totals)) {
         printed.page().line() = line;
         report_print_line(printed.page(), printing.printer, printed.settings());
     }
 }
 
+void complete_run(const RunPrinting& printing, PostingBooks& books, const RunHeader& header,
+                  const std::vector<Record>& records, EntryProgram completer) {
+    // The entries file of the ledger, where the run's entries are and its
+    // end is recorded (made, empty, for a company from before it).
+    EntryRecorder recorder(books, completer, printing.clock, date_number_from_text(header.run_date),
+                           kStoppedEntriesFile);
+    StoppedRun stopped = stopped_run(books.files(), header, records);
+    if (header.program == RunProgram::kCashBook) complete_cash_book_run(printing, books, stopped, recorder);
+    else complete_daybook_run(printing, books, stopped, recorder);
+}
+
 // One run file found: completed when its owner is gone and it holds
 // entries the nominal ledger lacks, then removed. False when it was left
 // alone (its owner runs, or another terminal has it).
 bool complete_one(const RunPrinting& printing, PostingBooks& books, const std::string& dos_name, const std::string& host_path,
-                  CompletedRuns& completed) {
+                  EntryProgram completer, CompletedRuns& completed) {
     FileAccess& files = books.files();
     try {
         files.open(kStoppedRunFile, dos_name, kRunRecordLength);
@@ -142,8 +227,7 @@ bool complete_one(const RunPrinting& printing, PostingBooks& books, const std::s
         const RunHeader& header = *reading.header;
         if (header.ledger != (books.sales() ? 'S' : 'P')) damaged(files, kRunHeaderRecord);
         if (header.pending()) {
-            if (header.program == RunProgram::kCashBook) complete_cash_book_run(printing, books, header, records);
-            else complete_daybook_run(printing, books, header, records);
+            complete_run(printing, books, header, records, completer);
             ++completed.count;
             completed.run_date = header.run_date;
         }
@@ -166,14 +250,14 @@ std::string CompletedRuns::notice() const {
     return std::to_string(count) + " STOPPED RUNS POSTED TO THE NOMINAL LEDGER - SUMMARIES PRINTED";
 }
 
-CompletedRuns complete_stopped_runs(const RunPrinting& printing, PostingBooks& books) {
+CompletedRuns complete_stopped_runs(const RunPrinting& printing, PostingBooks& books, EntryProgram completer) {
     CompletedRuns completed;
     const char ledger = books.sales() ? 'S' : 'P';
     const std::string folder = folder_of_path(books.drives().host_path(books.ledger_file("RUN")));
     for (const std::string& name : run_file_names(folder, ledger)) {
         const std::string host_path = folder + "/" + name;
         if (is_live_run_here(host_path)) continue;
-        complete_one(printing, books, books.ledger_file(name), host_path, completed);
+        complete_one(printing, books, books.ledger_file(name), host_path, completer, completed);
     }
     return completed;
 }

@@ -20,6 +20,7 @@
 
 #include "posting/posting_books.h"
 #include "posting/run_printing.h"
+#include "store/entry_records.h"
 
 namespace daybook {
 
@@ -30,8 +31,11 @@ struct CompletedRuns {
     std::string notice() const;
 };
 
-// The summaries go to `printing`'s printer, headed by its common area.
-CompletedRuns complete_stopped_runs(const RunPrinting& printing, PostingBooks& books);
+// The summaries go to `printing`'s printer, headed by its common area,
+// each after the lines of the run's entries that never reached the printer
+// (posting/recovered_lines.h); the run's end is recorded in the entries
+// file as posted by `completer`.
+CompletedRuns complete_stopped_runs(const RunPrinting& printing, PostingBooks& books, EntryProgram completer);
 
 // The heading line of a recovered run's summary.
 std::string recovered_run_heading(const std::string& run_date);

@@ -28,6 +28,7 @@
 #include "invoicing/discount_table.h"
 #include "invoicing/invoice_layout.h"
 #include "invoicing/invoice_production.h"
+#include "invoicing/invoice_reprint.h"
 #include "invoicing/stock_maintenance.h"
 #include "period_end/daybook_totals.h"
 #include "period_end/vat_memo.h"
@@ -58,6 +59,7 @@ const Registry& suite_programs() {
         {"", "cash_book", "CASH BOOK RECEIPTS AND PAYMENTS", cash_book},
         {"LDG46LU", "remittance_advices", "REMITTANCE ADVICES", remittance_advices},
         {"", "invoice_production", "PRINT INVOICES / CREDIT NOTES", invoice_production},
+        {"", "invoice_reprint", "REPRINT INVOICES / CREDIT NOTES", invoice_reprint},
         {"", "invoice_layout", "INVOICE LAYOUT SAMPLE", invoice_layout},
         {"", "discount_table", "DISCOUNT TABLE", discount_table},
         {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},

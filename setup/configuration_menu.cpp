@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/console.h"
+#include "setup/backup_books_screen.h"
 #include "setup/common_area_fill.h"
 #include "setup/installation_settings_screen.h"
 
@@ -30,6 +31,9 @@ constexpr int kPromptColumn = kColumn + 3;
 // Below the prompt: the way to every other setting of the installation.
 constexpr int kSettingsRow = kPromptRow + 2;
 constexpr std::string_view kSettingsHint = "( or 'S' for the Installation Settings )";
+// And below that, the backup of the whole company.
+constexpr int kBackupRow = kSettingsRow + 1;
+constexpr std::string_view kBackupHint = "( or 'B' to BACK UP THE BOOKS )";
 
 int line_row(std::size_t index) { return kFirstRow + 2 * static_cast<int>(index); }
 int value_column(std::size_t index) { return kColumn + 6 + static_cast<int>(kLines[index].label.size()); }
@@ -47,8 +51,8 @@ void configuration_menu(Console& console, const Drives& drives) {
     // shown, so that leaving the menu writes the drive in use into both
     // characters rather than making "N" the data drive.
     std::array<char, 3> values{};
+    auto take_values = [&] { values = {common_drive(console.common()), console.config(6), console.config(12)}; };
     auto draw = [&] {
-        values = {common_drive(console.common()), console.config(6), console.config(12)};
         console.screen_heading("CONFIGURATION MENU");
         for (std::size_t i = 0; i < kLines.size(); ++i) {
             char number[3];
@@ -59,7 +63,9 @@ void configuration_menu(Console& console, const Drives& drives) {
         }
         console.print_at(kPromptRow, kPromptColumn, "Enter Line Number ( or 'E' to END )");
         console.print_at(kSettingsRow, kPromptColumn, kSettingsHint);
+        console.print_at(kBackupRow, kPromptColumn, kBackupHint);
     };
+    take_values();
     draw();
     while (true) {
         std::string answer = console.field_entry_at(kPromptRow, kPromptColumn + 39, 1);
@@ -69,6 +75,13 @@ void configuration_menu(Console& console, const Drives& drives) {
             // The settings screen writes its changes itself; the menu's
             // three values are taken again from what it left.
             installation_settings_screen(console, drives);
+            take_values();
+            draw();
+            continue;
+        }
+        if (answer == "B" || answer == "b") {
+            // The lines typed so far stay as typed, to be written at "E".
+            backup_books_screen(console, drives);
             draw();
             continue;
         }

@@ -10,6 +10,9 @@ namespace daybook {
 
 namespace {
 
+// A folder setting that names no folder, as typed and shown.
+constexpr std::string_view kNoFolder = "none";
+
 constexpr SettingChoice kSystemChoices[] = {{"stand-alone", 'S'}, {"integrated", 'I'}};
 constexpr SettingChoice kLedgerMethodChoices[] = {{"open-item", 'O'}, {"balance-forward", 'B'}};
 constexpr SettingChoice kSwitchChoices[] = {{"on", 'Y'}, {"off", 'N'}};
@@ -55,6 +58,13 @@ std::string data_drive_refusal(const Setting& setting, const InstallationValues&
            " holds no company (no NAME file in its folder)";
 }
 
+// A folder that is not there now is most likely mistyped.
+std::string folder_refusal(const Setting& setting, const InstallationValues& after, SettingChecks& checks) {
+    const std::string value = setting_value(setting, after);
+    if (value == kNoFolder || checks.folder_exists(value)) return "";
+    return std::string(setting.name) + " " + value + ": there is no such folder";
+}
+
 constexpr Setting status_choice(std::string_view name, int position, std::span<const SettingChoice> choices,
                                 int otherwise, std::string_view meaning, RefusalRule refusal = nullptr) {
     return {name, SettingStore::kStatusCharacter, position, 0, SettingForm::kChoice, choices, otherwise, meaning, refusal};
@@ -90,6 +100,8 @@ constexpr Setting kSettings[] = {
     status_choice("period-subtotals", 26, kSwitchChoices, kOn, "period sub-totals on statements"),
     status_choice("statement-ageing", 44, kSwitchChoices, kOff, "aged amounts in the statement footer"),
     status_choice("remove-work-files", 34, kSwitchChoices, kOff, "month-end deletes its work files"),
+    {"backup-folder", SettingStore::kSettingsFile, 1, 0, SettingForm::kFolder, {}, 0,
+     "where BACK UP THE BOOKS puts its archives", folder_refusal},
 };
 
 constexpr bool meanings_fit() {
@@ -99,6 +111,22 @@ constexpr bool meanings_fit() {
     return true;
 }
 static_assert(meanings_fit(), "a meaning is wider than the screen's column");
+
+// The SETTINGS field a setting keeps its value in (its position: 1 the backup folder).
+const std::string& suite_text(const Setting&, const InstallationValues& values) { return values.suite.backup_folder; }
+std::string& suite_text(const Setting&, InstallationValues& values) { return values.suite.backup_folder; }
+
+// A full path of printable characters that fits its field, without a
+// closing "/" (the root folder keeps its own).
+bool typed_folder(std::string_view typed, std::string& folder) {
+    if (typed.empty() || typed[0] != '/' || typed.size() > SuiteSettings::kBackupFolder.width) return false;
+    for (char c : typed) {
+        if (c < ' ' || c > '~') return false;
+    }
+    folder = typed;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return true;
+}
 
 char stored_character(const Setting& setting, const InstallationValues& values) {
     return values.status_line[static_cast<std::size_t>(setting.position - 1)];
@@ -160,6 +188,10 @@ std::string setting_value(const Setting& setting, const InstallationValues& valu
             std::snprintf(text, sizeof text, "%.2f", std::round(percent * 100) / 100);
             return text;
         }
+        case SettingForm::kFolder: {
+            const std::string& folder = suite_text(setting, values);
+            return folder.empty() ? std::string(kNoFolder) : folder;
+        }
     }
     return "";
 }
@@ -176,6 +208,7 @@ std::string setting_accepts(const Setting& setting) {
         }
         case SettingForm::kDriveLetter: return "a drive letter A to Z";
         case SettingForm::kPercent: return "a rate in per cent from 0 to 99.99 (17.5, 20)";
+        case SettingForm::kFolder: return "a folder's full path (/media/backup) or none";
     }
     return "";
 }
@@ -205,6 +238,13 @@ bool set_setting(const Setting& setting, std::string_view typed, InstallationVal
             values.vat_rates[static_cast<std::size_t>(setting.position - 1)] = VatRecord::rate_from_percent(percent);
             return true;
         }
+        case SettingForm::kFolder: {
+            std::string folder;
+            if (same_word(typed, kNoFolder)) folder.clear();
+            else if (!typed_folder(typed, folder)) return false;
+            suite_text(setting, values) = folder;
+            return true;
+        }
     }
     return false;
 }
@@ -214,6 +254,7 @@ bool setting_differs(const Setting& setting, const InstallationValues& a, const 
         const auto code = static_cast<std::size_t>(setting.position - 1);
         return a.vat_rates[code] != b.vat_rates[code];
     }
+    if (setting.store == SettingStore::kSettingsFile) return suite_text(setting, a) != suite_text(setting, b);
     if (stored_character(setting, a) != stored_character(setting, b)) return true;
     return setting.also != 0 && a.status_line[static_cast<std::size_t>(setting.also - 1)] !=
                                     b.status_line[static_cast<std::size_t>(setting.also - 1)];

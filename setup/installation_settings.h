@@ -1,6 +1,6 @@
 // The installation settings a user may change, as one table: the characters
-// of the configuration line that change what the suite does, and the rates
-// of the VAT file. daybook-config and start-up's installation settings
+// of the configuration line that change what the suite does, the rates of
+// the VAT file and the settings of the SETTINGS file (the backup folder). daybook-config and start-up's installation settings
 // screen both list, explain and change the settings from this table alone,
 // so a setting added later is one more row. Each row names where its value
 // is kept, the values it accepts, what it means, how its value reads in
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/suite_settings.h"
 #include "store/vat_record.h"
 
 namespace daybook {
@@ -19,6 +20,7 @@ namespace daybook {
 enum class SettingStore {
     kStatusCharacter,   // a character of the configuration line in STATUS
     kVatRate,           // a rate of the VAT file
+    kSettingsFile,      // a field of the SETTINGS file (store/suite_settings.h)
 };
 
 // The form of a setting's value.
@@ -26,6 +28,7 @@ enum class SettingForm {
     kChoice,        // one of a few words, each kept as one character
     kDriveLetter,   // a drive letter A-Z
     kPercent,       // a rate in per cent, 0 to 99.99
+    kFolder,        // a folder's full path, or none
 };
 
 struct SettingChoice {
@@ -35,8 +38,11 @@ struct SettingChoice {
 
 // The stored values the settings are read from and written to.
 struct InstallationValues {
+    InstallationValues(std::string line = {}, std::array<float, kVatCodes> rates = {}, SuiteSettings settings = {})
+        : status_line(std::move(line)), vat_rates(rates), suite(std::move(settings)) {}
     std::string status_line;                   // 50 characters
     std::array<float, kVatCodes> vat_rates{};  // fractions; code 1 first
+    SuiteSettings suite;                       // the SETTINGS file
 };
 
 // What the refusal rules may ask of the books.
@@ -48,6 +54,8 @@ public:
     virtual long transactions_held(char ledger) = 0;
     // Whether the drive's folder holds a company (its NAME file).
     virtual bool drive_holds_company(char drive) = 0;
+    // Whether the path names a folder that is there now.
+    virtual bool folder_exists(const std::string& path) = 0;
 };
 
 struct Setting;
@@ -58,7 +66,7 @@ using RefusalRule = std::string (*)(const Setting& setting, const InstallationVa
 struct Setting {
     std::string_view name;
     SettingStore store;
-    int position;                            // the character (1-50) or the VAT code (1-6)
+    int position;                            // the character (1-50), the VAT code (1-6) or the SETTINGS field (1)
     int also;                                // a second character kept equal to it, or 0
     SettingForm form;
     std::span<const SettingChoice> choices;  // kChoice: the words, the first written ...

@@ -19,6 +19,8 @@ constexpr int kFirstRow = 7;
 constexpr int kLinesPerPage = 13;
 constexpr int kNameColumn = 4, kValueColumn = 23, kMeaningColumn = 39;
 constexpr int kValueWidth = 15;
+// A folder is typed over the rest of its row.
+constexpr int kFolderWidth = 80 - kValueColumn;
 constexpr int kPromptRow = 21, kHintRow = 22, kMessageRow = 23;
 constexpr std::string_view kPrompt = "Enter Line Number ( 'N' Next Page, 'E' to END ) - ";
 constexpr int kPromptColumn = 3;
@@ -53,6 +55,17 @@ std::string choice_typed(const Setting& setting, const std::string& typed) {
     }
     return found.empty() ? typed : found;
 }
+
+// The value as its column shows it: a folder too long for the column by its
+// last characters, after "...".
+std::string shown_value(const Setting& setting, const InstallationValues& values) {
+    std::string value = setting_value(setting, values);
+    constexpr std::size_t width = kValueWidth;
+    if (setting.form == SettingForm::kFolder && value.size() > width) value = "..." + value.substr(value.size() - (width - 3));
+    return value;
+}
+
+int entry_width(const Setting& setting) { return setting.form == SettingForm::kFolder ? kFolderWidth : kValueWidth; }
 
 class SettingsScreen {
 public:
@@ -90,7 +103,7 @@ private:
         std::snprintf(number, sizeof number, "%2d", line);
         console_.print(console_.cursor(row_of(line), 1) + console_.bold_on() + number + console_.bold_off() + " " +
                        fitted(std::string(setting.name), kValueColumn - kNameColumn) + console_.bold_on() +
-                       fitted(setting_value(setting, values_), kValueWidth) + console_.bold_off() + " " +
+                       fitted(shown_value(setting, values_), kValueWidth) + console_.bold_off() + " " +
                        std::string(setting.meaning));
     }
 
@@ -126,7 +139,9 @@ private:
         while (true) {
             say(kHintRow, std::string(setting.name) + ": " + setting_accepts(setting) + " (Enter keeps " + shown + ")");
             const std::string typed = choice_typed(
-                setting, console_.field_entry_at(row_of(line), kValueColumn, kValueWidth, true));
+                setting, console_.field_entry_at(row_of(line), kValueColumn, entry_width(setting), true));
+            // A field wider than the column covered the meaning: the row is drawn afresh.
+            if (entry_width(setting) > kValueWidth) console_.print(console_.clear_line_at(row_of(line), 1));
             if (typed.empty()) {
                 clear_hints();
                 break;

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/file_tree.h"
 #include "platform/random_file.h"
 #include "setup/common_area_fill.h"
 #include "store/status_file.h"
+#include "store/suite_settings.h"
 #include "store/transaction_records.h"
 #include "store/update.h"
 #include "store/vat_record.h"
@@ -15,7 +17,7 @@ namespace daybook {
 
 namespace {
 
-constexpr int kStatus = 1, kVat = 2, kSalesTransactions = 3, kPurchaseTransactions = 4;
+constexpr int kStatus = 1, kVat = 2, kSalesTransactions = 3, kPurchaseTransactions = 4, kSettings = 5;
 
 // The prefix of the data files as start-up builds it from the line.
 std::string data_prefix_of(const std::string& status_line) {
@@ -56,6 +58,8 @@ public:
         return host_file_exists(drives_.host_path(std::string(1, drive) + ":NAME"));
     }
 
+    bool folder_exists(const std::string& path) override { return host_folder_exists(path); }
+
 private:
     FileAccess& files_;
     const Drives& drives_;
@@ -95,6 +99,7 @@ InstallationValues read_installation_values(const Drives& drives) {
     FileAccess files(drives);
     files.open(kVat, data_prefix_of(values.status_line) + "VAT", kVatRecordLength);
     values.vat_rates = VatRecord::decode(files.read_existing(kVat, kVatRecord)).rates;
+    values.suite = read_suite_settings(drives);
     return values;
 }
 
@@ -117,6 +122,8 @@ SettingsOutcome change_installation_settings(const Drives& drives, std::span<con
     Update update(files);
     StatusFile status(files, drives, kStatus);
     outcome.before.status_line = after.status_line = status.line();
+    SuiteSettingsFile settings(files, drives, kSettings);
+    outcome.before.suite = after.suite = settings.settings();
     make_changes(true);
 
     if (!outcome.refusals.empty()) return refused(outcome);
@@ -143,6 +150,7 @@ SettingsOutcome change_installation_settings(const Drives& drives, std::span<con
     make_changes(false);   // the rates typed over the rates as stored
 
     if (after.status_line != outcome.before.status_line) status.replace(after.status_line);
+    if (after.suite != outcome.before.suite) settings.write(after.suite);
     if (after.vat_rates != outcome.before.vat_rates) {
         vat.rates = after.vat_rates;
         write_vat(files, kVat, vat);

@@ -2,7 +2,8 @@
 // one command (or of one line of the settings screen) is checked against its
 // setting's refusal rule and the values it accepts, and then written in one
 // all-or-nothing update under the file locks: the configuration line through
-// STATUS's replacement, the VAT rates through the VAT file's record. A
+// STATUS's replacement, the VAT rates through the VAT file's record, the
+// backup folder through the SETTINGS file's record. A
 // refused change writes nothing at all. Used by daybook-config and the
 // installation settings screen.
 #pragma once
@@ -30,8 +31,9 @@ struct ParsedChange {
 };
 ParsedChange parse_setting_change(std::string_view text);
 
-// The values as stored: the configuration line (read under STATUS's lock)
-// and the rates of the VAT file on the drive the line names for the data.
+// The values as stored: the configuration line (read under STATUS's lock),
+// the rates of the VAT file on the drive the line names for the data, and
+// the SETTINGS file (its defaults when there is none).
 InstallationValues read_installation_values(const Drives& drives);
 
 struct SettingsOutcome {

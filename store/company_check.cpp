@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "framework/common_area.h"
@@ -15,6 +16,7 @@
 #include "platform/run_time_error.h"
 #include "store/account_records.h"
 #include "store/chain_check.h"
+#include "store/entries_check.h"
 #include "store/ledger_check.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
@@ -202,8 +204,32 @@ private:
     };
 
     void check_ledger(const LedgerNames& names, bool open_item, const CheckedFile& vat, LedgerCount& count) {
+        entries_books_ = EntriesCheckBooks{};
+        entries_books_.ledger = names.common.sales() ? 'S' : 'P';
+        entries_books_.open_item = open_item;
+        entries_books_.balance_file = names.common.control_file_name;
+        entries_books_.transaction_file = names.common.transaction_file_name;
+        entries_books_.nominal_transaction_file = names.common.nominal_trans_file_name;
         const LedgerTotal ledger = check_accounts(names, open_item, count);
         check_nominal(names, ledger, vat, count);
+        check_entries_file(names);
+    }
+
+    // The ledger's entries file, when the company has one, against what the
+    // rest of the check read.
+    void check_entries_file(const LedgerNames& names) {
+        const std::string file(entries_file_name(entries_books_.ledger));
+        std::string path;
+        try {
+            path = drives_.host_path(names.dos(file));
+        } catch (const RunTimeError&) {
+            return;
+        }
+        // None: a company from before the file, or a ledger never posted to;
+        // empty: made for a first entry that a stop kept from being written.
+        if (!host_file_exists(path) || std::filesystem::file_size(path) == 0) return;
+        const CheckedFile bytes = read_checked_file(drives_, names.dos(file), file, 1, out_.problems);
+        for (CheckProblem& p : check_entries(file, bytes.bytes, entries_books_)) out_.problems.push_back(std::move(p));
     }
 
     // --- posting runs kept beside the ledger's files -------------------------
@@ -266,6 +292,7 @@ private:
             const long long aged = aged_total(b);
             total += aged + (open_item ? pence(b.unallocated_cash) : 0);
             if (!walk.whole) continue;   // its figures cannot be trusted; the chain is already named
+            const std::size_t problems_before = problems.size();
             if (open_item) {
                 check_open_items(balances.name, a, b, aged, transactions, walk);
             } else if (!walk.records.empty()) {
@@ -276,6 +303,11 @@ private:
                                                   text(last) + " is " + money(after));
                 }
             }
+            // The entries are held to an account whose items hold together;
+            // one that does not is named already.
+            if (problems.size() != problems_before) continue;
+            std::vector<LedgerTransaction>& items = entries_books_.items[static_cast<int>(a)];
+            for (long r : walk.records) items.push_back(LedgerTransaction::decode(transactions.record(r)));
         }
         if (!structure.balances_complete) return {};
         return {total};
@@ -311,6 +343,7 @@ private:
                                                        c.nominal_trans_file_name, kNominalTransactionRecordLength,
                                                        problems);
         if (!postings.present || postings.records() < 1 || !accounts_file.present) return;
+        const std::size_t problems_before = problems.size();
 
         const NominalWalk nominal = walk_nominal(accounts_file, postings, problems);
         const long account_count = nominal.account_count;
@@ -320,16 +353,27 @@ private:
         };
         long long movement = 0;
         for (long a = 1; a <= accounts; ++a) {
-            count.postings += static_cast<long>(nominal.walks[static_cast<std::size_t>(a - 1)].records.size());
+            const ChainWalk& walk = nominal.walks[static_cast<std::size_t>(a - 1)];
+            count.postings += static_cast<long>(walk.records.size());
             movement += pence(account(a).current_balance) - pence(account(a).balance_brought_forward);
+            if (!walk.whole) continue;
+            for (long r : walk.records) {
+                entries_books_.postings[r] = {static_cast<int>(a), NominalPosting::decode(postings.record(r))};
+            }
         }
         if (accounts == account_count && movement != 0) {
             problem(accounts_file.name, 0, "balances less brought forward add to " + money(movement) + ", not 0.00");
         }
+        // The run ends are held to nominal files that hold together; damage
+        // to them is named already.
+        if (problems.size() != problems_before) entries_books_.postings.clear();
 
         const std::optional<PostingTable> table = posting_table(names, account_count);
         if (!table) return;
         const bool sales = c.sales();
+        entries_books_.control_account = table->find_category(sales ? "FA" : "GA").lowest;
+        entries_books_.vat_account = table->find_category("FC").lowest;
+        entries_books_.discount_account = table->find_category(sales ? "BC" : "AC").lowest;
         const auto account_of = [&](std::string_view code, std::string_view what) -> const NominalAccount* {
             const int n = table->find_category(code).lowest;
             if (n >= 1 && n <= accounts) return &account(n);
@@ -388,6 +432,7 @@ private:
     const Drives& drives_;
     const CheckOptions& options_;
     CompanyCheck& out_;
+    EntriesCheckBooks entries_books_;   // the ledger being checked, for its entries file
 };
 
 std::string count_text(std::string_view ledger, const LedgerCount& c) {

@@ -28,6 +28,9 @@
 // - the ledger total (validation's: aged totals, plus unallocated cash under
 //   open item) equals the ledger's control account, found through the
 //   posting table ("FA" sales, "GA" purchase), when that table is there;
+// - each ledger's entries file, when the company has one, holds its entries
+//   to the ledger and its run ends to the nominal postings
+//   (store/entries_check.h);
 // - no run file of a ledger is damaged, and none holds entries not yet on
 //   the nominal ledger (a run still open on a terminal, or a stopped one
 //   that the next posting program posts; store/run_file.h);

@@ -81,6 +81,17 @@ public:
     // false when one does. Not one of the programs' lock requests: for
     // files of the suite's own that are held by their owner while it lives.
     bool try_lock_file(int file_number);
+    // A record of one of the suite's own files (the entries file) locked and
+    // let go as lock_record and unlock_record do, but not one of the
+    // programs' lock requests: no observer is told of them.
+    void hold_record(int file_number, long record);
+    void let_go_record(int file_number, long record);
+    // The same hold, by a program that reads nothing of the file under it
+    // (it only waits while another holds the record): no journal is
+    // recovered for it.
+    void hold_record_unread(int file_number, long record);
+    // Record n as the file holds it, whatever this update has staged for it.
+    Record read_committed(int file_number, long record_number) const { return file(file_number).read(record_number); }
     // False once the open file has been removed from its folder.
     bool is_linked(int file_number) const { return file(file_number).host()->linked(); }
     void set_observer(LockObserver* observer) { observer_ = observer; }

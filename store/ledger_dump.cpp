@@ -1,11 +1,14 @@
 // The dump layouts of the ledger-side files: STATUS, NAME, the
-// account files of both ledgers, STRAN / PTRAN, PTRAN2 and REMINFO. Each
+// account files of both ledgers, STRAN / PTRAN, PTRAN2, REMINFO and the
+// entries files SENTRIES / PENTRIES. Each
 // binary record is shown through its codec's layout table; a file with
 // several kinds of record says which in "kind", as the nominal family does.
+#include <array>
 #include <string>
 
 #include "store/account_records.h"
 #include "store/company_record.h"
+#include "store/entry_records.h"
 #include "store/record_dump.h"
 #include "store/status_file.h"
 #include "store/transaction_records.h"
@@ -47,6 +50,31 @@ RecordKind reminfo_kind(long n) {
     return {"remittance", RemittanceRecord::kLayout};
 }
 
+// An entries file's record says what it is in its first byte.
+constexpr std::array<FieldSpan, 1> kUnknownEntryRecord = {{{0, kEntryRecordLength, FieldForm::kBytes, "bytes"}}};
+
+RecordKind entry_record_dump_kind(const Record& r) {
+    switch (static_cast<EntryRecordKind>(entry_record_kind(r))) {
+        case EntryRecordKind::kFile: return {"file", EntriesFileHead::kLayout};
+        case EntryRecordKind::kEntry: return {"entry", EntryHead::kLayout};
+        case EntryRecordKind::kLine: return {"line", EntryLine::kLayout};
+        case EntryRecordKind::kAllocation: return {"allocation", EntryAllocation::kLayout};
+        case EntryRecordKind::kPosting: return {"posting", EntryPosting::kLayout};
+        case EntryRecordKind::kRunEnd: return {"run_end", RunEndHead::kLayout};
+        case EntryRecordKind::kAddress: return {"address", DocumentAddress::kLayout};
+        case EntryRecordKind::kDelivery: return {"delivery", DocumentAddress::kLayout};
+        case EntryRecordKind::kNotes: return {"notes", DocumentNotes::kLayout};
+        case EntryRecordKind::kVatAnalysis: return {"vat_analysis", DocumentVat::kLayout};
+        case EntryRecordKind::kStockLine: return {"document_line", DocumentLine::kLayout};
+    }
+    return {"unknown", kUnknownEntryRecord};
+}
+
+DumpLayout entries_layout(std::string_view file_name) {
+    return {file_name, kEntryRecordLength,
+            [](const Record& r, long, DumpForm form) { return record_json(r, entry_record_dump_kind(r), form); }};
+}
+
 }  // namespace
 
 std::vector<DumpLayout> ledger_dump_layouts() {
@@ -64,6 +92,8 @@ std::vector<DumpLayout> ledger_dump_layouts() {
         table_layout("PTRAN", kTransactionRecordLength, transaction_kind),
         table_layout("PTRAN2", kTransactionRecordLength, Ptran2Record::kLayout),
         table_layout("REMINFO", kTransactionRecordLength, reminfo_kind),
+        entries_layout("SENTRIES"),
+        entries_layout("PENTRIES"),
     };
 }
 

@@ -7,6 +7,8 @@ namespace daybook {
 
 namespace {
 
+constexpr long kWorkFilesByte = 2;
+
 long byte_of(char ledger) {
     if (ledger == 'S') return 0;
     if (ledger == 'P') return 1;
@@ -39,6 +41,15 @@ std::optional<LedgerLock> LedgerLock::for_whole_ledgers(const Drives& drives, st
         if (!lock) return std::nullopt;   // those already held go with `held`
         held.push_back(std::move(*lock));
     }
+    return LedgerLock(std::move(held));
+}
+
+std::optional<LedgerLock> LedgerLock::for_month_end_work_files(const Drives& drives, std::string_view ledger_path) {
+    std::optional<ByteLock> lock =
+        ByteLock::try_take(lock_file_path(drives, ledger_path), kWorkFilesByte, LockKind::kExclusive);
+    if (!lock) return std::nullopt;
+    std::vector<ByteLock> held;
+    held.push_back(std::move(*lock));
     return LedgerLock(std::move(held));
 }
 

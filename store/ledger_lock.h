@@ -2,9 +2,10 @@
 // apart. Every posting run holds its ledger shared for the whole run, from
 // before it completes stopped runs until its run file is gone
 // (posting/posting_run.h). What must find a ledger with no run open on it
-// (the zeroise of daybook totals and of the VAT memorandum, month-end, and
-// any later reader of the whole company, such as a backup) holds the
-// ledgers it covers exclusively. Whole-ledger work never waits for the
+// (the zeroise of daybook totals and of the VAT memorandum, month-end)
+// holds the ledgers it covers exclusively. A backup does not: it is taken
+// while runs are open, and holds every file of the company under its
+// file locks for its moments instead (backup/held_company.h). Whole-ledger work never waits for the
 // lock: while a run is open it is refused, and says what is open
 // (posting/open_runs.h). A posting run that starts while whole-ledger work
 // holds its ledger waits, with the lock wait notice on the bottom row, for
@@ -17,6 +18,9 @@
 //   offset width form   field
 //        0     1 lock   sales       the sales ledger's runs and whole-ledger work
 //        1     1 lock   purchase    the purchase ledger's
+//        2     1 lock   work files  month-end's work files (TRAN.WRK, PTRAN2.WRK),
+//                                   which both ledgers' month-ends make under the
+//                                   same names on the data drive
 #pragma once
 #include <optional>
 #include <string>
@@ -43,6 +47,10 @@ public:
     // (of this process too) or other whole-ledger work.
     static std::optional<LedgerLock> for_whole_ledgers(const Drives& drives, std::string_view ledger_path,
                                                        std::string_view ledgers);
+
+    // The month-end work files held exclusively, for the month-end of either
+    // ledger; nullopt while the other ledger's month-end holds them.
+    static std::optional<LedgerLock> for_month_end_work_files(const Drives& drives, std::string_view ledger_path);
 
 private:
     explicit LedgerLock(std::vector<ByteLock> held) : held_(std::move(held)) {}

@@ -18,6 +18,8 @@ constexpr FieldSpan field(const std::array<FieldSpan, N>& layout, std::string_vi
 Record blank_record() { return Record(kRunRecordLength, '\0'); }
 
 constexpr double kMostRunEntries = 1e7;
+// The records a single numbers exactly.
+constexpr double kLargestEntryRecord = 16777216.0;
 
 bool one_of(char c, std::string_view allowed) { return allowed.find(c) != std::string_view::npos; }
 
@@ -60,8 +62,15 @@ std::optional<RunHeader> RunHeader::decode(const Record& r) {
     // A count no run reaches (a file's records stop at 32,767) is damage,
     // refused before it is made a whole number.
     const double entries = get_single(r, field(kLayout, "entries"));
+    const double first_entry = get_single(r, field(kLayout, "first_entry"));
+    const double printed = get_single(r, field(kLayout, "printed"));
     if (h.account_count < 0 || !(entries >= 0 && entries <= kMostRunEntries)) return std::nullopt;
+    if (!(first_entry >= 0 && first_entry <= kLargestEntryRecord) || !(printed >= 0 && printed <= kMostRunEntries)) {
+        return std::nullopt;
+    }
     h.entries = static_cast<long>(entries);
+    h.first_entry = static_cast<long>(first_entry);
+    h.printed = static_cast<long>(printed);
     return h;
 }
 
@@ -77,6 +86,8 @@ Record RunHeader::encode() const {
     put_le16(r, field(kLayout, "account_count"), account_count);
     put_mbf_single(r, field(kLayout, "entries"), static_cast<double>(entries));
     put_le16(r, kRecordsField, 1);
+    put_mbf_single(r, field(kLayout, "first_entry"), static_cast<double>(first_entry));
+    put_mbf_single(r, field(kLayout, "printed"), static_cast<double>(printed));
     return r;
 }
 

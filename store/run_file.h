@@ -4,7 +4,13 @@
 // the ledger's data files: RUN.<ledger>.<host>.<pid> ("RUN.S.till2.4211").
 // Each entry writes its share of the totals in the same update as the entry
 // itself (store/update.h), so the file always holds exactly the entries on
-// the ledger. Our own file (no other program reads it); 64-byte records,
+// the ledger. After each entry's daybook or list line has gone to the
+// printer the count of entries printed is written, not synced (the next
+// entry's update syncs it): a stopped run's completion prints the lines
+// of its entries past that count from the entries file
+// (store/entries_file.h). A file written before the count existed holds
+// NUL there, read as no first entry: nothing is reprinted from it.
+// Our own file (no other program reads it); 64-byte records,
 // little-endian integers and MBF numbers as in the suite's other files.
 //
 // A run file is made whole under the name with ".NEW" after it
@@ -29,7 +35,9 @@
 //       32     4 single      entries            entries posted so far
 //       36     2 int         records            records in the file, this one included
 //       38     8 bytes       checksum           FNV-1a of all records in order, these 8 bytes NUL
-//       46    18 bytes       spare              NUL
+//       46     4 single      first_entry        the entries file's record of the run's first entry, 0 none yet
+//       50     4 single      printed            entries whose printing is done (their lines sent, or none to print)
+//       54    10 bytes       spare              NUL
 //
 // An older run file, written before the count and checksum were kept, has
 // the mark "DBRUN001" and NUL in bytes 36-63; it is read as it always was
@@ -83,7 +91,7 @@ inline constexpr int kRunTotalsPerRecord = 8;
 enum class RunProgram : char { kLedgerEntry = 'L', kCashBook = 'C', kInvoiceProduction = 'I' };
 
 struct RunHeader {
-    static constexpr std::array<FieldSpan, 13> kLayout = {{
+    static constexpr std::array<FieldSpan, 15> kLayout = {{
         {0, 8, FieldForm::kText, "mark"},
         {8, 1, FieldForm::kText, "program"},
         {9, 1, FieldForm::kText, "ledger"},
@@ -96,7 +104,9 @@ struct RunHeader {
         {32, 4, FieldForm::kSingle, "entries"},
         {36, 2, FieldForm::kInteger, "records"},
         {38, 8, FieldForm::kBytes, "checksum"},
-        {46, 18, FieldForm::kBytes, "spare"},
+        {46, 4, FieldForm::kSingle, "first_entry"},
+        {50, 4, FieldForm::kSingle, "printed"},
+        {54, 10, FieldForm::kBytes, "spare"},
     }};
     static_assert(fields_tile(kLayout, kRunRecordLength));
     static constexpr std::string_view kMark = "DBRUN002";
@@ -112,6 +122,8 @@ struct RunHeader {
     std::string reference;       // up to 6 characters
     int account_count = 0;
     long entries = 0;
+    long first_entry = 0;   // 0: no entry yet, or a file from before the entries file
+    long printed = 0;
 
     bool ended() const { return state == kEnded; }
     // Something is posted on the ledger that the nominal ledger lacks.

@@ -1,10 +1,13 @@
 // daybook-export journal [FOLDER]
 // daybook-export csv KIND [--bom] [FOLDER]
+// daybook-export entries [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--audit] [--bom] [FOLDER]
 // Writes the books of the company whose STATUS is in FOLDER (the working
 // folder when none is given) to standard output: a plain-text journal that
-// hledger and ledger read, or one kind of record as CSV (customers,
-// suppliers, transactions, nominal, postings, stock), with --bom a UTF-8
-// byte-order mark first for spreadsheets that need one. Nothing is written to
+// hledger and ledger read, one kind of record as CSV (customers, suppliers,
+// transactions, nominal, postings, stock), or the entries posted (both
+// dates inclusive; with --audit every record of the entries files, run
+// ends included, with who posted it, when and where); CSV with --bom a
+// UTF-8 byte-order mark first for spreadsheets that need one. Nothing is written to
 // the company's files. What does not add up goes to standard error. Exit
 // status 0 when written, 2 for a wrong command line or unreadable books.
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +24,7 @@
 #include "exchange/company_books.h"
 #include "exchange/csv.h"
 #include "exchange/csv_export.h"
+#include "exchange/entries_export.h"
 #include "exchange/journal.h"
 #include "platform/drives.h"
 #include "platform/run_time_error.h"
@@ -31,7 +36,8 @@ namespace {
 constexpr int kFailed = 2;
 constexpr std::string_view kUsage =
     "usage: daybook-export journal [FOLDER]\n"
-    "       daybook-export csv customers|suppliers|transactions|nominal|postings|stock [--bom] [FOLDER]\n";
+    "       daybook-export csv customers|suppliers|transactions|nominal|postings|stock [--bom] [FOLDER]\n"
+    "       daybook-export entries [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--audit] [--bom] [FOLDER]\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -54,6 +60,40 @@ bool known_kind(std::string_view kind) {
     return false;
 }
 
+// The entries command's options: its dates and --audit, then the folder.
+struct EntriesCommand {
+    daybook::EntriesRange range;
+    bool audit = false;
+    std::string folder = ".";
+};
+
+// Nothing, with a message on standard error, for options it cannot take.
+std::optional<EntriesCommand> entries_command(const std::vector<std::string>& args) {
+    EntriesCommand command;
+    bool folder_given = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--audit") {
+            command.audit = true;
+        } else if (arg == "--from" || arg == "--to") {
+            if (i + 1 >= args.size()) return std::nullopt;
+            const std::optional<long> key = daybook::entries_date_key(args[++i]);
+            if (!key) {
+                std::cerr << "daybook-export: " << arg << " " << args[i]
+                          << ": not a date of the calendar from 1980-01-01 to 2079-12-31 (YYYY-MM-DD)\n";
+                return std::nullopt;
+            }
+            (arg == "--from" ? command.range.from : command.range.to) = *key;
+        } else if (!folder_given && !arg.starts_with("--")) {
+            command.folder = arg;
+            folder_given = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,20 +102,25 @@ int main(int argc, char** argv) {
     const auto bom_option = std::find(args.begin(), args.end(), "--bom");
     const bool bom = bom_option != args.end();
     if (bom) {
-        if (args[0] != "csv") return usage();
+        if (args[0] != "csv" && args[0] != "entries") return usage();
         args.erase(bom_option);
     }
     std::string kind;
     std::size_t next = 1;
-    if (args[0] == "csv") {
+    std::optional<EntriesCommand> entries;
+    if (args[0] == "entries") {
+        entries = entries_command(args);
+        if (!entries) return usage();
+        kind = "entries";
+    } else if (args[0] == "csv") {
         if (args.size() < 2 || !known_kind(args[1])) return usage();
         kind = args[1];
         next = 2;
     } else if (args[0] != "journal") {
         return usage();
     }
-    if (args.size() > next + 1) return usage();
-    const std::string folder = args.size() == next + 1 ? args[next] : ".";
+    if (!entries && args.size() > next + 1) return usage();
+    const std::string folder = entries ? entries->folder : args.size() == next + 1 ? args[next] : ".";
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         std::cerr << "daybook-export: " << folder << ": not a folder\n";
@@ -85,7 +130,11 @@ int main(int argc, char** argv) {
         const daybook::Drives drives(folder, daybook::drive_folders_from_environment(environ));
         const daybook::CompanyBooks books = daybook::read_company_books(drives);
         std::string out;
-        if (kind.empty()) {
+        if (entries) {
+            out = entries->audit ? daybook::export_entries_audit_csv(books, entries->range)
+                                 : daybook::export_entries_csv(books, entries->range);
+            if (bom) out.insert(0, daybook::kUtf8ByteOrderMark);
+        } else if (kind.empty()) {
             const daybook::Journal journal = daybook::build_journal(books, today_iso());
             for (const std::string& warning : journal.warnings) std::cerr << "daybook-export: " << warning << "\n";
             out = journal.text;

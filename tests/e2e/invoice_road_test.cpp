@@ -1,8 +1,8 @@
 // An invoice produced on the real programs in a real terminal: start-up,
 // the sales ledger menu, invoice production, one invoice of a stock line
-// and a non-stock line, "E", the stationery change, back at the menu; then
-// the records read with daybook-dump and the printed form from the printer
-// file.
+// and a non-stock line, "E", the stationery change, back at the menu; the
+// invoice printed again as a copy; then the records read with daybook-dump
+// and the printed forms from the printer file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -100,6 +100,25 @@ TEST(InvoiceRoad, InvoiceFromTheLedgerMenuIsPostedPrintedAndTakenFromStock) {
     ASSERT_TRUE(session.wait_for("CHANGE BACK TO NORMAL STATIONERY")) << session.capture();
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("SALES LEDGER MENU")) << session.capture();
+
+    // The invoice printed again from the entries file, marked as a copy.
+    const std::string reprint = menu_number(session.capture(), "REPRINT INVOICES / CREDIT NOTES");
+    ASSERT_FALSE(reprint.empty()) << session.capture();
+    session.type(reprint);
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Document number")) << session.capture();
+    session.type("1");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("PRINT A COPY (Y/N) ?")) << session.capture();
+    EXPECT_TRUE(contains(session.capture(), "INVOICE 1 OF")) << session.capture();
+    session.type("Y");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("COPY OF INVOICE 1 PRINTED")) << session.capture();
+    session.type("E");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("SALES LEDGER MENU")) << session.capture();
     session.type("E");
     session.key("Enter");
     EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();
@@ -119,6 +138,11 @@ TEST(InvoiceRoad, InvoiceFromTheLedgerMenuIsPostedPrintedAndTakenFromStock) {
     EXPECT_TRUE(contains(printed, " 1    -001 CARRIAGE                          1               5.00   1       5.00"))
         << printed;
     EXPECT_TRUE(contains(printed, " 24  DEBTORS CONTROL             DR.      57.50")) << printed;
+    EXPECT_TRUE(contains(printed, "***  COPY  ***")) << printed;
+    const std::string entry = dump_record(folder, "SENTRIES", 2);
+    EXPECT_TRUE(contains(entry, "\"kind\":\"entry\"")) << entry;
+    EXPECT_TRUE(contains(entry, "\"program\":\"I\"")) << entry;
+    EXPECT_TRUE(contains(entry, "\"gross\":57.5,")) << entry;
 }
 
 }  // namespace

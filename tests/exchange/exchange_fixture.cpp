@@ -30,13 +30,14 @@ double attribute(const std::string& tag, const std::string& name) {
     return std::stod(tag.substr(at + name.size() + 2));
 }
 
+}  // namespace
+
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
-}  // namespace
 
 void make_demo_company(const std::string& folder) {
     const std::string make = "DAYBOOK_BIN_DIR=" + shell_quote(DAYBOOK_BIN_DIR) + " DAYBOOK_DEMO_DIR=" +

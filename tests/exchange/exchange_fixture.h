@@ -35,6 +35,9 @@ void make_fresh_company(const std::string& folder);
 // goes to `err` when given.
 CommandResult run_tool(const std::string& tool, const std::vector<std::string>& args, std::string* err = nullptr);
 
+// A whole file's bytes ("" when missing).
+std::string read_file(const std::string& path);
+
 // Every record of a file of the folder, at the record length.
 std::vector<Record> file_records(const std::string& path, std::size_t length);
 

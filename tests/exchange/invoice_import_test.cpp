@@ -102,7 +102,8 @@ void make_company(Workstation& ws, const Ledger& l) {
 }
 
 ImportReport import_file(Workstation& ws, char ledger, const std::string& csv) {
-    return import_invoices(ws.drives, csv, {.ledger = ledger, .run_date = "150387", .tell = {}}, ws.printer);
+    return import_invoices(ws.drives, csv, {.ledger = ledger, .run_date = "150387", .tell = {}, .clock = &ws.clock},
+                           ws.printer);
 }
 
 class InvoiceImport : public ::testing::TestWithParam<Ledger> {
@@ -277,7 +278,8 @@ int import_stopped_at(Workstation& ws, const Ledger& l, int stop_at, bool kill) 
             import_invoices(ws.drives, file_of(l.entries),
                             {.ledger = l.ledger,
                              .run_date = "150387",
-                             .tell = [&](const std::string& note) { posted += note.find(" posted to ") != std::string::npos; }},
+                             .tell = [&](const std::string& note) { posted += note.find(" posted to ") != std::string::npos; },
+                             .clock = &ws.clock},
                             ws.printer);
         } catch (...) {
             ::_exit(3);

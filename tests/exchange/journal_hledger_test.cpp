@@ -15,9 +15,11 @@
 #include <tuple>
 #include <sstream>
 
+#include "exchange/company_books.h"
 #include "exchange/csv.h"
 #include "exchange/exchange_text.h"
 #include "exchange/journal.h"
+#include "store/entries_file.h"
 #include "framework/money.h"
 #include "platform/drives.h"
 #include "setup/common_area_fill.h"
@@ -244,7 +246,10 @@ std::map<std::string, long long> report_rows(const std::string& command) {
     EXPECT_EQ(run.status, 0) << command << "\n" << run.out;
     std::map<std::string, long long> rows;
     for (const CsvRecord& row : parse_csv(run.out)) {
-        if (row.fields.size() >= 2 && !row.fields.back().empty()) rows[row.fields[0]] = hledger_pence(row.fields.back());
+        // Amounts only: a title or heading row names the report's dates.
+        const std::string& last = row.fields.back();
+        const bool amount = last == "0" || last.find("\u00A3") != std::string::npos;
+        if (row.fields.size() >= 2 && amount) rows[row.fields[0]] = hledger_pence(last);
     }
     return rows;
 }
@@ -475,6 +480,48 @@ TEST(JournalHledgerTest, TheDemonstrationCompanyAfterMonthEndAddsUpInHledger) {
     const LedgerControl after = LedgerControl::decode(items("STRAN").at(0));
     ASSERT_LT(after.last_record_used, before.last_record_used) << "month-end dropped the settled items";
     expect_journal_adds_up(demo, folder);
+}
+
+// A receipt dated days after the invoices it pays, then a month-end on
+// both ledgers: the journal still carries the receipt whole at its own
+// date, through the bank account, and every figure still comes to the
+// suite's reports.
+TEST(JournalHledgerTest, AfterAMonthEndAReceiptIsCarriedAtItsOwnDateThroughTheBank) {
+    testing::TempFolder folder;
+    const std::string demo = folder.file("demo");
+    testing::make_demo_company(demo);
+    const EntriesLog before = EntriesLog::parse("SENTRIES", testing::read_file(demo + "/SENTRIES"));
+    ASSERT_FALSE(before.entries().empty());
+    const long invoiced = static_cast<long>(before.entries().front().head.date);   // YYMMDD
+    const long day = invoiced % 100;
+    const long paid = invoiced - day + (day <= 25 ? day + 3 : day - 3);
+    char typed[32];
+    std::snprintf(typed, sizeof typed, "%02d%02d%02d", static_cast<int>(paid % 100), static_cast<int>(paid / 100 % 100),
+                  static_cast<int>(paid / 10000 % 100));
+    // Castle Hotels pays 1,000.00 of its invoice: the printer warning, bank
+    // 1, the receipt allocated with "*", the end of the run.
+    testing::run_command("cd " + testing::shell_quote(demo) + " && printf '\\rB\\r1\\r\\r" + typed +
+                         "\\rLATE1\\r3\\r1000.00\\r\\r\\r*\\rE\\rE\\rE\\r' | " +
+                         testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") + " --date " + typed +
+                         " --ledger S cash_book >/dev/null 2>&1");
+    const EntriesLog after_receipt = EntriesLog::parse("SENTRIES", testing::read_file(demo + "/SENTRIES"));
+    ASSERT_EQ(after_receipt.entries().size(), before.entries().size() + 1) << "the receipt was posted";
+    for (const char* ledger : {"S", "P"}) {
+        testing::run_command("cd " + testing::shell_quote(demo) + " && printf 'Y\\r\\rY\\r\\rE\\r' | " +
+                             testing::shell_quote(std::string(DAYBOOK_BIN_DIR) + "/daybook-run") + " --date " + typed +
+                             " --ledger " + ledger + " month_end >/dev/null 2>&1");
+    }
+    expect_journal_adds_up(demo, folder);
+
+    const std::string journal = folder.read("books.journal");
+    const std::string iso = iso_date(static_cast<float>(paid));
+    const std::size_t at = journal.find(iso + " (LATE1) Receipt CASTLE HOTELS PLC");
+    ASSERT_NE(at, std::string::npos) << journal;
+    const std::string receipt = journal.substr(at, journal.find("\n\n", at) - at);
+    EXPECT_NE(receipt.find("assets:CURRENT ASSETS:DEBTORS CONTROL:CASTLE HOTELS PLC"), std::string::npos) << receipt;
+    EXPECT_NE(receipt.find("-\u00A31000.00"), std::string::npos) << receipt;
+    EXPECT_NE(receipt.find("assets:CURRENT ASSETS:BANK A/C 1:sales daybook"), std::string::npos) << receipt;
+    EXPECT_EQ(journal.find("Allocated this month"), std::string::npos) << "every receipt is shown as itself";
 }
 
 }  // namespace

@@ -251,5 +251,74 @@ TEST(JournalOfAwkwardNames, BeancountTakesItWithTheSameBalances) {
     EXPECT_GE(compared, 13);
 }
 
+// Books older than the entries file: two invoices and 30.00 of cash left
+// unallocated, on the ledger only. A receipt posted since (in the entries
+// file) settles the first and part pays the second. The journal shows the
+// receipt whole at its own date, the invoices from the ledger as before
+// less what the receipt already carries, and every account comes to the
+// suite's figure; after a month-end drops the settled invoice, what the
+// ledger no longer holds of the older books is their balance brought
+// forward.
+class JournalOfBooksOlderThanTheEntries : public ::testing::Test {
+protected:
+    JournalOfBooksOlderThanTheEntries() : company(ws) {}
+    void SetUp() override {
+        AccountBalance acme = AccountBalance::free(870301);
+        acme.unallocated_cash = -30;
+        acme.account_balance = -30;
+        company.customer(1, "ACME BUILDERS").balance(acme).invoice("INV1", 115).invoice("INV2", 50);
+        company.start('S');
+        ws.type("{Enter}B{Enter}1{Enter}{Enter}{Enter}CHQ1{Enter}1{Enter}140.00{Enter}{Enter}{Enter}*{Enter}E{Enter}E{Enter}");
+        ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    }
+    std::map<std::string, std::string> balances(const std::string& text) {
+        ws.folder.write("books.journal", text);
+        const std::string path = ws.folder.file("books.journal");
+        const testing::CommandResult check =
+            testing::run_command("hledger -f " + testing::shell_quote(path) + " check --strict ordereddates 2>&1");
+        EXPECT_EQ(check.status, 0) << check.out << text;
+        const testing::CommandResult balance =
+            testing::run_command("hledger -f " + testing::shell_quote(path) + " balance --flat -N -O csv 2>&1");
+        std::map<std::string, std::string> out;
+        for (const CsvRecord& row : parse_csv(balance.out)) out[row.fields.at(0)] = row.fields.at(1);
+        return out;
+    }
+    Workstation ws;
+    Company company;
+};
+
+TEST_F(JournalOfBooksOlderThanTheEntries, TheReceiptIsShownWholeAndTheOlderItemsLessWhatItCarries) {
+    const Journal journal = build_journal(read_company_books(ws.drives), "1987-03-15");
+    EXPECT_EQ(journal.warnings, std::vector<std::string>{});
+    std::map<std::string, std::string> b = balances(journal.text);
+    EXPECT_EQ(b["assets:CURRENT ASSETS:DEBTORS CONTROL:ACME BUILDERS"], "\u00A3-5.00") << journal.text;   // 115 + 50 - 140 - 30
+    EXPECT_EQ(b["assets:CURRENT ASSETS:BANK A/C 1:sales daybook"], "\u00A3140.00");
+    EXPECT_NE(journal.text.find("1987-03-15 (CHQ1) Receipt ACME BUILDERS  ; SENTRIES record 2\n"), std::string::npos)
+        << journal.text;
+    EXPECT_NE(journal.text.find("(INV1) Invoice ACME BUILDERS"), std::string::npos);
+    EXPECT_NE(journal.text.find(" Unallocated cash ACME BUILDERS\n"), std::string::npos) << "the older 30.00";
+    EXPECT_EQ(journal.text.find("Allocated this month"), std::string::npos) << "the receipt carries its allocations";
+    EXPECT_EQ(journal.text.find("Balance brought forward"), std::string::npos) << journal.text;
+}
+
+TEST_F(JournalOfBooksOlderThanTheEntries, AfterAMonthEndTheSettledOlderInvoiceIsTheBalanceBroughtForward) {
+    company.start('S');
+    ws.type("Y{Enter}{Enter}Y{Enter}{Enter}");
+    ASSERT_EQ(ws.run("month_end"), "LDGMAIN");
+    const Journal journal = build_journal(read_company_books(ws.drives), "1987-03-15");
+    std::map<std::string, std::string> b = balances(journal.text);
+    EXPECT_EQ(b["assets:CURRENT ASSETS:DEBTORS CONTROL:ACME BUILDERS"], "\u00A3-5.00") << journal.text;
+    // INV2 as it was invoiced (month-end left 25.00 of it), the receipt
+    // whole, and INV1, settled and dropped, brought forward.
+    const std::size_t inv2 = journal.text.find("(INV2) Invoice ACME BUILDERS (Bal B/F)  ; STRAN record 2\n");
+    ASSERT_NE(inv2, std::string::npos) << journal.text;
+    const std::string leg = journal.text.substr(inv2, journal.text.find('\n', journal.text.find('\n', inv2) + 1) - inv2);
+    EXPECT_TRUE(leg.ends_with("\u00A350.00")) << leg;
+    EXPECT_NE(journal.text.find("1987-03-15 (CHQ1) Receipt ACME BUILDERS"), std::string::npos);
+    const std::size_t forward = journal.text.find("Balance brought forward ACME BUILDERS");
+    ASSERT_NE(forward, std::string::npos) << journal.text;
+    EXPECT_NE(journal.text.find("\u00A3115.00", forward), std::string::npos);
+}
+
 }  // namespace
 }  // namespace daybook

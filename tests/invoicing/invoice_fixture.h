@@ -31,6 +31,20 @@ private:
     Company company_;
 };
 
+// An invoice to account 1 keyed at invoice production, from its date to
+// its narrative: order number, the account's discount, no delivery address,
+// three stock lines over the three VAT codes, carriage not from stock and
+// a text line.
+inline const std::string kAbleInvoice =
+    "{Enter}1{Enter}{Enter}PO 4471{Enter}{Enter}{Enter}"
+    "S2{Enter}{Enter}{Enter}{Enter}{Enter}10{Enter}"
+    "S3{Enter}{Enter}{Enter}{Enter}{Enter}5{Enter}"
+    "S4{Enter}{Enter}{Enter}{Enter}{Enter}2.5{Enter}"
+    "1{Enter}CARRIAGE{Enter}7.50{Enter}1{Enter}10{Enter}1{Enter}"
+    "{Enter}DELIVERED TO SITE OFFICE{Enter}"
+    "E{Enter}"
+    "Y{Enter}THANK YOU FOR YOUR ORDER{Enter}";
+
 void set_document_counter(Workstation& ws, double counter);
 StockControl stock_control(const Workstation& ws);
 StockItem stock_item(const Workstation& ws, long record);

@@ -14,18 +14,6 @@ const std::string kWarning = "{Enter}";
 const std::string kEndOfRun = "E{Enter}";
 const std::string kSummaryKey = "{Enter}";
 
-// Date, account 1, invoice, order number, the account's discount, no
-// delivery address; then five lines and a narrative.
-const std::string kAbleInvoice =
-    "{Enter}1{Enter}{Enter}PO 4471{Enter}{Enter}{Enter}"
-    "S2{Enter}{Enter}{Enter}{Enter}{Enter}10{Enter}"
-    "S3{Enter}{Enter}{Enter}{Enter}{Enter}5{Enter}"
-    "S4{Enter}{Enter}{Enter}{Enter}{Enter}2.5{Enter}"
-    "1{Enter}CARRIAGE{Enter}7.50{Enter}1{Enter}10{Enter}1{Enter}"
-    "{Enter}DELIVERED TO SITE OFFICE{Enter}"
-    "E{Enter}"
-    "Y{Enter}THANK YOU FOR YOUR ORDER{Enter}";
-
 class InvoiceProductionTest : public ::testing::Test {
 protected:
     Workstation ws;

@@ -5,6 +5,8 @@
 
 #include "platform/run_time_error.h"
 #include "store/company_check.h"
+#include "store/run_file.h"
+#include "tests/support/folder_states.h"
 #include "tests/invoicing/invoice_fixture.h"
 #include "tests/support/printed_lines.h"
 
@@ -45,6 +47,31 @@ TEST(InvoiceStoppedRun, TheNextPostingProgramPostsWhatTheRunsOwnEndWouldHave) {
     EXPECT_EQ(printed_lines_with(ws, "RECOVERED RUN OF 15.03.87 - POSTED ON RESTART").size(), 1u);
     EXPECT_EQ(printed_lines_with(ws, "SALES INVOICE / CREDIT NOTE PRODUCTION").size(), 1u);
     EXPECT_EQ(printed_lines_with(ws, "***** NOMINAL UPDATED *****").size(), 2u) << "the recovered run's and the run's own";
+}
+
+// A run stopped after its document was posted but before the form went to
+// the printer: the completion lists the document, marked, and says to
+// print it again with the reprint (its own stationery is not in the
+// printer a posting program starts with).
+TEST(InvoiceStoppedRun, ADocumentPostedButNeverPrintedIsListedForTheReprint) {
+    Workstation ws;
+    TradingCompany trading{ws};
+    trading.start();
+    ws.type(kInvoice);
+    EXPECT_THROW(ws.run("invoice_production"), InputEnded);
+    ASSERT_EQ(run_files(ws).size(), 1u);
+    const std::string name = run_files(ws).front();
+    // As a stop just before the form was sent leaves it.
+    ASSERT_EQ(set_run_printed(ws, name, 0), 1);
+
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
+    EXPECT_EQ(printed_lines_with(ws, "* POSTED BEFORE THE STOP, NOT PRINTED - REPRINT INVOICES / CREDIT NOTES").size(), 1u);
+    const std::vector<std::string> listed = trimmed(printed_lines_with(ws, "ABLE ENGINEERIN"));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0], at({{1, "15.03.87"}, {9, "*"}, {10, "   1"}, {15, "(ABLE ENGINEERIN)"}, {33, "INVOICE"},
+                             {41, "1"}, {48, "     80.13"}}));
 }
 
 }  // namespace

@@ -283,6 +283,42 @@ TEST_F(PeriodBoundsTest, APostingRunStartedDuringAPeriodEndWaitsSayingSoAndPosts
 }
 
 // Whole-ledger work on the terminal whose own run is open is refused too.
+// Both ledgers' month-ends build their new files in TRAN.WRK and PTRAN2.WRK
+// on the data drive: while the purchase ledger's month-end holds them on
+// another terminal, the sales ledger's is refused and changes nothing.
+TEST_F(PeriodBoundsTest, AMonthEndWaitsNotForTheOtherLedgersButIsRefusedWhileItHoldsTheWorkFiles) {
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        ::close(ready[0]);
+        ::close(go[1]);
+        const std::optional<LedgerLock> held = LedgerLock::for_month_end_work_files(ws.drives, "C:");
+        (void)!::write(ready[1], held ? "H" : "-", 1);
+        char c;
+        (void)!::read(go[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'H');
+
+    const Snapshot before = snapshot(ws);
+    EXPECT_EQ(run(company, ws, 'S', "month_end", month_end_keys()), "LDGMAIN");
+    EXPECT_EQ(ws.screen.text(13, 10, 45), "MONTH-END NOT DONE - NOTHING HAS BEEN CHANGED");
+    EXPECT_EQ(trim_right(ws.screen.text(14, 10, 60)), "THE OTHER LEDGER'S MONTH-END IS RUNNING ON ANOTHER TERMINAL");
+    EXPECT_EQ(snapshot(ws), before) << differing(snapshot(ws), before);
+
+    ::close(go[1]);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    EXPECT_EQ(run(company, ws, 'S', "month_end", month_end_keys()), "LDGMAIN");
+    EXPECT_TRUE(output_contains(ws, "Month-End processing complete"));
+}
+
 TEST_F(PeriodBoundsTest, ThisTerminalsOwnOpenRunKeepsItsLedgerFromWholeLedgerWork) {
     company.start('S');
     PostingBooks books(ws.common, ws.drives);

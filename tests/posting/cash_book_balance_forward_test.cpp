@@ -13,6 +13,7 @@
 #include "platform/run_time_error.h"
 #include "posting/cash_book_balance_forward.h"
 #include "store/company_check.h"
+#include "store/entries_file.h"
 #include "store/record_bytes.h"
 #include "tests/support/company.h"
 #include "tests/support/printed_lines.h"
@@ -165,6 +166,23 @@ TEST_F(BalanceForwardReceipt, TheCashAndTheDiscountAreTwoCashRecordsWithTheRunni
     EXPECT_EQ(after.credit_limit, 500.00);
     EXPECT_EQ(after.last_transaction_date, 870315.0f);
     EXPECT_EQ(account_balance(ws, 'S', 2).current_month, 23.00);   // the other customer as he was
+}
+
+// The receipt in the ledger's entries file: its amount, discount and bank,
+// the first of its own records, and nothing allocated.
+TEST_F(BalanceForwardReceipt, IsInTheEntriesFileWithItsCashRecordAndNoAllocation) {
+    const EntriesLog log = entries_log(ws, 'S');
+    ASSERT_EQ(log.entries().size(), 5u);   // the four invoices, then the receipt
+    const LoggedEntry& r = log.entries().back();
+    EXPECT_EQ(r.head.kind, EntryKind::kReceipt);
+    EXPECT_EQ(r.head.program, EntryProgram::kCashBook);
+    EXPECT_EQ(r.head.account, 1);
+    EXPECT_EQ(trim_right(r.head.reference), "CHQ1");
+    EXPECT_DOUBLE_EQ(r.head.gross, 150.0);
+    EXPECT_DOUBLE_EQ(r.head.discount, 5.0);
+    EXPECT_EQ(r.head.bank_or_cash, 26);
+    EXPECT_EQ(r.head.transaction, 6) << "the cash record";
+    EXPECT_TRUE(r.allocations.empty());
 }
 
 TEST_F(BalanceForwardReceipt, TheListTheSummaryAndTheNominalPostingsAreAnOpenItemReceipts) {

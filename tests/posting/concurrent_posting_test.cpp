@@ -166,6 +166,21 @@ TEST(ConcurrentPosting, EightTerminalsPostingAThousandEntriesEachLoseAndDuplicat
         for (int n = 0; n < kEntriesEach; ++n) gross += 11.50 * amount_step(n);
     }
     EXPECT_NEAR(nominal_account(ws, "SDBSUMM", 24).current_balance, gross, 0.005) << "the debtors control account";
+
+    // The entries file, appended to by every terminal at once: each entry
+    // once, on its own account, each run with its entries and one end.
+    const EntriesLog log = entries_log(ws, 'S');
+    std::map<std::string, int> recorded;
+    for (const LoggedEntry& e : log.entries()) recorded[trim_right(e.head.reference)] += 1;
+    EXPECT_EQ(log.entries().size(), static_cast<std::size_t>(kTerminals * kEntriesEach));
+    EXPECT_EQ(recorded.size(), static_cast<std::size_t>(kTerminals * kEntriesEach)) << "an entry recorded twice";
+    for (const LoggedEntry& e : log.entries()) {
+        EXPECT_EQ(e.head.account, found[trim_right(e.head.reference)]) << e.head.reference;
+    }
+    EXPECT_EQ(log.run_ends().size(), static_cast<std::size_t>(kTerminals * kRunsEach));
+    for (const LoggedRunEnd& end : log.run_ends()) {
+        EXPECT_EQ(static_cast<int>(log.of_run(end.head.run).size()), kEntriesEach / kRunsEach) << end.record;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,13 @@
 // clean, the control accounts equal to the ledger totals and the VAT file
 // to the VAT accounts. After a failed write the run says why (disk full,
 // device I/O error) and the files are as before the update that failed.
+// The entries file holds a stopped run's entries exactly when the ledger
+// does, each once, with one end for the run; and every entry on the ledger
+// reaches the paper once across the stopped run and its completion, which
+// prints the lines that never went out, marked "*". The one exception is
+// the instant between a line leaving for the printer and the run file
+// counting it printed: an entry stopped there is printed again by the
+// completion, marked, rather than risk one never printed.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -21,6 +28,8 @@
 #include <set>
 
 #include "platform/host_file.h"
+#include "store/entries_file.h"
+#include "store/run_file.h"
 #include "platform/run_time_error.h"
 #include "store/company_check.h"
 #include "store/file_access.h"
@@ -94,6 +103,25 @@ std::size_t entries_printed(const Workstation& ws, char reference) {
     return count;
 }
 
+// The reference of entry n of the run ("R2", "C2").
+std::string reference_of(const Ledger& l, int n) { return std::string(1, l.reference) + std::to_string(n); }
+
+// How many of the lines are the daybook or list line of entry n, and how
+// many of those carry the completion's mark.
+struct Printings {
+    int plain = 0;
+    int recovered = 0;
+};
+Printings printings_of(const std::vector<std::string>& lines, const Ledger& l, int n) {
+    const int column = l.program == "cash_book" ? 10 : 33;   // where the list or the daybook puts the reference
+    Printings found;
+    for (const std::string& line : lines) {
+        if (line.size() < 40 || trim_right(columns(line, column, 6)) != reference_of(l, n)) continue;
+        (line[8] == '*' ? found.recovered : found.plain) += 1;
+    }
+    return found;
+}
+
 class PostingCrashTest : public ::testing::TestWithParam<Ledger> {
 protected:
     void SetUp() override {
@@ -149,10 +177,19 @@ protected:
     // or drops what was left), then ledger entry completes the stopped run,
     // and one more entry to another account and the end of its run must go
     // through cleanly.
-    void next_program_and_checks(const std::string& what, std::size_t acknowledged) {
+    void next_program_and_checks(const std::string& what, std::size_t acknowledged,
+                                 const std::vector<std::string>& stopped_printed) {
         {
             FileAccess files(ws.drives);
             files.open(1, GetParam().transactions, kTransactionRecordLength);
+        }
+        // How many entries the stopped run's file counted printed.
+        long marked = 0;
+        for (const std::string& name : run_files(ws)) {
+            const std::string bytes = ws.folder.read(name);
+            if (const std::optional<RunHeader> header = RunHeader::decode(bytes.substr(0, kRunRecordLength))) {
+                marked = header->printed;
+            }
         }
         const Snapshot now = snapshot(ws);
         const int state = matching_state(now, states);
@@ -178,8 +215,57 @@ protected:
         EXPECT_EQ(run_files(ws), std::vector<std::string>{}) << what << ": a run file was left";
         const CompanyCheck check = check_company(ws.drives, {.compare_vat = true});
         EXPECT_TRUE(check.clean()) << what << " (state " << state << "): " << ::testing::PrintToString(check.lines());
+        expect_entries_file_as_ledger(what, std::min(state, 3), state >= 1);
+        expect_each_entry_printed_once(what, std::min(state, 3), stopped_printed, marked);
         for (const std::string& name : run_files(ws)) ::unlink(ws.folder.file(name).c_str());
         restore(ws, before);
+    }
+
+    // The stopped run's entries in the entries file: the first `posted`,
+    // each once, and one end for the run when it had entries.
+    void expect_entries_file_as_ledger(const std::string& what, int posted, bool ended) {
+        const Ledger& l = GetParam();
+        const EntriesLog log = entries_log(ws, l.ledger);
+        std::vector<const LoggedEntry*> run;
+        for (const LoggedEntry& e : log.entries()) {
+            const std::string reference = trim_right(e.head.reference);
+            if (reference.size() == 2 && reference[0] == l.reference) run.push_back(&e);
+        }
+        ASSERT_EQ(static_cast<int>(run.size()), posted) << what << ": the entries file and the ledger differ";
+        for (int n = 1; n <= posted; ++n) {
+            EXPECT_EQ(trim_right(run[static_cast<std::size_t>(n - 1)]->head.reference), reference_of(l, n)) << what;
+        }
+        int ends = 0;
+        for (const LoggedRunEnd& end : log.run_ends()) ends += posted > 0 && end.head.run == run.front()->head.run;
+        EXPECT_EQ(ends, ended ? 1 : 0) << what << ": the stopped run's end recorded " << ends << " times";
+    }
+
+    // Across the lines the stopped run printed and the completion's, each
+    // entry on the ledger once; an entry stopped between its line and the
+    // mark that counts it printed, twice, the second marked.
+    void expect_each_entry_printed_once(const std::string& what, int posted, const std::vector<std::string>& stopped,
+                                        long marked) {
+        const Ledger& l = GetParam();
+        const std::vector<std::string> completion = ws.printer.lines();
+        int printed_by_stopped = 0;
+        for (int n = 1; n <= 3; ++n) printed_by_stopped += printings_of(stopped, l, n).plain > 0;
+        const bool between_line_and_mark = posted >= 1 && posted <= 3 && printed_by_stopped == marked + 1;
+        for (int n = 1; n <= 3; ++n) {
+            const Printings before = printings_of(stopped, l, n);
+            const Printings after = printings_of(completion, l, n);
+            const std::string entry = what + ", entry " + reference_of(l, n);
+            EXPECT_EQ(before.recovered + after.plain, 0) << entry;
+            if (n > posted) {
+                EXPECT_EQ(before.plain + after.recovered, 0) << entry << ": printed but not on the ledger";
+            } else if (between_line_and_mark && n == printed_by_stopped) {
+                EXPECT_EQ(before.plain, 1) << entry;
+                EXPECT_EQ(after.recovered, 1) << entry << ": stopped between its line and its mark";
+            } else {
+                EXPECT_EQ(before.plain + after.recovered, 1) << entry << " (marked printed " << marked << ")";
+            }
+        }
+        if (between_line_and_mark) ++stopped_between_line_and_mark;
+        if (posted > printed_by_stopped) ++stopped_before_a_line;
     }
 
     static void expect_chains_whole(const Workstation& ws, const Ledger& l, const std::string& what) {
@@ -193,12 +279,21 @@ protected:
     Snapshot before;
     std::vector<Snapshot> states;
     int writes = 0;
+    int stopped_before_a_line = 0;          // stops with an entry posted and not yet printed
+    int stopped_between_line_and_mark = 0;  // stops with a line printed and not yet counted
+};
+
+// What a stopped child had done: the entries whose lines it printed, and
+// every line it printed.
+struct ChildStop {
+    std::size_t acknowledged = 0;
+    std::vector<std::string> printed;
 };
 
 // The child runs the posting and stops itself just before write `stop_at`,
 // first telling the parent through the pipe how many daybook lines it had
-// printed.
-std::size_t run_child_stopping_at(Workstation& ws, const Ledger& ledger, int stop_at, bool kill) {
+// printed, and what it had printed.
+ChildStop run_child_stopping_at(Workstation& ws, const Ledger& ledger, int stop_at, bool kill) {
     ws.printer = CapturedPrinter();
     int report[2];
     if (::pipe(report) != 0) throw std::runtime_error("pipe");
@@ -210,6 +305,13 @@ std::size_t run_child_stopping_at(Workstation& ws, const Ledger& ledger, int sto
             if (operation == FileOperation::kSync || ++count < stop_at) return 0;
             const char printed = static_cast<char>('0' + entries_printed(ws, ledger.reference));
             (void)!::write(report[1], &printed, 1);
+            const std::string& bytes = ws.printer.bytes();
+            for (std::size_t at = 0; at < bytes.size();) {
+                const ssize_t wrote = ::write(report[1], bytes.data() + at, bytes.size() - at);
+                if (wrote <= 0) break;
+                at += static_cast<std::size_t>(wrote);
+            }
+            ::close(report[1]);
             if (kill) ::raise(SIGKILL);
             ::_exit(0);
         });
@@ -224,6 +326,11 @@ std::size_t run_child_stopping_at(Workstation& ws, const Ledger& ledger, int sto
     ::close(report[1]);
     char printed = '?';
     const bool told = ::read(report[0], &printed, 1) == 1;
+    CapturedPrinter paper;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;) {
+        paper.write(std::string_view(buffer, static_cast<std::size_t>(got)));
+    }
     ::close(report[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -231,7 +338,7 @@ std::size_t run_child_stopping_at(Workstation& ws, const Ledger& ledger, int sto
     if (kill ? !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) : !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
         throw std::runtime_error("the child did not stop as asked");
     }
-    return static_cast<std::size_t>(printed - '0');
+    return {static_cast<std::size_t>(printed - '0'), paper.lines()};
 }
 
 TEST_P(PostingCrashTest, StoppedBeforeAnyWriteTheNextProgramFindsWholeUpdatesOnly) {
@@ -242,11 +349,15 @@ TEST_P(PostingCrashTest, StoppedBeforeAnyWriteTheNextProgramFindsWholeUpdatesOnl
     for (bool kill : {false, true}) {
         for (int n = 1; n <= writes; ++n) {
             const std::string what = std::string(kill ? "SIGKILL" : "_exit") + " before write " + std::to_string(n);
-            const std::size_t acknowledged = run_child_stopping_at(ws, GetParam(), n, kill);
-            next_program_and_checks(what, acknowledged);
+            const ChildStop stop = run_child_stopping_at(ws, GetParam(), n, kill);
+            next_program_and_checks(what, stop.acknowledged, stop.printed);
             if (HasFatalFailure()) return;
         }
     }
+    std::printf("%s %s: %d stops with an entry posted and not yet printed, %d between a line and its mark\n",
+                GetParam().transactions.c_str(), GetParam().program.c_str(), stopped_before_a_line,
+                stopped_between_line_and_mark);
+    EXPECT_GT(stopped_before_a_line, 0) << "the completion printed no missing line";
 }
 
 TEST_P(PostingCrashTest, AFullDiskOrIoErrorAtAnyWriteLeavesTheFilesAsBeforeTheUpdate) {
@@ -283,7 +394,7 @@ TEST_P(PostingCrashTest, AFullDiskOrIoErrorAtAnyWriteLeavesTheFilesAsBeforeTheUp
                 << what << ": the files are not as before the failed update; differing: "
                 << differing(now, states[printed]);
             while (ws.terminal.keys_left() > 0) ws.terminal.read_key();   // the keys the run did not use
-            next_program_and_checks(what, printed);
+            next_program_and_checks(what, printed, ws.printer.lines());
             if (HasFatalFailure()) return;
         }
     }

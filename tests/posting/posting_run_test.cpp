@@ -9,6 +9,7 @@
 #include "tests/support/case_names.h"
 #include "tests/support/company.h"
 #include "tests/support/folder_states.h"
+#include "store/run_file.h"
 
 namespace daybook::testing {
 namespace {
@@ -53,6 +54,42 @@ protected:
     Workstation ws;
     Company company{ws};
 };
+
+// A printer that holds what is written until it is flushed, and notes at
+// each flush what its run file then counts printed.
+class HoldingPrinter : public Printer {
+public:
+    explicit HoldingPrinter(Workstation& ws) : ws_(ws) {}
+    void write(std::string_view bytes) override { held_ += bytes; }
+    void flush() override {
+        sent_ += held_;
+        held_.clear();
+        for (const std::string& name : run_files(ws_)) {
+            const std::optional<RunHeader> header = RunHeader::decode(ws_.folder.read(name).substr(0, kRunRecordLength));
+            if (header) marks_at_flush.push_back(header->printed);
+        }
+    }
+    std::string sent_, held_;
+    std::vector<long> marks_at_flush;
+
+private:
+    Workstation& ws_;
+};
+
+// An entry's line leaves the printer before the run file counts it
+// printed: a stop between them prints it again, never loses it.
+TEST_F(PostingRunTest, AnEntrysLineIsSentBeforeTheRunCountsItPrinted) {
+    PostingBooks books(ws.common, ws.drives);
+    HoldingPrinter printer(ws);
+    LedgerEntryRun run(books, ws.common, {ws.common, printer, {}});
+    ASSERT_TRUE(run.post(invoice()).posted());
+    run.print_entry([&] { printer.write("THE LINE OF A1\r\n"); });
+    EXPECT_EQ(printer.sent_, "THE LINE OF A1\r\n");
+    EXPECT_EQ(printer.held_, "");
+    EXPECT_EQ(printer.marks_at_flush, std::vector<long>{0}) << "sent while the run still counted none printed";
+    const std::string name = run_files(ws).at(0);
+    EXPECT_EQ(RunHeader::decode(ws.folder.read(name).substr(0, kRunRecordLength))->printed, 1);
+}
 
 TEST_F(PostingRunTest, ALedgerEntryPostedHandsBackWhatARecordOfItNeeds) {
     PostingBooks books(ws.common, ws.drives);

@@ -6,7 +6,9 @@
 // updates, and no entry whose daybook or list line was printed is lost;
 // ledger entry then completes the stopped run and takes one more entry, and
 // the books check clean, the control accounts equal to the ledger totals
-// and the VAT file to the VAT accounts, with no run file left.
+// and the VAT file to the VAT accounts, with no run file left; the entries
+// file holds the run's entries exactly when the ledger does, each once, and
+// the run's end once; and every entry on the ledger is on paper.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -62,10 +64,19 @@ void PrintTo(const PostingRun& r, std::ostream* os) { *os << r.ledger << " " << 
 
 bool is_run_file(const std::string& path) { return path.compare(0, 4, "RUN.") == 0; }
 
+// An entries file made for a first entry whose update is not yet in it:
+// the same books as none.
+bool is_empty_entries_file(const std::string& path, const std::string& bytes) {
+    return (path == "SENTRIES" || path == "PENTRIES") && bytes.empty();
+}
+
 // The books: every file but the journals and the run files.
 FolderState books_of(FolderState state) {
     for (auto it = state.files.begin(); it != state.files.end();) {
-        it = it->first.compare(0, 9, "JOURNALS/") == 0 || is_run_file(it->first) ? state.files.erase(it) : std::next(it);
+        it = it->first.compare(0, 9, "JOURNALS/") == 0 || is_run_file(it->first) ||
+                     is_empty_entries_file(it->first, it->second)
+                 ? state.files.erase(it)
+                 : std::next(it);
     }
     state.folders.clear();
     return state;
@@ -77,6 +88,52 @@ int entries_printed(const Workstation& ws, char reference) {
         count += printed_lines_with(ws, std::string(" ") + reference + std::to_string(n) + " ").empty() ? 0 : 1;
     }
     return count;
+}
+
+// The run's entries in the entries file once the next program is done:
+// the first `posted` of them (those on the ledger), each once, and one end
+// for the run when it had any. "" when so.
+std::string entries_as_ledger(const Workstation& ws, const PostingRun& run, long posted) {
+    const EntriesLog log = entries_log(ws, run.ledger);
+    std::vector<const LoggedEntry*> of_run;
+    for (const LoggedEntry& e : log.entries()) {
+        const std::string reference = trim_right(e.head.reference);
+        if (reference.size() == 2 && reference[0] == run.reference) of_run.push_back(&e);
+    }
+    if (static_cast<long>(of_run.size()) != posted) {
+        return std::to_string(of_run.size()) + " of the run's entries in the entries file, " + std::to_string(posted) +
+               " on the ledger";
+    }
+    for (long n = 0; n < posted; ++n) {
+        if (trim_right(of_run[static_cast<std::size_t>(n)]->head.reference) != std::string(1, run.reference) + std::to_string(n + 1))
+            return "the entries file's entry " + std::to_string(n + 1) + " is " + of_run[static_cast<std::size_t>(n)]->head.reference;
+    }
+    long ends = 0;
+    for (const LoggedRunEnd& end : log.run_ends()) ends += posted > 0 && end.head.run == of_run.front()->head.run;
+    if (ends != (posted > 0 ? 1 : 0)) return "the run's end recorded " + std::to_string(ends) + " times";
+    return "";
+}
+
+// Every entry on the ledger on paper: printed by the run before the cut
+// (the first `acknowledged`), or by its completion, marked "*", or both
+// (the mark that counts a line printed is not synced, so a power cut may
+// take it: the line then comes twice, never not at all). "" when so.
+std::string on_paper(const Workstation& ws, const PostingRun& run, long posted, long acknowledged) {
+    const std::size_t column = run.program == "cash_book" ? 9 : 32;   // the reference, from 0
+    for (long n = 1; n <= 3; ++n) {
+        const std::string reference = std::string(1, run.reference) + std::to_string(n);
+        int recovered = 0;
+        for (const std::string& line : ws.printer.lines()) {
+            if (line.size() > column + 6 && line[8] == '*' && trim_right(line.substr(column, 6)) == reference) ++recovered;
+        }
+        const long before = n <= acknowledged ? 1 : 0;
+        if (n > posted && before + recovered != 0) return reference + " printed but not on the ledger";
+        if (n <= posted && (before + recovered == 0 || recovered > 1)) {
+            return reference + " printed " + std::to_string(before) + " time(s) before the cut and " +
+                   std::to_string(recovered) + " by the completion";
+        }
+    }
+    return "";
 }
 
 // Runs `work` in a child process, so that this one keeps no journal in the folder.
@@ -162,6 +219,13 @@ TEST_P(PostingPowerCut, EveryStateAPowerCutLeavesEndsAsBeforeOrAfterAnUpdateWith
         if (ws.run("ledger_entry") != "LDGMAIN") return std::string("the next ledger entry run did not end");
         const CompanyCheck check = check_company(ws.drives, {.compare_vat = true});
         if (!check.clean()) return "books after " + std::to_string(at - books.begin()) + " updates: " + check.lines().front();
+        if (const std::string entries = entries_as_ledger(ws, run, std::min<long>(at - books.begin(), 3)); !entries.empty()) {
+            return "books after " + std::to_string(at - books.begin()) + " updates: " + entries;
+        }
+        if (const std::string paper = on_paper(ws, run, std::min<long>(at - books.begin(), 3), state.acknowledged);
+            !paper.empty()) {
+            return "books after " + std::to_string(at - books.begin()) + " updates: " + paper;
+        }
         for (const auto& [path, bytes] : read_folder_state(ws.folder.path()).files) {
             if (is_run_file(path)) return "run file " + path + " left";
         }

@@ -17,6 +17,7 @@
 #include "framework/console.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
+#include "posting/daybook_lines.h"
 #include "posting/kept_run.h"
 #include "posting/ledger_entry_posting.h"
 #include "posting/posting_books.h"
@@ -108,6 +109,58 @@ TEST_F(StoppedRunTest, TheNextPostingProgramPostsWhatTheRunsOwnEndWouldHave) {
     ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
     EXPECT_TRUE(printed_lines_with(ws, "RECOVERED RUN").empty());
     EXPECT_EQ(ws.folder.read("SDBTRANS"), ended.folder.read("SDBTRANS"));
+}
+
+// A run stopped after an entry was posted but before its daybook line
+// reached the printer: the completion prints the line from the entries
+// file, as the daybook would have, marked "*" under the note that says why,
+// before the summary; and only the lines never counted printed.
+TEST_F(StoppedRunTest, TheLinesOfEntriesPostedButNeverPrintedComeOutMarkedBeforeTheSummary) {
+    stop_a_run(ws);
+    const std::vector<std::string> daybook = ws.printer.lines();
+    // The run file as a stop just after A1's line would have left it.
+    const std::string name = run_files(ws).front();
+    ASSERT_EQ(set_run_printed(ws, name, 1), 3);
+
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("ledger_entry"), "LDGMAIN");
+    const std::vector<std::string> lines = ws.printer.lines();
+    const auto index_of = [&](std::string_view text) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(text) != std::string::npos) return static_cast<long>(i);
+        }
+        return -1L;
+    };
+    const long note = index_of("* POSTED BEFORE THE STOP BUT NOT PRINTED THEN");
+    ASSERT_GE(note, 0);
+    EXPECT_GT(note, index_of(kRecoveredHeading));
+    EXPECT_LT(note, index_of("P O S T I N G   S U M M A R Y"));
+    const auto original = [&](std::string_view reference) {
+        std::vector<std::string> found;
+        for (const std::string& line : daybook) {
+            if (line.size() > 40 && columns(line, 33, 6) == reference) found.push_back(line);
+        }
+        return found;
+    };
+    const auto marked = [](std::string line) {
+        line[8] = '*';
+        return line;
+    };
+    // The column headings, then A2 (its first line and its second analysis
+    // line's, which carries no reference) and A3, each marked.
+    const std::vector<std::string> a2 = original("A2    "), a3 = original("A3    ");
+    ASSERT_EQ(a2.size(), 1u);
+    ASSERT_EQ(a3.size(), 1u);
+    const std::size_t first = static_cast<std::size_t>(note) + 2;
+    ASSERT_GT(lines.size(), first + 5);
+    EXPECT_EQ(trim_right(lines[first]), trim_right(daybook_column_lines(false)[0]));
+    EXPECT_EQ(lines[first + 2], marked(a2[0]));
+    EXPECT_EQ(columns(lines[first + 3], 63, 18), "     80.00  1    1") << "A2's second analysis line";
+    EXPECT_EQ(lines[first + 3][8], '*');
+    EXPECT_EQ(lines[first + 4], marked(a3[0]));
+    EXPECT_TRUE(printed_lines_with(ws, "A1    ").empty()) << "A1 went out before the stop";
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{});
 }
 
 // Daybook totals reports, and may zeroise, the nominal summary: a stopped

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_time_error.h"
+#include <filesystem>
+
 #include "store/status_file.h"
+#include "store/suite_settings.h"
 #include "tests/setup/setup_fixture.h"
 #include "tests/support/company.h"
 
@@ -50,7 +53,8 @@ TEST_F(SettingsScreen, ListsEverySettingWithItsValueInWordsAndItsMeaningOverTwoP
     EXPECT_EQ(ws.screen.text(6, 70, 11), "PAGE 2 OF 2");
     EXPECT_EQ(ws.screen.row(7), "14 data-drive         C               drive letter of the company's data files");
     EXPECT_EQ(ws.screen.row(15), "22 remove-work-files  on              month-end deletes its work files");
-    EXPECT_EQ(ws.screen.row(16), "");
+    EXPECT_EQ(ws.screen.row(16), "23 backup-folder      none            where BACK UP THE BOOKS puts its archives");
+    EXPECT_EQ(ws.screen.row(17), "");
 }
 
 TEST_F(SettingsScreen, AChangeIsWrittenAtOnceAndTheRunDateScreenFollowsIt) {
@@ -105,6 +109,24 @@ TEST_F(SettingsScreen, AnUnusualRateIsTakenOnlyOnceTheUserIsSure) {
     run_settings("9{Enter}30{Enter}Y{Enter}", true);
     EXPECT_EQ(vat_record(ws).rates[1], 0.3f);
     EXPECT_EQ(ws.screen.row(23), "vat-rate-2 is now 30.00");
+}
+
+TEST_F(SettingsScreen, TheBackupFolderIsTypedOverTheRestOfItsRowAndShownByItsEndWhenLong) {
+    TempFolder backups;
+    const std::string folder = backups.path() + "/books of the company";
+    std::filesystem::create_directory(folder);
+    run_settings("23{Enter}" + folder + "{Enter}", true);
+    EXPECT_EQ(ws.screen.text(6, 70, 11), "PAGE 2 OF 2");
+    EXPECT_EQ(ws.screen.row(23), "backup-folder is now " + folder);
+    EXPECT_EQ(ws.screen.row(16), "23 backup-folder      ... the company where BACK UP THE BOOKS puts its archives");
+    EXPECT_EQ(read_suite_settings(ws.drives).backup_folder, folder);
+
+    ws.common = CommonArea{};
+    run_settings("23{Enter}/no/such/folder{Enter}", true);
+    EXPECT_EQ(ws.screen.bells(), 1);
+    EXPECT_EQ(ws.screen.row(22), "backup-folder /no/such/folder: there is no such folder");
+    EXPECT_EQ(ws.screen.row(16), "23 backup-folder      ... the company where BACK UP THE BOOKS puts its archives");
+    EXPECT_EQ(read_suite_settings(ws.drives).backup_folder, folder);
 }
 
 TEST_F(SettingsScreen, TheConfigurationMenuKeepsWhatTheSettingsScreenChanged) {

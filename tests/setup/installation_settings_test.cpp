@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "setup/settings_update.h"
 #include "store/file_access.h"
 #include "store/status_file.h"
+#include "store/suite_settings.h"
 #include "store/update.h"
 #include "tests/support/company.h"
 #include "tests/support/shell_command.h"
@@ -109,6 +112,35 @@ TEST(InstallationSettings, TypedValuesAreTakenOrRefusedAsEachRowSays) {
     EXPECT_EQ(values.vat_rates[2], 0.175f);
 }
 
+TEST(InstallationSettings, AFolderIsAFullPathOfPrintableCharactersOrNone) {
+    const Setting& folder = setting("backup-folder");
+    const std::string longest = "/" + std::string(255, 'x');   // the field's 256 characters
+    struct Case {
+        std::string typed;
+        bool taken;
+        std::string reads;
+    } cases[] = {
+        {"/media/backup", true, "/media/backup"},
+        {"/media/backup//", true, "/media/backup"},
+        {"/", true, "/"},
+        {"/mnt/USB DISK/books", true, "/mnt/USB DISK/books"},
+        {"NONE", true, "none"},
+        {longest, true, longest},
+        {longest + "x", false, ""},
+        {"media/backup", false, ""},
+        {"", false, ""},
+        {"/media/a\tb", false, ""},
+        {"/media/caf\xc3\xa9", false, ""},
+    };
+    for (const Case& c : cases) {
+        InstallationValues values = with_characters({});
+        values.suite.backup_folder = "/before";
+        EXPECT_EQ(set_setting(folder, c.typed, values), c.taken) << c.typed;
+        EXPECT_EQ(setting_value(folder, values), c.taken ? c.reads : "/before") << c.typed;
+    }
+    EXPECT_EQ(setting_value(folder, with_characters({})), "none");
+}
+
 TEST(InstallationSettings, EveryRowHasItsOwnNameAndStoreAndNoneUsesAReservedCharacter) {
     const std::set<int> reserved = {4, 8, 28, 35, 40, 41, 42, 43, 45, 48, 49, 50};
     std::set<std::string_view> names;
@@ -172,6 +204,48 @@ TEST_F(DaybookConfig, ListsEverySettingAsNameEqualsValueAndItsMeaning) {
     EXPECT_TRUE(listed[7].starts_with("vat-rate-1=15.00  ")) << listed[7];
 }
 
+TEST_F(DaybookConfig, TheBackupFolderIsKeptInSettingsBesideStatusWhichACompanyWithoutOneReadsAsNone) {
+    // The listing's line of the setting, its padding made one blank.
+    auto listed = [&] {
+        const std::string out = config("").out;
+        const std::size_t at = out.find("\nbackup-folder=");
+        std::string line = at == std::string::npos ? "" : out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+        const std::size_t gap = line.find("  ");
+        if (gap != std::string::npos) line.erase(gap + 1, line.find_first_not_of(' ', gap) - gap - 1);
+        return line;
+    };
+    EXPECT_FALSE(ws.folder.exists("SETTINGS"));
+    EXPECT_EQ(listed(), "backup-folder=none where BACK UP THE BOOKS puts its archives");
+    const std::string status_before = ws.folder.read("STATUS");
+
+    const ConfigRun set = config("backup-folder=" + errors.path() + "/");
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out, "backup-folder: none -> " + errors.path() + "\n");
+    const std::string stored = ws.folder.read("SETTINGS");
+    ASSERT_EQ(stored.size(), kSuiteSettingsRecordLength);
+    EXPECT_EQ(stored.substr(0, 8), "DBSET001");
+    EXPECT_EQ(trim_right(stored.substr(8, 256)), errors.path());
+    EXPECT_EQ(stored.substr(264), std::string(248, '\0'));
+    EXPECT_EQ(SuiteSettings::decode(stored).backup_folder, errors.path());
+    EXPECT_EQ(ws.folder.read("STATUS"), status_before);
+    EXPECT_EQ(listed(), "backup-folder=" + errors.path() + " where BACK UP THE BOOKS puts its archives");
+    const CommandResult dump = run_command(std::string(DAYBOOK_BIN_DIR) + "/daybook-dump " + shell_quote(ws.folder.file("SETTINGS")));
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_TRUE(dump.out.starts_with("{\"record\":1,\"mark\":\"DBSET001\",\"backup_folder\":\"" + errors.path()))
+        << dump.out;
+
+    const ConfigRun cleared = config("backup-folder=none");
+    ASSERT_EQ(cleared.status, 0) << cleared.err;
+    EXPECT_EQ(cleared.out, "backup-folder: " + errors.path() + " -> none\n");
+    EXPECT_EQ(read_suite_settings(ws.drives).backup_folder, "");
+
+    // A record that is neither the settings nor unwritten is damage, not the defaults.
+    ws.folder.write("SETTINGS", std::string(512, 'Z'));
+    const ConfigRun damaged = config("");
+    EXPECT_EQ(damaged.status, 2);
+    EXPECT_NE(damaged.err.find("SETTINGS record 1"), std::string::npos) << damaged.err;
+}
+
 TEST_F(DaybookConfig, ChangesSeveralSettingsAtOnceAndTheVatMemorandumShowsTheRates) {
     const std::string before = status_line();
     const ConfigRun run = config("system=integrated stock=on ageing=weeks vat-rate-1=20 vat-rate-2=5 vat-rate-3=0");
@@ -223,6 +297,8 @@ TEST_F(DaybookConfig, EachRefusalSaysWhatIsAcceptedOrWhyAndChangesNoByte) {
          "extra-references cannot be switched off while the purchase ledger holds transactions (1)"},
         {"data-drive=Q stock=on", "data-drive Q: drive Q holds no company (no NAME file in its folder)",
          "DAYBOOK_DRIVE_Q=" + shell_quote(errors.file("empty"))},
+        {"backup-folder=/no/such/folder", "backup-folder /no/such/folder: there is no such folder"},
+        {"backup-folder=backups", "backup-folder=backups: backup-folder accepts a folder's full path (/media/backup) or none"},
     };
     for (const Case& c : cases) {
         const std::map<std::string, std::string> before = folder_bytes(ws);
@@ -283,16 +359,13 @@ TEST_F(DaybookConfig, AFolderWithoutACompanyIsAnErrorOfItsOwn) {
 
 // --- all or nothing ---------------------------------------------------------
 
-TEST(InstallationSettingsUpdate, AStopAtAnyWriteLeavesStatusAndTheVatFileBothBeforeOrBothAfter) {
-    Workstation ws;
-    Company company(ws);
-    const std::string files_before = ws.folder.read("STATUS") + "|" + ws.folder.read("VAT");
-    const std::string status_before = ws.folder.read("STATUS");
-    const std::string vat_before = ws.folder.read("VAT");
-    const SettingChange changes[] = {{find_setting("system"), "integrated"}, {find_setting("vat-rate-1"), "20"}};
+// The change made by a child stopped at its first write, then its second,
+// and so on until one runs to its end; `reset` puts the files back before
+// each, and `check` is told what the next reader then finds.
+void stop_at_every_write(Workstation& ws, std::span<const SettingChange> changes, const std::function<void()>& reset,
+                         const std::function<void(const InstallationValues& now, int stop_at, bool ran_to_end)>& check) {
     for (int stop_at = 1;; ++stop_at) {
-        ws.folder.write("STATUS", status_before);
-        ws.folder.write("VAT", vat_before);
+        reset();
         const pid_t child = ::fork();
         if (child == 0) {
             int count = 0;
@@ -305,18 +378,57 @@ TEST(InstallationSettingsUpdate, AStopAtAnyWriteLeavesStatusAndTheVatFileBothBef
         }
         int status = 0;
         ::waitpid(child, &status, 0);
-        const InstallationValues now = read_installation_values(ws.drives);   // completes a stopped change
-        const bool as_before = now.status_line[2] == 'S' && now.vat_rates[0] == 0.15f;
-        const bool as_after = now.status_line[2] == 'I' && now.vat_rates[0] == 0.2f;
-        EXPECT_TRUE(as_before || as_after) << "stopped at write " << stop_at << ": " << now.status_line;
-        EXPECT_EQ(ws.folder.read("STATUS").size(), 52u) << "stopped at write " << stop_at;
-        if (WIFEXITED(status)) {
-            EXPECT_TRUE(as_after) << "the change ran to its end";
-            EXPECT_FALSE(ws.folder.exists("STATUS.NEW"));
-            EXPECT_GT(stop_at, 2);
-            break;
-        }
+        check(read_installation_values(ws.drives), stop_at, WIFEXITED(status));   // the read completes a stopped change
+        if (WIFEXITED(status)) break;
     }
+}
+
+TEST(InstallationSettingsUpdate, AStopAtAnyWriteLeavesStatusAndTheVatFileBothBeforeOrBothAfter) {
+    Workstation ws;
+    Company company(ws);
+    const std::string status_before = ws.folder.read("STATUS");
+    const std::string vat_before = ws.folder.read("VAT");
+    const SettingChange changes[] = {{find_setting("system"), "integrated"}, {find_setting("vat-rate-1"), "20"}};
+    stop_at_every_write(
+        ws, changes,
+        [&] {
+            ws.folder.write("STATUS", status_before);
+            ws.folder.write("VAT", vat_before);
+        },
+        [&](const InstallationValues& now, int stop_at, bool ran_to_end) {
+            const bool as_before = now.status_line[2] == 'S' && now.vat_rates[0] == 0.15f;
+            const bool as_after = now.status_line[2] == 'I' && now.vat_rates[0] == 0.2f;
+            EXPECT_TRUE(as_before || as_after) << "stopped at write " << stop_at << ": " << now.status_line;
+            EXPECT_EQ(ws.folder.read("STATUS").size(), 52u) << "stopped at write " << stop_at;
+            if (ran_to_end) {
+                EXPECT_TRUE(as_after) << "the change ran to its end";
+                EXPECT_FALSE(ws.folder.exists("STATUS.NEW"));
+                EXPECT_GT(stop_at, 2);
+            }
+        });
+}
+
+TEST(InstallationSettingsUpdate, AStopAtAnyWriteLeavesStatusAndTheSettingsFileBothBeforeOrBothAfter) {
+    Workstation ws;
+    Company company(ws);
+    const std::string status_before = ws.folder.read("STATUS");
+    TempFolder backups;
+    const SettingChange changes[] = {{find_setting("system"), "integrated"}, {find_setting("backup-folder"), backups.path()}};
+    stop_at_every_write(
+        ws, changes,
+        [&] {
+            ws.folder.write("STATUS", status_before);
+            std::filesystem::remove(ws.folder.file("SETTINGS"));   // as before the first change made it
+        },
+        [&](const InstallationValues& now, int stop_at, bool ran_to_end) {
+            const bool as_before = now.status_line[2] == 'S' && now.suite.backup_folder.empty();
+            const bool as_after = now.status_line[2] == 'I' && now.suite.backup_folder == backups.path();
+            EXPECT_TRUE(as_before || as_after) << "stopped at write " << stop_at << ": " << now.status_line;
+            if (ran_to_end) {
+                EXPECT_TRUE(as_after) << "the change ran to its end";
+                EXPECT_GT(stop_at, 2);
+            }
+        });
 }
 
 TEST(InstallationSettingsUpdate, AReaderWaitsWhileAChangeHoldsStatusAndThenReadsTheNewLine) {

@@ -13,9 +13,11 @@
 
 #include "store/account_records.h"
 #include "store/company_record.h"
+#include "store/entry_records.h"
 #include "store/nominal_records.h"
 #include "store/run_file.h"
 #include "store/stock_records.h"
+#include "store/suite_settings.h"
 #include "store/transaction_records.h"
 #include "store/vat_record.h"
 
@@ -85,8 +87,13 @@ TEST(LayoutComment, EveryCommentTableSaysWhatTheCodeTableSays) {
           RemittanceRecord::kLayout}},
         {"nominal_records.h", {NominalAccount::kLayout, NominalControl::kLayout, NominalPosting::kLayout}},
         {"vat_record.h", {VatRecord::kLayout}},
+        {"entry_records.h",
+         {EntriesFileHead::kLayout, EntryHead::kLayout, EntryLine::kLayout, EntryAllocation::kLayout,
+          EntryPosting::kLayout, RunEndHead::kLayout, DocumentAddress::kLayout, DocumentNotes::kLayout,
+          DocumentVat::kLayout, DocumentLine::kLayout}},
         {"run_file.h",
          {RunHeader::kLayout, LedgerRunFigures::kLayout, CashRunFigures::kLayout, RunAccountTotals::kLayout}},
+        {"suite_settings.h", {SuiteSettings::kLayout}},
         {"stock_records.h",
          {StockControl::kLayout, StockCategories::kCodesLayout, StockCategories::kSizesLayout, StockItem::kLayout,
           DiscountTable::kLayout}},

@@ -23,7 +23,7 @@ TEST(LedgerDump, KnowsEveryLedgerFileWithItsRecordLength) {
     } cases[] = {
         {"STATUS", 0},   {"NAME", 128},   {"CUSTNA", 128}, {"SUPPNA", 128}, {"CUSTCTRL", 128}, {"SUPPCTRL", 128},
         {"CUSTEXT", 128}, {"SUPPEXT", 128}, {"STRAN", 32},  {"PTRAN", 32},     {"PTRAN2", 32},
-        {"REMINFO", 32},
+        {"REMINFO", 32}, {"SENTRIES", 128}, {"PENTRIES", 128},
     };
     for (const Case& c : cases) {
         const DumpLayout* layout = find_dump_layout(c.file);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/random_file.h"
 #include "setup/common_area_fill.h"
 #include "store/file_access.h"
 #include "store/fixed_text.h"
@@ -304,6 +305,11 @@ NominalPosting nominal_posting(const Workstation& ws, std::string_view file, lon
     return read_record<NominalPosting>(ws, file, record);
 }
 VatRecord vat_record(const Workstation& ws) { return read_record<VatRecord>(ws, "VAT", kVatRecord); }
+EntriesLog entries_log(const Workstation& ws, char ledger) {
+    const std::string name(entries_file_name(ledger));
+    if (!host_file_exists(ws.folder.file(name))) return {};
+    return EntriesLog::parse(name, ws.folder.read(name));
+}
 StockItem stock_item(const Workstation& ws, std::string_view stock_code) {
     return read_record<StockItem>(ws, "STOCK", stock_record(ws, stock_code));
 }

@@ -19,6 +19,7 @@
 
 #include "setup/company_files.h"
 #include "store/account_records.h"
+#include "store/entries_file.h"
 #include "store/nominal_records.h"
 #include "store/record_bytes.h"
 #include "store/stock_records.h"
@@ -135,6 +136,8 @@ NominalAccount nominal_account(const Workstation& ws, std::string_view file, int
 NominalControl nominal_control(const Workstation& ws, std::string_view file);
 NominalPosting nominal_posting(const Workstation& ws, std::string_view file, long record);
 VatRecord vat_record(const Workstation& ws);
+// The ledger's entries file read whole; empty when the company has none.
+EntriesLog entries_log(const Workstation& ws, char ledger);
 StockItem stock_item(const Workstation& ws, std::string_view stock_code);
 
 }  // namespace daybook::testing

@@ -1,0 +1,74 @@
+// Reading and writing the SETTINGS file.
+#include "store/suite_settings.h"
+
+#include "platform/random_file.h"
+#include "platform/run_time_error.h"
+
+namespace daybook {
+
+namespace {
+
+bool unwritten(const Record& record) { return record.find_first_not_of(std::string_view(" \0", 2)) == std::string::npos; }
+
+}  // namespace
+
+SuiteSettings SuiteSettings::decode(const Record& record) {
+    SuiteSettings settings;
+    if (unwritten(record)) return settings;
+    if (get_text(record, kMark) != kMarkText) {
+        throw RunTimeError(kCorruptChain, std::string(kSuiteSettingsFile) + " record " + std::to_string(kSuiteSettingsRecord));
+    }
+    settings.backup_folder = trim_right(get_text(record, kBackupFolder));
+    settings.spare = get_text(record, kSpare);
+    return settings;
+}
+
+Record SuiteSettings::encode() const {
+    Record record(kSuiteSettingsRecordLength, '\0');
+    put_text(record, kMark, kMarkText);
+    put_text(record, kBackupFolder, backup_folder);
+    put_text(record, kSpare, spare);
+    return record;
+}
+
+SuiteSettings read_suite_settings(const Drives& drives) {
+    if (!host_file_exists(drives.host_path(kSuiteSettingsFile))) return {};
+    constexpr int kSettings = 1;
+    FileAccess files(drives);
+    const SuiteSettingsFile file(files, drives, kSettings);
+    return file.settings();
+}
+
+SuiteSettingsFile::SuiteSettingsFile(FileAccess& files, const Drives& drives, int file_number)
+    : files_(files), file_number_(file_number) {
+    if (host_file_exists(drives.host_path(kSuiteSettingsFile))) open(false);
+}
+
+void SuiteSettingsFile::open(bool create) {
+    const std::string name(kSuiteSettingsFile);
+    if (create) files_.create(file_number_, name, kSuiteSettingsRecordLength);
+    else files_.open(file_number_, name, kSuiteSettingsRecordLength);
+    files_.lock_file(file_number_);
+    opened_ = true;
+}
+
+SuiteSettingsFile::~SuiteSettingsFile() {
+    if (!opened_) return;
+    try {
+        files_.unlock_file(file_number_);   // held back until the update's commit, inside one
+        files_.close(file_number_);
+    } catch (...) {
+    }
+}
+
+SuiteSettings SuiteSettingsFile::settings() const {
+    if (!opened_) return {};
+    return SuiteSettings::decode(files_.read(file_number_, kSuiteSettingsRecord));
+}
+
+void SuiteSettingsFile::write(const SuiteSettings& settings) {
+    if (!opened_) open(true);
+    files_.write(file_number_, kSuiteSettingsRecord, settings.encode());
+}
+
+}  // namespace daybook
