@@ -207,6 +207,16 @@ void FileAccess::unlock_record(int file_number, long first, long last) {
     const auto length = static_cast<off_t>(file(file_number).record_length());
     give_up_lock(file_number, (first - 1) * length, (last - first + 1) * length);
 }
+std::string_view FileAccess::held_record(int file_number, long record_number) const {
+    const RandomFile& f = file(file_number);
+    if (!f.read_whole_held() || record_number < 1) return {};
+    const std::string_view whole = f.whole_as_read();
+    const std::size_t length = f.record_length();
+    const std::size_t offset = static_cast<std::size_t>(record_number - 1) * length;
+    if (offset > whole.size() || length > whole.size() - offset) return {};
+    return whole.substr(offset, length);
+}
+
 void FileAccess::hold_record(int file_number, long record) {
     const auto length = static_cast<off_t>(file(file_number).record_length());
     take_lock(file_number, (record - 1) * length, length);

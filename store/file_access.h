@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <string_view>
 
 #include "platform/drives.h"
 #include "platform/random_file.h"
@@ -120,6 +121,10 @@ public:
     // error otherwise): the file as it stood then, without reading it again.
     const std::string& whole_as_read(int file_number) const { return file(file_number).whole_as_read(); }
     void read_in_place(int file_number) { file(file_number).read_in_place(); }
+    // Record n's bytes inside what read_whole() took, without a copy: what
+    // read() gives while the file is held whole. Empty when it is not held
+    // whole or the record lies past the end of the image (read() it then).
+    std::string_view held_record(int file_number, long record_number) const;
     // Outside an update: whole records from `first` on in one write (a work
     // file being filled).
     void write_records(int file_number, long first, const std::string& bytes);

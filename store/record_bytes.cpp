@@ -48,7 +48,7 @@ void put_le16(Record& r, std::size_t offset, int value) {
     r[offset + 1] = static_cast<char>(v >> 8);
 }
 
-std::string get_text(const Record& r, std::size_t offset, std::size_t width) {
+std::string get_text(std::string_view r, std::size_t offset, std::size_t width) {
     return get_bytes(r, offset, width);
 }
 
@@ -57,8 +57,8 @@ void put_text(Record& r, std::size_t offset, std::size_t width, std::string_view
     for (std::size_t i = 0; i < width; ++i) r[offset + i] = i < text.size() ? text[i] : ' ';
 }
 
-std::string get_bytes(const Record& r, std::size_t offset, std::size_t width) {
-    if (offset <= r.size() && width <= r.size() - offset) return r.substr(offset, width);
+std::string get_bytes(std::string_view r, std::size_t offset, std::size_t width) {
+    if (offset <= r.size() && width <= r.size() - offset) return std::string(r.substr(offset, width));
     std::string out(width, '\0');
     for (std::size_t i = 0; i < width; ++i) out[i] = static_cast<char>(byte_at(r, offset + i));
     return out;
@@ -71,7 +71,7 @@ void put_bytes(Record& r, std::size_t offset, std::string_view bytes) {
 
 // The N bytes from `offset`; NUL past the record's end.
 template <std::size_t N>
-std::array<std::uint8_t, N> bytes_at(const Record& r, std::size_t offset) {
+std::array<std::uint8_t, N> bytes_at(std::string_view r, std::size_t offset) {
     std::array<std::uint8_t, N> b{};
     if (offset <= r.size() && N <= r.size() - offset) {
         std::memcpy(b.data(), r.data() + offset, N);
@@ -81,7 +81,7 @@ std::array<std::uint8_t, N> bytes_at(const Record& r, std::size_t offset) {
     return b;
 }
 
-double get_mbf_single(const Record& r, std::size_t offset) { return mbf_single_to_double(bytes_at<4>(r, offset)); }
+double get_mbf_single(std::string_view r, std::size_t offset) { return mbf_single_to_double(bytes_at<4>(r, offset)); }
 
 void put_mbf_single(Record& r, std::size_t offset, double value) {
     check_inside(r, offset, 4);
@@ -89,7 +89,7 @@ void put_mbf_single(Record& r, std::size_t offset, double value) {
     for (std::size_t i = 0; i < b.size(); ++i) r[offset + i] = static_cast<char>(b[i]);
 }
 
-double get_mbf_double(const Record& r, std::size_t offset) { return mbf_double_to_double(bytes_at<8>(r, offset)); }
+double get_mbf_double(std::string_view r, std::size_t offset) { return mbf_double_to_double(bytes_at<8>(r, offset)); }
 
 void put_mbf_double(Record& r, std::size_t offset, double value) {
     check_inside(r, offset, 8);
@@ -99,7 +99,7 @@ void put_mbf_double(Record& r, std::size_t offset, double value) {
 
 // --- by field ---------------------------------------------------------------
 
-int get_le16(const Record& r, const FieldSpan& f) {
+int get_le16(std::string_view r, const FieldSpan& f) {
     check_form(f, FieldForm::kInteger);
     return get_le16(r, f.offset);
 }
@@ -109,7 +109,7 @@ void put_le16(Record& r, const FieldSpan& f, int value) {
     put_le16(r, f.offset, value);
 }
 
-std::string get_text(const Record& r, const FieldSpan& f) {
+std::string get_text(std::string_view r, const FieldSpan& f) {
     check_form(f, FieldForm::kText, FieldForm::kBytes);
     return get_text(r, f.offset, f.width);
 }
@@ -119,7 +119,7 @@ void put_text(Record& r, const FieldSpan& f, std::string_view text) {
     put_text(r, f.offset, f.width, text);
 }
 
-char get_char(const Record& r, const FieldSpan& f) {
+char get_char(std::string_view r, const FieldSpan& f) {
     check_form(f, FieldForm::kText);
     if (f.width != 1) throw std::logic_error("field " + std::string(f.name) + " is not one character");
     return static_cast<char>(byte_at(r, f.offset));
@@ -131,7 +131,7 @@ void put_char(Record& r, const FieldSpan& f, char c) {
     put_bytes(r, f.offset, std::string_view(&c, 1));
 }
 
-float get_single(const Record& r, const FieldSpan& f) {
+float get_single(std::string_view r, const FieldSpan& f) {
     check_form(f, FieldForm::kSingle);
     return static_cast<float>(get_mbf_single(r, f.offset));
 }
@@ -141,7 +141,7 @@ void put_mbf_single(Record& r, const FieldSpan& f, double value) {
     put_mbf_single(r, f.offset, value);
 }
 
-double get_mbf_double(const Record& r, const FieldSpan& f) {
+double get_mbf_double(std::string_view r, const FieldSpan& f) {
     check_form(f, FieldForm::kDouble);
     return get_mbf_double(r, f.offset);
 }

@@ -50,7 +50,7 @@ int next_purchase_invoice_number(int counter) {
 
 // --- transactions -----------------------------------------------------------
 
-LedgerTransaction LedgerTransaction::decode(const Record& r) {
+LedgerTransaction LedgerTransaction::decode(std::string_view r) {
     LedgerTransaction t;
     t.date = get_single(r, kDate);
     t.type = get_char(r, kType);

@@ -141,7 +141,8 @@ struct LedgerTransaction {
     int previous = 0;
     int next = 0;
 
-    static LedgerTransaction decode(const Record& record);
+    // Of a record, or of its bytes in a file read whole.
+    static LedgerTransaction decode(std::string_view record);
     Record encode() const;
     // Encodes over the record as read, keeping the stored bytes of the date
     // and amounts whose value is unchanged (store/kept_numbers.h).
