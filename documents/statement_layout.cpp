@@ -124,7 +124,7 @@ void StatementDocument::fill_heading_block() {
     first_heading_ = used_;
     for (int n = 0; n < kStatementHeadingLines; ++n) next_line(n == 0);
     auto line = [this](int n) -> std::string& { return text_to_write(out_[first_heading_ + static_cast<std::size_t>(n - 1)]); };
-    auto mask = [this](int n) -> std::string& { return out_[first_heading_ + static_cast<std::size_t>(n - 1)].mask; };
+    auto mask = [this](int n) -> std::string& { return mask_to_write(out_[first_heading_ + static_cast<std::size_t>(n - 1)]); };
     const char company_colour = settings_.heading_colours[0];
 
     if (options_.company_printed) {
@@ -160,9 +160,8 @@ void StatementDocument::print_heading() {
         for (std::size_t n = 0; n < kStatementHeadingLines; ++n) {
             StatementLine& copy = next_line(n == 0);
             const StatementLine& first = out_[first_heading_ + n];
-            copy.text = first.text;
-            copy.mask = first.mask;
-            copy.blank = first.blank;
+            if (!first.blank) text_to_write(copy) = first.text;
+            if (!first.plain_mask) mask_to_write(copy) = first.mask;
         }
     }
     put_at(text_to_write(out_[heading + 18]), 78, number_text_single(static_cast<float>(page_)));
@@ -245,7 +244,7 @@ void StatementDocument::add(const StatementItem& item) {
     std::string& text = line.text;
     put_at(text, kDateColumn, date);
     put_at(text, kTypeColumn, statement_type_name(t.type));
-    if (t.type != kInvoiceType) line.mask.assign(kPrintWidth, '1');
+    if (t.type != kInvoiceType) mask_to_write(line).assign(kPrintWidth, '1');
     if (options_.extra_references) {
         put_at(text, kExtraReferenceColumn, " " + t.reference + "/" + printable_extra_reference(item.extra_reference));
     } else {
@@ -310,7 +309,7 @@ void StatementDocument::finish() {
     const std::size_t first = used_;
     for (int n = 0; n < kStatementFooterLines; ++n) next_line();
     auto line = [this, first](int n) -> std::string& { return text_to_write(out_[first + static_cast<std::size_t>(n - 1)]); };
-    auto mask = [this, first](int n) -> std::string& { return out_[first + static_cast<std::size_t>(n - 1)].mask; };
+    auto mask = [this, first](int n) -> std::string& { return mask_to_write(out_[first + static_cast<std::size_t>(n - 1)]); };
 
     if (options_.balance_forward) {
         totals_[1] = 0;
@@ -348,19 +347,27 @@ void StatementDocument::empty_lines(int count) {
     for (int n = 0; n < count; ++n) next_line();
 }
 
+// A line an earlier account left blank is still 80 blanks, and a mask it
+// never wrote still 80 "0": only what was written is cleared.
 StatementLine& StatementDocument::next_line(bool page_start) {
-    if (used_ == out_.size()) out_.emplace_back();
+    if (used_ == out_.size()) out_.push_back({blank_line(), blank_mask()});
     StatementLine& line = out_[used_++];
-    line.text.assign(kPrintWidth, ' ');
-    line.mask.assign(kPrintWidth, '0');
+    if (!line.blank) line.text.assign(kPrintWidth, ' ');
+    if (!line.plain_mask) line.mask.assign(kPrintWidth, '0');
     line.page_start = page_start;
     line.blank = true;
+    line.plain_mask = true;
     return line;
 }
 
 std::string& StatementDocument::text_to_write(StatementLine& line) {
     line.blank = false;
     return line.text;
+}
+
+std::string& StatementDocument::mask_to_write(StatementLine& line) {
+    line.plain_mask = false;
+    return line.mask;
 }
 
 }  // namespace daybook

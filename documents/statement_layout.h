@@ -73,12 +73,14 @@ struct StatementItem {
 
 // A line as printed: `page_start` sends the page-start string before it.
 // `blank` says that nothing was written into it (its text is all blanks),
-// so that it prints as an empty line without being looked at.
+// so that it prints as an empty line without being looked at;
+// `plain_mask` that nothing was written into its mask (all "0").
 struct StatementLine {
     std::string text;
     std::string mask;
     bool page_start = false;
     bool blank = true;
+    bool plain_mask = true;
 };
 
 // The code text of a status character: "4" " B/F ", "5" "Jnl ", "8" "**  ",
@@ -128,6 +130,8 @@ private:
     StatementLine& next_line(bool page_start = false);
     // The text of a line, to be written in place: no longer blank.
     static std::string& text_to_write(StatementLine& line);
+    // Its mask, to be written in place: no longer plain.
+    static std::string& mask_to_write(StatementLine& line);
     int period_of(const std::string& date_text) const;
     // An amount as statement_amount shows it, with its pence.
     ShownMoney shown(double amount) const;

@@ -322,12 +322,15 @@ TEST_F(StatementPage, TheAgedFooterOnFourLinesOrOnOneAndTheRemittanceWithoutNarr
 
 // A line said to be blank prints as an empty line without being looked at,
 // so it must be all blanks; every line with something on it must say so.
-// Also when the lines are written over a longer statement's before them.
+// A mask said to be plain must be all "0". Also when the lines are written
+// over a longer statement's before them, its colours included.
 TEST_F(StatementPage, ALineIsMarkedBlankExactlyWhenNothingIsOnIt) {
     options.period_subtotals = true;
     account.balance.unallocated_cash = -30;
+    account.balance.two_months = 5;   // a coloured aged figure and reminder
     std::vector<LedgerTransaction> items = invoices(30);
     items[10].date = 861203;   // the months go back and forth: sub-totals
+    for (std::size_t n : {0, 2, 20}) items[n].type = kCreditNoteType;   // lines in colour 1
     std::vector<StatementLine> out;
     for (int items_taken : {30, 3}) {
         StatementDocument doc(options, settings, company, account, out);
@@ -342,6 +345,9 @@ TEST_F(StatementPage, ALineIsMarkedBlankExactlyWhenNothingIsOnIt) {
                 EXPECT_EQ(out[n].blank, nothing_on_it) << "line " << n + 1 << " of " << items_taken << " items";
             }
             blank += out[n].blank ? 1 : 0;
+            if (out[n].plain_mask) {
+                EXPECT_EQ(out[n].mask, std::string(80, '0')) << "line " << n + 1 << " of " << items_taken << " items";
+            }
         }
         EXPECT_GT(blank, 30) << "the empty lines of the form";
     }
