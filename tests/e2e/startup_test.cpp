@@ -93,6 +93,28 @@ TEST(SuiteStart, DaybookAloneStartsTheDemoWithTheNoticeThenTheRunDateScreen) {
     EXPECT_EQ(std::system(("test -f " + demo + "/PDBSUMM.TAB").c_str()), 0);
 }
 
+// What ./daybook new says when data set-up has made the company starts a
+// line of its own, below the last row data set-up wrote.
+TEST(SuiteStart, DaybookNewTellsHowToStartTheCompanyOnALineOfItsOwn) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempFolder folder;
+    const std::string books = folder.path() + "/books";
+    TmuxSession session(folder.path(), kSource + "/daybook new " + books, "DAYBOOK_BIN_DIR=" + kBin);
+    ASSERT_TRUE(session.wait_for("Enter The Data Drive Name - ", std::chrono::seconds(20))) << session.capture();
+    ASSERT_TRUE(session.wait_for("╔")) << session.capture();
+    type_line(session, "C");
+    ASSERT_TRUE(session.wait_for("Enter Line Number ( or 'E' to END )")) << session.capture();
+    session.key("Enter");
+    type_line(session, "NEW COMPANY LTD");
+    type_line(session, "E");
+    EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();
+    const std::string screen = session.capture();
+    EXPECT_NE(screen.find("\nSTART THE SUITE ON IT: startup_config IN THIS FOLDER, OR ./daybook run FOLDER\n"),
+              std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("\ndaybook: the company is made in " + books), std::string::npos) << screen;
+}
+
 TEST(SuiteStart, DaybookNewRefusesAFolderThatHoldsACompany) {
     TempFolder folder;
     folder.write("NAME", "KEEP ME");
