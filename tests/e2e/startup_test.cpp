@@ -126,6 +126,34 @@ TEST(SuiteStart, DaybookNewRefusesAFolderThatHoldsACompany) {
     EXPECT_FALSE(folder.exists("STATUS"));   // nothing was installed over it
 }
 
+// A folder whose data set-up was stopped before it made the company's
+// files is refused with what to do, not started into a run-time error;
+// the company made by data set-up then starts, also with its drive in a
+// folder of its own.
+TEST(SuiteStart, DaybookRunRefusesAnInstallationWithNoCompanyYet) {
+    TempFolder folder;
+    install(folder);
+    const auto daybook_run = [&](const std::string& environment) {
+        const std::string command = environment + " DAYBOOK_BIN_DIR=" + kBin + " " + kSource + "/daybook run " +
+                                    folder.path() + " < /dev/null > /dev/null 2> " + folder.path() + "/err.txt";
+        return WEXITSTATUS(std::system(command.c_str()));
+    };
+    EXPECT_EQ(daybook_run(""), 1);
+    EXPECT_EQ(folder.read("err.txt"), "daybook: " + folder.path() +
+                                          " holds no company yet (data set-up has not made its files); make it with " +
+                                          kSource + "/daybook new " + folder.path() + "\n");
+
+    const std::string setup = "cd " + folder.path() + " && mkdir drive-C && printf 'C\\r\\rRUN LTD\\rE\\r' | "
+                              "DAYBOOK_DRIVE_C=drive-C " + kBin + "/data_setup > /dev/null";
+    ASSERT_EQ(std::system(setup.c_str()), 0);
+    ASSERT_TRUE(folder.exists("drive-C/NAME"));
+    EXPECT_EQ(daybook_run(""), 1);   // drive C is not the installation folder here
+    // With the drive pointed at its folder the suite starts (and ends when
+    // its keys run out).
+    daybook_run("DAYBOOK_DRIVE_C=drive-C");
+    EXPECT_EQ(folder.read("err.txt").find("holds no company"), std::string::npos) << folder.read("err.txt");
+}
+
 TEST(SuiteStart, DaybookRunStartsAProgramWithTheCommonAreaFilled) {
     TempFolder folder;
     install(folder);
