@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/temp_folder.h"
@@ -127,31 +128,38 @@ TEST(SuiteStart, DaybookNewRefusesAFolderThatHoldsACompany) {
 }
 
 // A folder whose data set-up was stopped before it made the company's
-// files is refused with what to do, not started into a run-time error;
-// the company made by data set-up then starts, also with its drive in a
-// folder of its own.
+// files is refused with what to do, not started into a run-time error.
+// A company whose drive has a folder of its own starts when the drive is
+// named as a folder from where the command is typed, as for a restored copy.
 TEST(SuiteStart, DaybookRunRefusesAnInstallationWithNoCompanyYet) {
     TempFolder folder;
     install(folder);
+    const std::filesystem::path path(folder.path());
+    const std::string parent = path.parent_path().string(), company = path.filename().string();
+    // Past the notice, Enter for today's date, then the sales ledger.
     const auto daybook_run = [&](const std::string& environment) {
-        const std::string command = environment + " DAYBOOK_BIN_DIR=" + kBin + " " + kSource + "/daybook run " +
-                                    folder.path() + " < /dev/null > /dev/null 2> " + folder.path() + "/err.txt";
+        const std::string command = "cd " + parent + " && printf 'x\\r\\rS\\r' | " + environment +
+                                    " DAYBOOK_BIN_DIR=" + kBin + " " + kSource + "/daybook run " + company + " > " +
+                                    company + "/out.txt 2> " + company + "/err.txt";
         return WEXITSTATUS(std::system(command.c_str()));
     };
     EXPECT_EQ(daybook_run(""), 1);
-    EXPECT_EQ(folder.read("err.txt"), "daybook: " + folder.path() +
+    EXPECT_EQ(folder.read("err.txt"), "daybook: " + company +
                                           " holds no company yet (data set-up has not made its files); make it with " +
-                                          kSource + "/daybook new " + folder.path() + "\n");
+                                          kSource + "/daybook new " + company + "\n");
 
     const std::string setup = "cd " + folder.path() + " && mkdir drive-C && printf 'C\\r\\rRUN LTD\\rE\\r' | "
                               "DAYBOOK_DRIVE_C=drive-C " + kBin + "/data_setup > /dev/null";
     ASSERT_EQ(std::system(setup.c_str()), 0);
     ASSERT_TRUE(folder.exists("drive-C/NAME"));
     EXPECT_EQ(daybook_run(""), 1);   // drive C is not the installation folder here
-    // With the drive pointed at its folder the suite starts (and ends when
+    // Start-up reads the company's name from drive C's folder (and ends when
     // its keys run out).
-    daybook_run("DAYBOOK_DRIVE_C=drive-C");
+    daybook_run("DAYBOOK_DRIVE_C=" + company + "/drive-C");
     EXPECT_EQ(folder.read("err.txt").find("holds no company"), std::string::npos) << folder.read("err.txt");
+    EXPECT_EQ(folder.read("err.txt").find("File not found"), std::string::npos) << folder.read("err.txt");
+    EXPECT_NE(folder.read("out.txt").find("SALES LEDGER MENU"), std::string::npos) << folder.read("out.txt");
+    EXPECT_NE(folder.read("out.txt").find("RUN LTD"), std::string::npos) << folder.read("out.txt");
 }
 
 TEST(SuiteStart, DaybookRunStartsAProgramWithTheCommonAreaFilled) {
