@@ -59,12 +59,13 @@ ChainRecords::ChainRecords(std::string name, long records, std::function<Record(
     : name(std::move(name)), records(records), read(std::move(read)) {}
 
 CheckedFile checked_file(std::string name, std::size_t record_length, std::string bytes,
-                         std::vector<CheckProblem>& problems) {
+                         std::vector<CheckProblem>& problems, bool may_be_empty) {
     CheckedFile file;
     file.name = std::move(name);
     file.record_length = record_length;
     file.bytes = std::move(bytes);
     file.present = true;
+    if (file.bytes.empty() && may_be_empty) return file;
     if (file.bytes.size() < record_length) {
         problems.push_back({file.name, 0, 0,
                             text(static_cast<long>(file.bytes.size())) + " bytes, shorter than one " +
@@ -78,7 +79,7 @@ CheckedFile checked_file(std::string name, std::size_t record_length, std::strin
 }
 
 CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name, const std::string& name,
-                              std::size_t record_length, std::vector<CheckProblem>& problems) {
+                              std::size_t record_length, std::vector<CheckProblem>& problems, bool may_be_empty) {
     CheckedFile file;
     file.name = name;
     file.record_length = record_length;
@@ -101,7 +102,7 @@ CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name,
         problems.push_back({name, 0, 0, "cannot be read"});
         return file;
     }
-    return checked_file(name, record_length, all.str(), problems);
+    return checked_file(name, record_length, all.str(), problems, may_be_empty);
 }
 
 namespace {
