@@ -63,9 +63,8 @@ ChainRecords::ChainRecords(std::string name, long records, std::function<Record(
     : name(std::move(name)), records(records), read(std::move(read)) {}
 
 namespace {
-void check_size(const CheckedFile& file, std::vector<CheckProblem>& problems, bool may_be_empty = false) {
+void check_size(const CheckedFile& file, std::vector<CheckProblem>& problems) {
     const std::size_t size = file.content().size();
-    if (size == 0 && may_be_empty) return;
     if (size < file.record_length) {
         problems.push_back({file.name, 0, 0,
                             text(static_cast<long>(size)) + " bytes, shorter than one " +
@@ -79,13 +78,13 @@ void check_size(const CheckedFile& file, std::vector<CheckProblem>& problems, bo
 }  // namespace
 
 CheckedFile checked_file(std::string name, std::size_t record_length, std::string bytes,
-                         std::vector<CheckProblem>& problems, bool may_be_empty) {
+                         std::vector<CheckProblem>& problems) {
     CheckedFile file;
     file.name = std::move(name);
     file.record_length = record_length;
     file.bytes = std::move(bytes);
     file.present = true;
-    check_size(file, problems, may_be_empty);
+    check_size(file, problems);
     return file;
 }
 
@@ -101,7 +100,7 @@ CheckedFile checked_file_in_place(std::string name, std::size_t record_length, c
 }
 
 CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name, const std::string& name,
-                              std::size_t record_length, std::vector<CheckProblem>& problems, bool may_be_empty) {
+                              std::size_t record_length, std::vector<CheckProblem>& problems) {
     CheckedFile file;
     file.name = name;
     file.record_length = record_length;
@@ -124,7 +123,7 @@ CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name,
         problems.push_back({name, 0, 0, "cannot be read"});
         return file;
     }
-    return checked_file(name, record_length, all.str(), problems, may_be_empty);
+    return checked_file(name, record_length, all.str(), problems);
 }
 
 namespace {

@@ -33,10 +33,9 @@ struct CheckedFile {
 };
 
 // A file's bytes as read by its program. A size that is not a whole
-// number of records (or less than one; an empty file may be whole when
-// `may_be_empty`) is a problem.
+// number of records (or less than one) is a problem.
 CheckedFile checked_file(std::string name, std::size_t record_length, std::string bytes,
-                         std::vector<CheckProblem>& problems, bool may_be_empty = false);
+                         std::vector<CheckProblem>& problems);
 // The same for the bytes a program holds, without a copy.
 CheckedFile checked_file_in_place(std::string name, std::size_t record_length, const std::string& held,
                                   std::vector<CheckProblem>& problems);
@@ -44,8 +43,7 @@ CheckedFile checked_file_in_place(std::string name, std::size_t record_length, c
 // Reads the file at the DOS name through the drives. A missing file, and a
 // size that is not a whole number of records, are problems.
 CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name, const std::string& name,
-                              std::size_t record_length, std::vector<CheckProblem>& problems,
-                              bool may_be_empty = false);
+                              std::size_t record_length, std::vector<CheckProblem>& problems);
 
 // The records a chain runs through, read as the walk reaches them: a file
 // read whole for the check, or a program's open file for one chain.

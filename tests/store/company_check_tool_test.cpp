@@ -81,34 +81,6 @@ TEST_F(CheckToolTest, ACleanCompanyExitsZeroWithItsSummary) {
     EXPECT_EQ(here.lines[0].find("VAT file not compared"), std::string::npos);
 }
 
-// Data set-up makes a ledger for no accounts (a count left blank) with
-// empty account files: the company is as clean as one with room.
-TEST_F(CheckToolTest, ACompanyMadeForNoAccountsIsClean) {
-    testing::TempFolder empty;
-    NewCompany company;
-    company.drive = 'D';
-    company.name = "NO ROOM LTD";
-    create_company_files(Drives(work.path(), {{'D', empty.path()}}), std::string(50, 'N'), company);
-    for (const char* table : {"SDBSUMM.TAB", "PDBSUMM.TAB"}) {
-        std::ofstream(empty.file(table), std::ios::binary) << shipped(table);
-    }
-    ASSERT_EQ(std::filesystem::file_size(empty.file("CUSTNA")), 0u);
-    const std::string setting = "DAYBOOK_DRIVE_D=" + testing::shell_quote(empty.path());
-    const CheckRun run = check(testing::shell_quote(work.path()), setting);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.lines, (std::vector<std::string>{
-                             "daybook-check: clean: sales ledger 0 accounts in use, 0 transactions, 0 nominal postings; "
-                             "purchase ledger 0 accounts in use, 0 transactions, 0 nominal postings; "
-                             "VAT file not compared with the VAT accounts"}));
-
-    // A part of a record is still damage.
-    std::ofstream(empty.file("SUPPCTRL"), std::ios::binary) << std::string(5, ' ');
-    const CheckRun cut = check(testing::shell_quote(work.path()), setting);
-    EXPECT_EQ(cut.status, 1);
-    ASSERT_FALSE(cut.lines.empty());
-    EXPECT_EQ(cut.lines[0], "SUPPCTRL: 5 bytes, shorter than one 128-byte record");
-}
-
 TEST_F(CheckToolTest, DamageExitsOneWithALinePerProblem) {
     // PTRAN's last used set to 3: records 2 and 3 are on no chain.
     std::string ptran;
