@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "framework/money.h"
+#include "platform/random_file.h"
 #include "setup/common_area_fill.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
@@ -63,11 +64,7 @@ std::vector<NominalLedgerAccount> read_nominal(FileAccess& files, const CommonAr
 
 std::optional<PostingTable> posting_table_of(const Drives& drives, const CommonArea& common) {
     const std::string table_path = drives.host_path(common.nominal_path + common.posting_table_file_name);
-    if (std::FILE* probe = std::fopen(table_path.c_str(), "r")) {
-        std::fclose(probe);
-    } else {
-        return std::nullopt;
-    }
+    if (!host_file_exists(table_path)) return std::nullopt;
     return PostingTable::load(table_path, common.nominal_account_count);
 }
 

@@ -1,7 +1,7 @@
 // The date field and the amount display shared by every entry screen.
-#include <unistd.h>
 
 #include "framework/console.h"
+#include "platform/machine.h"
 
 namespace daybook {
 
@@ -41,10 +41,7 @@ namespace {
 // What the debug line reports as free memory: the memory the system has
 // free, shown in the five places the screen gives it.
 long free_memory_for_display() {
-    long pages = ::sysconf(_SC_AVPHYS_PAGES);
-    long page_size = ::sysconf(_SC_PAGESIZE);
-    if (pages < 0 || page_size < 0) return 0;
-    long long bytes = static_cast<long long>(pages) * page_size;
+    const long long bytes = free_memory_bytes();
     return bytes > 99999 ? 99999 : static_cast<long>(bytes);
 }
 }  // namespace

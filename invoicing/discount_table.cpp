@@ -13,6 +13,7 @@
 #include "posting/column_text.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -185,7 +186,9 @@ private:
         for (int g = 1; g <= kDiscountGroups; ++g) {
             table_.scaled_rates[index(g)] = rates_[index(g)] * 10000.0f;
         }
+        Update update(files_);
         files_.write(kDiscountFile, kDiscountRecord, table_.encode());   // with the checksum of what is written
+        update.commit();
         files_.unlock_record(kDiscountFile, kDiscountRecord);
         files_.close_all();
         const std::string saved = "DATA SAVED TO DISK";

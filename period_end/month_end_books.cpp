@@ -1,9 +1,9 @@
 // The month-end's pass over the accounts and its one write of the books.
 #include "period_end/month_end_books.h"
 
-#include <filesystem>
 
 #include "platform/host_file.h"
+#include "platform/plain_files.h"
 #include "platform/random_file.h"
 #include "store/ledger_check.h"
 #include "store/update.h"
@@ -205,9 +205,7 @@ void MonthEndBooks::settle_work_files() {
             remove_work_file(name);   // gone already unless a stop kept it
         } else {
             // A copy that fails leaves the books as complete as they are.
-            std::error_code ignored;
-            std::filesystem::copy_file(drives_.host_path(data_file), work_path(name),
-                                       std::filesystem::copy_options::overwrite_existing, ignored);
+            copy_host_file_over(drives_.host_path(data_file), work_path(name));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "framework/number_text.h"
 #include "platform/sequential_file.h"
 #include "store/kept_numbers.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -223,6 +224,18 @@ void write_units(const std::string& host_path, const UnitNames& units) {
     SequentialWriter output(host_path);
     for (const std::string& name : units) output.write_line(name);
     output.close();
+}
+
+void replace_units(FileAccess& files, const std::string& dos_name, const UnitNames& units) {
+    // A number no program gives a file of its own.
+    constexpr int kUnitsFile = 90;
+    const std::string work_name = dos_name + ".NEW";
+    files.open(kUnitsFile, dos_name, 1);
+    write_units(files.drives().host_path(work_name), units);
+    Update update(files);
+    files.replace_from(kUnitsFile, work_name);
+    update.commit();
+    files.close(kUnitsFile);
 }
 
 std::string unit_shown(std::string_view name) { return std::string(name.substr(0, std::min(name.size(), kUnitShownWidth))); }

@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -27,9 +26,8 @@
 #include "exchange/entries_export.h"
 #include "exchange/journal.h"
 #include "platform/drives.h"
+#include "platform/file_tree.h"
 #include "platform/run_time_error.h"
-
-extern char** environ;
 
 namespace {
 
@@ -121,13 +119,12 @@ int main(int argc, char** argv) {
     }
     if (!entries && args.size() > next + 1) return usage();
     const std::string folder = entries ? entries->folder : args.size() == next + 1 ? args[next] : ".";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
+    if (!daybook::host_folder_exists(folder)) {
         std::cerr << "daybook-export: " << folder << ": not a folder\n";
         return kFailed;
     }
     try {
-        const daybook::Drives drives(folder, daybook::drive_folders_from_environment(environ));
+        const daybook::Drives drives(folder, daybook::drive_folders_from_environment());
         const daybook::CompanyBooks books = daybook::read_company_books(drives);
         std::string out;
         if (entries) {
