@@ -9,8 +9,10 @@
 #include "framework/money.h"
 #include "platform/random_file.h"
 #include "setup/common_area_fill.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
+#include "store/nominal_books.h"
 #include "store/nominal_posting.h"
 #include "store/posting_table.h"
 
@@ -19,8 +21,7 @@ namespace daybook {
 namespace {
 
 // File numbers of the nominal side and the stock file, beside the ledger's own.
-constexpr int kNominalAccountFile = 6;
-constexpr int kNominalPostingFile = 7;
+constexpr NominalFiles kNominalFiles{6, 7};
 constexpr int kStockFile = 8;
 
 std::vector<LedgerAccount> read_accounts(const LedgerBooks& books) {
@@ -42,23 +43,22 @@ std::vector<LedgerAccount> read_accounts(const LedgerBooks& books) {
 }
 
 std::vector<NominalLedgerAccount> read_nominal(FileAccess& files, const CommonArea& common) {
-    files.open(kNominalAccountFile, common.nominal_path + common.nominal_file_name, kNominalAccountRecordLength);
-    files.open(kNominalPostingFile, common.nominal_path + common.nominal_trans_file_name,
-               kNominalTransactionRecordLength);
+    NominalBooks books(files, common, kNominalFiles);
+    books.open_accounts();
+    books.open_postings();
     std::vector<NominalLedgerAccount> nominal;
-    const long count = std::min<long>(common.nominal_account_count, files.record_count(kNominalAccountFile));
+    const long count = std::min<long>(common.nominal_account_count, books.account_records());
     for (int number = 1; number <= count; ++number) {
         NominalLedgerAccount account;
         account.number = number;
-        account.account = NominalAccount::decode(files.read(kNominalAccountFile, number));
-        for (const ChainedPosting& posting :
-             nominal_chain(files, kNominalPostingFile, account.account, common.nominal_trans_file_name)) {
+        account.account = books.read_account(number);
+        for (const ChainedPosting& posting : books.chain_of(account.account)) {
             account.postings.push_back({posting.record_number, posting.posting});
         }
         nominal.push_back(std::move(account));
     }
-    files.close(kNominalAccountFile);
-    files.close(kNominalPostingFile);
+    books.close_accounts();
+    books.close_postings();
     return nominal;
 }
 
@@ -137,7 +137,7 @@ CompanyBooks read_company_books(const Drives& drives) {
     select_ledger_files(common, drives, 'S');
     books.company_name = trimmed_right(common.company_name);
     books.stock = read_stock(drives, common);
-    books.units = read_units(drives.host_path(units_file_name(common)));
+    books.units = read_units(drives, units_file_name(common));
     return books;
 }
 

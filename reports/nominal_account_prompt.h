@@ -8,7 +8,7 @@
 
 #include "framework/console.h"
 #include "framework/prompt.h"
-#include "reports/nominal_books.h"
+#include "store/nominal_books.h"
 
 namespace daybook {
 

@@ -7,7 +7,7 @@
 #include "framework/prompt.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_account_prompt.h"
-#include "reports/nominal_books.h"
+#include "store/nominal_books.h"
 #include "reports/nominal_print_lines.h"
 
 namespace daybook {

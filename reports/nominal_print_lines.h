@@ -10,7 +10,7 @@
 
 #include "framework/report_page.h"
 #include "reports/counted_money.h"
-#include "reports/nominal_books.h"
+#include "store/nominal_books.h"
 
 namespace daybook {
 

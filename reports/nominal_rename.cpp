@@ -7,7 +7,7 @@
 #include "framework/prompt.h"
 #include "framework/report_page.h"
 #include "reports/nominal_account_prompt.h"
-#include "reports/nominal_books.h"
+#include "store/nominal_books.h"
 #include "store/fixed_text.h"
 #include "store/update.h"
 

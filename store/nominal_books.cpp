@@ -1,12 +1,13 @@
 // Opening the nominal files and walking an account's postings.
-#include "reports/nominal_books.h"
+#include "store/nominal_books.h"
 
-#include "reports/chain_damage.h"
+#include "store/transaction_chain.h"
 
 namespace daybook {
 
-NominalBooks::NominalBooks(FileAccess& files, const CommonArea& common)
+NominalBooks::NominalBooks(FileAccess& files, const CommonArea& common, NominalFiles numbers)
     : files_(files),
+      numbers_(numbers),
       nominal_path_(common.nominal_path),
       account_file_name_(common.nominal_file_name),
       transaction_file_name_(common.nominal_trans_file_name),
@@ -14,11 +15,11 @@ NominalBooks::NominalBooks(FileAccess& files, const CommonArea& common)
       account_count_(common.nominal_account_count) {}
 
 void NominalBooks::open_accounts() {
-    files_.open(kAccountFile, nominal_path_ + account_file_name_, kNominalAccountRecordLength);
+    files_.open(numbers_.account_file, nominal_path_ + account_file_name_, kNominalAccountRecordLength);
 }
 
 void NominalBooks::open_postings() {
-    files_.open(kTransactionFile, nominal_path_ + transaction_file_name_, kNominalTransactionRecordLength);
+    files_.open(numbers_.transaction_file, nominal_path_ + transaction_file_name_, kNominalTransactionRecordLength);
 }
 
 void NominalBooks::load_posting_table(const Drives& drives) {
@@ -26,13 +27,21 @@ void NominalBooks::load_posting_table(const Drives& drives) {
 }
 
 NominalAccount NominalBooks::read_account(int account) const {
-    return NominalAccount::decode(files_.read(kAccountFile, account));
+    return NominalAccount::decode(files_.read(numbers_.account_file, account));
+}
+
+NominalControl NominalBooks::read_control() const {
+    return NominalControl::decode(files_.read(numbers_.transaction_file, kNominalControlRecord));
+}
+
+std::vector<ChainedPosting> NominalBooks::chain_of(const NominalAccount& account) const {
+    return nominal_chain(files_, numbers_.transaction_file, account, transaction_file_name_);
 }
 
 PostingWalk NominalBooks::postings_of(const NominalAccount& account) const {
     PostingWalk walk;
     try {
-        for_each_nominal_posting(files_, kTransactionFile, account, transaction_file_name_,
+        for_each_nominal_posting(files_, numbers_.transaction_file, account, transaction_file_name_,
                                  [&walk](const ChainedPosting& posting) { walk.postings.push_back(posting); });
     } catch (const RunTimeError& error) {
         if (!is_chain_damage(error)) throw;
