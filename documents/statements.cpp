@@ -11,6 +11,7 @@
 #include "framework/number_text.h"
 #include "framework/prompt.h"
 #include "store/company_record.h"
+#include "store/company_wide_files.h"
 #include "store/layout_file.h"
 #include "store/fixed_text.h"
 #include "store/ledger_books.h"
@@ -21,7 +22,6 @@ namespace daybook {
 namespace {
 
 constexpr LedgerFileNumbers kStatementFiles{.name = 1, .balance = 2, .extension = 3, .transactions = 4, .ptran2 = 5};
-constexpr int kCompanyFile = 6;
 constexpr std::string_view kLayoutFileName = "STATMNT.LU";
 
 // The selection dialogue: from row 8, column 23, two rows a question.
@@ -93,10 +93,7 @@ private:
     }
 
     void read_company() {
-        books_.files().open(kCompanyFile, books_.ledger_file("NAME"), kCompanyRecordLength);
-        const CompanyDetails details = CompanyDetails::decode(books_.files().read(kCompanyFile, kCompanyDetailsRecord));
-        const CompanyExtra extra = CompanyExtra::decode(books_.files().read(kCompanyFile, kCompanyExtraRecord));
-        books_.files().close(kCompanyFile);
+        const auto [details, extra] = read_company_records(books_.files(), books_.ledger_file("NAME"));
         company_.name = trim_right(details.company_name);
         company_.address = {details.address_line_1, details.address_line_2, details.address_line_3};
         company_.post_code = full_post_code(details, extra);

@@ -11,9 +11,9 @@
 #include "framework/report_page.h"
 #include "invoicing/entry_rules.h"
 #include "posting/column_text.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"
-#include "store/update.h"
 
 namespace daybook {
 
@@ -52,9 +52,8 @@ public:
     explicit DiscountTableProgram(Console& console) : console_(console), files_(console.station().drives) {}
 
     void run() {
-        files_.open(kDiscountFile, console_.common().ledger_path + "DISCTABL", kDiscountRecordLength);
-        files_.lock_record(kDiscountFile, kDiscountRecord);
-        table_ = DiscountTable::decode(files_.read(kDiscountFile, kDiscountRecord));
+        file_.emplace(files_, discount_file_name(console_.common().ledger_path), kDiscountFile);
+        table_ = file_->read_for_change();
         for (int g = 1; g <= kDiscountGroups; ++g) rates_[index(g)] = table_.scaled_rates[index(g)] / 10000.0f;
         // Groups 11 and 12 (cash terms) never carry a settlement period:
         // days found there are shown and saved as none.
@@ -186,11 +185,8 @@ private:
         for (int g = 1; g <= kDiscountGroups; ++g) {
             table_.scaled_rates[index(g)] = rates_[index(g)] * 10000.0f;
         }
-        Update update(files_);
-        files_.write(kDiscountFile, kDiscountRecord, table_.encode());   // with the checksum of what is written
-        update.commit();
-        files_.unlock_record(kDiscountFile, kDiscountRecord);
-        files_.close_all();
+        file_->save(table_);   // with the checksum of what is written
+        file_.reset();
         const std::string saved = "DATA SAVED TO DISK";
         console_.print(console_.clear_line_at(kQuestionRow, 1) + console_.cursor(kQuestionRow, centred_column(saved)) +
                        console_.reverse_on() + saved + console_.reverse_off());
@@ -199,6 +195,7 @@ private:
 
     Console& console_;
     FileAccess files_;
+    std::optional<DiscountTableFile> file_;
     DiscountTable table_;
     std::array<float, kDiscountGroups> rates_{};
 };

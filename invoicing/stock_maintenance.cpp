@@ -10,6 +10,7 @@
 #include "invoicing/stock_relay.h"
 #include "platform/run_time_error.h"
 #include "posting/column_text.h"
+#include "store/company_wide_files.h"
 #include "store/update.h"
 
 namespace daybook {
@@ -32,7 +33,7 @@ public:
 
     void run() {
         stock_.open();
-        units_ = read_units(console_.station().drives.host_path(units_name_));
+        units_ = read_units(console_.station().drives, units_name_);
         while (true) {
             draw_menu();
             const Answer<int> choice = ask<int>(

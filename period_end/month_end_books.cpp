@@ -51,13 +51,12 @@ std::optional<MonthEndRefusal> MonthEndBooks::open() {
 // very one the month-end drops.)
 std::optional<MonthEndRefusal> MonthEndBooks::advices_not_printed() {
     if (books_.sales()) return std::nullopt;
-    files_.open(kRemittanceFile, books_.ledger_file("REMINFO"), kTransactionRecordLength);
-    files_.lock_file(kRemittanceFile);
-    remittances_ = true;
-    const RemittanceHeader header = RemittanceHeader::decode(files_.read(kRemittanceFile, kRemittanceHeaderRecord));
+    remittances_.emplace(files_, books_.ledger_file("REMINFO"), kRemittanceFile);
+    remittances_->lock();
+    const RemittanceHeader header = remittances_->header();
     MonthEndRefusal refusal{MonthEndRefusal::Kind::kAdvicesNotPrinted, {}, 0};
     for (long r = kRemittanceHeaderRecord + 1; r <= header.last_record_written; ++r) {
-        if (RemittanceRecord::decode(files_.read(kRemittanceFile, r)).record_kind == kRemittancePayment) ++refusal.payments;
+        if (remittances_->record(r).record_kind == kRemittancePayment) ++refusal.payments;
     }
     if (header.last_record_written <= kRemittanceHeaderRecord) return std::nullopt;
     return refusal;
@@ -83,12 +82,13 @@ std::optional<MonthEndRefusal> MonthEndBooks::damage_found() {
 }
 
 void MonthEndBooks::let_go() {
-    if (remittances_) files_.unlock_file(kRemittanceFile);
+    if (remittances_) remittances_->unlock();
     if (ptran2_) files_.unlock_file(kMonthEndFiles.ptran2);
     files_.unlock_file(kMonthEndFiles.transactions);
     files_.unlock_file(kMonthEndFiles.balance);
     files_.unlock_file(kMonthEndFiles.name);
     files_.close_all();
+    remittances_.reset();
 }
 
 std::vector<ChainItem> MonthEndBooks::chain_of(int first_transaction) const {

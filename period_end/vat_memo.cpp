@@ -23,6 +23,7 @@
 #include "posting/posting_books.h"
 #include "posting/run_notices.h"
 #include "setup/common_area_fill.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/vat_record.h"
 
@@ -107,8 +108,8 @@ public:
 
     void run() {
         const CompletedRuns completed = complete_stopped_runs_of_both_ledgers();
-        files_.open(kVatFile, station_.common.ledger_path + "VAT", kVatRecordLength);
-        vat_ = read_vat(files_, kVatFile);
+        file_.emplace(files_, vat_file_name(station_.common.ledger_path), kVatFile);
+        vat_ = file_->read_for_change();
         print_heading();
         console_.screen_heading(kTitle);
         show_table();
@@ -121,13 +122,16 @@ public:
         if (complete_stopped_runs_of_both_ledgers().count > 0) return not_zeroised(kStoppedSinceShown);
         zeroise(choice);
         change_rates();
-        write_vat(files_, kVatFile, vat_);
+        file_->write(vat_);
         // Only once the figures are cleared on file does the paper say so: a
         // run stopped before the write has zeroised nothing and says nothing.
         print_zeroised(choice);
     }
 
-    void close() { files_.close_all(); }
+    void close() {
+        file_.reset();
+        files_.close_all();
+    }
 
 private:
     void print_line(const std::string& text) { station_.printer.write(text + std::string(kPrinterLineEnd)); }
@@ -288,6 +292,7 @@ private:
     Console& console_;
     Station& station_;
     FileAccess files_;
+    std::optional<VatFile> file_;
     PrintSettings settings_;
     ColourStrings colours_;
     VatRecord vat_;

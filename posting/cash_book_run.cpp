@@ -81,7 +81,7 @@ CashBookRun::CashBookRun(PostingBooks& books, const CommonArea& common, const Ru
     settings_.ageing_in_weeks = common.config(22) == 'W';
     settings_.run_date = common.run_date;
     settings_.remittance_file = kRemittanceFile;
-    if (!books.sales()) books.files().open(kRemittanceFile, books.ledger_file("REMINFO"), kTransactionRecordLength);
+    if (!books.sales()) remittances_.emplace(books.files(), books.ledger_file("REMINFO"), kRemittanceFile);
     accounts_.discount = books.find_category(books.sales() ? "BC" : "AC").lowest;
     accounts_.debtors_control = books.find_category("FA").lowest;
     accounts_.creditors_control = books.find_category("GA").lowest;

@@ -19,6 +19,7 @@
 #include "posting/cash_book_summary.h"
 #include "posting/cash_book_write_back.h"
 #include "posting/posting_run.h"
+#include "store/company_wide_files.h"
 #include "store/run_file.h"
 
 namespace daybook {
@@ -96,6 +97,7 @@ private:
     CashBookAccounts accounts_;
     CashBookTotals totals_;
     PostingRun run_;
+    std::optional<RemittanceFile> remittances_;   // the purchase ledger's REMINFO
 };
 
 // The postings of the run's totals, each non-zero one in the order bank or
