@@ -11,6 +11,7 @@
 #include "accounts/ledger_words.h"
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/program_entry.h"
 #include "platform/terminal.h"
 #include "store/ledger_books.h"
 #include "store/update.h"
@@ -185,15 +186,8 @@ private:
 
 }  // namespace
 
-std::string account_create(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return AccountCreate(*console, files).run();
-}
+std::string account_create(Station& station, FileAccess& files) { return run_program<AccountCreate>(station, files); }
 
-std::string account_create(Station& station) {
-    FileAccess files(station.drives);
-    return account_create(station, files);
-}
+std::string account_create(Station& station) { return with_own_files(station, account_create); }
 
 }  // namespace daybook

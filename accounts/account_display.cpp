@@ -7,6 +7,7 @@
 #include "accounts/ledger_words.h"
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "store/ledger_books.h"
 
@@ -107,10 +108,6 @@ private:
 
 }  // namespace
 
-std::string account_display(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return AccountDisplay(*console).run();
-}
+std::string account_display(Station& station) { return run_program<AccountDisplay>(station); }
 
 }  // namespace daybook

@@ -9,6 +9,7 @@
 #include "framework/chain_names.h"
 #include "framework/console.h"
 #include "framework/number_text.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "store/company_record.h"
 #include "store/company_wide_files.h"
@@ -252,15 +253,8 @@ private:
 
 }  // namespace
 
-std::string statements(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return Statements(*console, files).run();
-}
+std::string statements(Station& station, FileAccess& files) { return run_program<Statements>(station, files); }
 
-std::string statements(Station& station) {
-    FileAccess files(station.drives);
-    return statements(station, files);
-}
+std::string statements(Station& station) { return with_own_files(station, statements); }
 
 }  // namespace daybook

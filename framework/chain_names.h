@@ -8,6 +8,7 @@
 
 namespace daybook::chain {
 
+inline constexpr std::string_view kProbe = "PROBE";              // the terminal probe
 inline constexpr std::string_view kStartup = "CFGRUN";           // run date and configuration
 inline constexpr std::string_view kLedgerMenu = "LDGMAIN";       // the ledger menu
 inline constexpr std::string_view kNominalMenu = "NOMMAIN";      // the nominal ledger menu
@@ -27,7 +28,7 @@ inline constexpr std::string_view kStockMaintenance = "stock_maintenance";
 
 // Every name above, for the test that each one resolves.
 inline constexpr std::array kAllChainNames = {
-    kStartup,       kLedgerMenu,    kNominalMenu,     kIntegratedMenu,    kMaintenanceMenu,
+    kProbe,         kStartup,       kLedgerMenu,    kNominalMenu,     kIntegratedMenu,    kMaintenanceMenu,
     kAccountCreate, kAccountAmend,  kAccountDisplay,  kAccountList,       kAccountDelete,
     kActivityReport, kInternalDirectory, kRemittanceAdvices, kInvoiceProduction, kStockMaintenance,
 };

@@ -7,6 +7,7 @@
 #include "framework/chain_names.h"
 #include "framework/console.h"
 #include "framework/number_text.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "framework/report_page.h"
 #include "invoicing/entry_rules.h"
@@ -212,10 +213,10 @@ std::string rate_text(float rate) {
 }
 
 std::string discount_table(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    DiscountTableProgram(*started).run();
-    return std::string(chain::kLedgerMenu);
+    return started(station, [&](Console& console) -> std::string {
+        DiscountTableProgram(console).run();
+        return std::string(chain::kLedgerMenu);
+    });
 }
 
 }  // namespace daybook

@@ -5,6 +5,7 @@
 #include "framework/console.h"
 #include "framework/dates.h"
 #include "framework/money.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "invoicing/document_record.h"
 #include "invoicing/invoice_books.h"
@@ -118,10 +119,10 @@ private:
 }  // namespace
 
 std::string invoice_reprint(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    printer_warning(*started);
-    return Reprint(*started, station).run();
+    return started(station, [&](Console& console) -> std::string {
+        printer_warning(console);
+        return Reprint(console, station).run();
+    });
 }
 
 }  // namespace daybook

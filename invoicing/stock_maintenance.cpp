@@ -4,6 +4,7 @@
 #include "framework/chain_names.h"
 #include "framework/console.h"
 #include "framework/money.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "invoicing/entry_rules.h"
 #include "invoicing/stock_file.h"
@@ -486,13 +487,13 @@ private:
 }  // namespace
 
 std::string stock_maintenance(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    StockMaintenance(*started).run();
-    // Back to the menu it was started from: the integrated menu offers it
-    // as well as the sales ledger menu.
-    if (station.notes.chained_from == chain::kIntegratedMenu) return std::string(chain::kIntegratedMenu);
-    return std::string(chain::kLedgerMenu);
+    return started(station, [&](Console& console) {
+        StockMaintenance(console).run();
+        // Back to the menu it was started from: the integrated menu offers it
+        // as well as the sales ledger menu.
+        return std::string(station.notes.chained_from == chain::kIntegratedMenu ? chain::kIntegratedMenu
+                                                                                 : chain::kLedgerMenu);
+    });
 }
 
 }  // namespace daybook

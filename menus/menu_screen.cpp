@@ -1,5 +1,6 @@
 #include "menus/menu_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +31,20 @@ void show_notice(Console& console) {
 
 std::string chain_name_of(const ProgramEntry& entry) {
     return std::string(entry.chain_name.empty() ? entry.deliverable : entry.chain_name);
+}
+
+std::vector<const ProgramEntry*> listed_on(const Registry& programs, MenuPlace ProgramEntry::*menu) {
+    std::vector<const ProgramEntry*> listed;
+    for (const ProgramEntry& entry : programs.entries())
+        if ((entry.*menu).listed()) listed.push_back(&entry);
+    std::stable_sort(listed.begin(), listed.end(), [menu](const ProgramEntry* a, const ProgramEntry* b) {
+        return (a->*menu).position < (b->*menu).position;
+    });
+    return listed;
+}
+
+MenuEntry menu_entry_of(const ProgramEntry& entry, const MenuPlace& place) {
+    return {std::string(place.title.empty() ? entry.title : place.title), chain_name_of(entry)};
 }
 
 std::optional<std::size_t> choose_from_menu(Console& console, std::string_view heading,

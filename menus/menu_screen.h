@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/program_registry.h"
+
 namespace daybook {
 class Console;
-struct ProgramEntry;
 
 struct MenuEntry {
     std::string title;     // as listed
@@ -17,6 +18,10 @@ struct MenuEntry {
 
 // The name a menu chains to for a program of the registry.
 std::string chain_name_of(const ProgramEntry& entry);
+// The programs of the registry that a menu lists, by their place on it.
+std::vector<const ProgramEntry*> listed_on(const Registry& programs, MenuPlace ProgramEntry::*menu);
+// A program's line on a menu: the title its place gives, or its own.
+MenuEntry menu_entry_of(const ProgramEntry& entry, const MenuPlace& place);
 
 // Shows the entries (one column of up to 14 rows from row 7, two columns
 // when there are more) and reads the choice: the index of the entry chosen,

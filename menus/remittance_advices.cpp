@@ -6,6 +6,7 @@
 #include "framework/chain_names.h"
 #include "framework/console.h"
 #include "framework/dates.h"
+#include "framework/program_entry.h"
 #include "menus/remittance_advice_layout.h"
 #include "store/company_wide_files.h"
 #include "store/ledger_books.h"
@@ -69,41 +70,40 @@ void remove_printed(FileAccess& files, RemittanceFile& file, long printed) {
 }  // namespace
 
 std::string remittance_advices(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    Console& console = *started;
-    printer_warning(console);
+    return started(station, [&](Console& console) -> std::string {
+        printer_warning(console);
 
-    CommonArea purchase = station.common;
-    select_ledger(purchase, 'P');
-    FileAccess files(station.drives);
-    LedgerBooks ledger(files, purchase, kRemittanceProgramFiles);
-    ledger.open_accounts();
-    ledger.open_transactions();
-    RemittanceFile remittances(files, ledger.ledger_file("REMINFO"), kRemittanceFile);
+        CommonArea purchase = station.common;
+        select_ledger(purchase, 'P');
+        FileAccess files(station.drives);
+        LedgerBooks ledger(files, purchase, kRemittanceProgramFiles);
+        ledger.open_accounts();
+        ledger.open_transactions();
+        RemittanceFile remittances(files, ledger.ledger_file("REMINFO"), kRemittanceFile);
 
-    std::vector<RemittanceRecord> records;
-    const long printed = read_payments(remittances, records);
-    const std::vector<RemittanceGroup> groups = remittance_groups(records);
-    if (!groups.empty()) {
-        console.print(console.clear_screen() + console.cursor(11, 22) + "REMITTANCE ADVICES ARE BEING PRINTED");
-        const PrintSettings settings = print_settings(station.common);
-        std::set<int> advised;   // a second payment to a supplier continues its document
-        for (const RemittanceGroup& group : groups) {
-            std::string page = settings.page_start_string;
-            for (const std::string& line : remittance_advice_lines(advice_of(group, ledger, station.common), settings)) {
-                page += line + std::string(kPrinterLineEnd);
+        std::vector<RemittanceRecord> records;
+        const long printed = read_payments(remittances, records);
+        const std::vector<RemittanceGroup> groups = remittance_groups(records);
+        if (!groups.empty()) {
+            console.print(console.clear_screen() + console.cursor(11, 22) + "REMITTANCE ADVICES ARE BEING PRINTED");
+            const PrintSettings settings = print_settings(station.common);
+            std::set<int> advised;   // a second payment to a supplier continues its document
+            for (const RemittanceGroup& group : groups) {
+                std::string page = settings.page_start_string;
+                for (const std::string& line : remittance_advice_lines(advice_of(group, ledger, station.common), settings)) {
+                    page += line + std::string(kPrinterLineEnd);
+                }
+                const bool continued = !advised.insert(group.supplier).second;
+                station.printer.begin_account_document(
+                    {"remittance", 'P', group.supplier, station.common.run_date_number, continued});
+                station.printer.write(page);
+                station.printer.end_account_document();
             }
-            const bool continued = !advised.insert(group.supplier).second;
-            station.printer.begin_account_document(
-                {"remittance", 'P', group.supplier, station.common.run_date_number, continued});
-            station.printer.write(page);
-            station.printer.end_account_document();
         }
-    }
-    if (printed > kRemittanceHeaderRecord) remove_printed(files, remittances, printed);
-    files.close_all();
-    return std::string(chain::kLedgerMenu);
+        if (printed > kRemittanceHeaderRecord) remove_printed(files, remittances, printed);
+        files.close_all();
+        return std::string(chain::kLedgerMenu);
+    });
 }
 
 }  // namespace daybook

@@ -6,6 +6,7 @@
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "period_end/month_end_books.h"
 #include "posting/period_end_hold.h"
@@ -204,10 +205,6 @@ private:
 
 }  // namespace
 
-std::string month_end(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return MonthEnd(*console).run();
-}
+std::string month_end(Station& station) { return run_program<MonthEnd>(station); }
 
 }  // namespace daybook

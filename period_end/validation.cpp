@@ -7,6 +7,7 @@
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/program_entry.h"
 #include "framework/report_page.h"
 #include "period_end/validation_check.h"
 #include "period_end/validation_report.h"
@@ -186,10 +187,6 @@ private:
 
 }  // namespace
 
-std::string validation(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return Validation(*console).run();
-}
+std::string validation(Station& station) { return run_program<Validation>(station); }
 
 }  // namespace daybook

@@ -13,6 +13,7 @@
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/program_entry.h"
 #include "framework/program_error.h"
 #include "framework/prompt.h"
 #include "framework/report_page.h"
@@ -310,18 +311,17 @@ std::string back_to_ledger_menu(Console& console) {
 }  // namespace
 
 std::string vat_memo(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    Console& console = *started;
-    try {
-        VatMemo program(console, station);
-        program.run();
-        program.close();
-        return back_to_ledger_menu(console);
-    } catch (const RunTimeError& error) {
-        show_program_error(console, error);
-        throw;
-    }
+    return started(station, [&](Console& console) -> std::string {
+        try {
+            VatMemo program(console, station);
+            program.run();
+            program.close();
+            return back_to_ledger_menu(console);
+        } catch (const RunTimeError& error) {
+            show_program_error(console, error);
+            throw;
+        }
+    });
 }
 
 }  // namespace daybook

@@ -4,6 +4,7 @@
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "posting/cash_book_allocation.h"
 #include "posting/cash_book_allocation_screen.h"
@@ -156,15 +157,14 @@ void refresh_from_configuration(CommonArea& common) {
 }  // namespace
 
 std::string cash_book(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    refresh_from_configuration(station.common);
-    Console& console = *started;
-    printer_warning(console);
-    PostingBooks books(station.common, station.drives);
-    CashBookRun run(books, station.common, run_printing(console));
-    CashBookDialogue dialogue(console, books, run);
-    return dialogue.run();
+    return started(station, [&](Console& console) -> std::string {
+        refresh_from_configuration(station.common);
+        printer_warning(console);
+        PostingBooks books(station.common, station.drives);
+        CashBookRun run(books, station.common, run_printing(console));
+        CashBookDialogue dialogue(console, books, run);
+        return dialogue.run();
+    });
 }
 
 }  // namespace daybook

@@ -6,6 +6,7 @@
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "reports/aged_report_lines.h"
 #include "store/fixed_text.h"
@@ -210,15 +211,8 @@ private:
 
 }  // namespace
 
-std::string aged_report(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return AgedReport(*console, files).run();
-}
+std::string aged_report(Station& station, FileAccess& files) { return run_program<AgedReport>(station, files); }
 
-std::string aged_report(Station& station) {
-    FileAccess files(station.drives);
-    return aged_report(station, files);
-}
+std::string aged_report(Station& station) { return with_own_files(station, aged_report); }
 
 }  // namespace daybook

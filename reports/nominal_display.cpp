@@ -4,6 +4,7 @@
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_account_prompt.h"
@@ -112,10 +113,6 @@ private:
 
 }  // namespace
 
-std::string nominal_display(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return NominalDisplay(*console).run();
-}
+std::string nominal_display(Station& station) { return run_program<NominalDisplay>(station); }
 
 }  // namespace daybook

@@ -4,6 +4,7 @@
 #include "framework/chain_names.h"
 #include "framework/console.h"
 #include "framework/number_text.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_account_prompt.h"
@@ -196,10 +197,6 @@ private:
 
 }  // namespace
 
-std::string nominal_print(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return NominalPrint(*console).run();
-}
+std::string nominal_print(Station& station) { return run_program<NominalPrint>(station); }
 
 }  // namespace daybook

@@ -4,6 +4,7 @@
 
 #include "framework/chain_names.h"
 #include "framework/console.h"
+#include "framework/program_entry.h"
 #include "framework/prompt.h"
 #include "framework/report_page.h"
 #include "reports/nominal_account_prompt.h"
@@ -99,15 +100,8 @@ private:
 
 }  // namespace
 
-std::string nominal_rename(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return NominalRename(*console, files).run();
-}
+std::string nominal_rename(Station& station, FileAccess& files) { return run_program<NominalRename>(station, files); }
 
-std::string nominal_rename(Station& station) {
-    FileAccess files(station.drives);
-    return nominal_rename(station, files);
-}
+std::string nominal_rename(Station& station) { return with_own_files(station, nominal_rename); }
 
 }  // namespace daybook

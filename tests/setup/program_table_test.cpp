@@ -17,32 +17,19 @@
 namespace daybook {
 namespace {
 
-std::vector<std::string> deliverables_of_the_build() {
-    std::ifstream in(std::string(DAYBOOK_SOURCE_DIR) + "/programs/CMakeLists.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
-    const std::smatch list = [&] {
-        std::smatch m;
-        std::regex_search(source, m, std::regex(R"(set\(DELIVERABLES([^)]*)\))"));
-        return m;
-    }();
-    std::vector<std::string> names;
-    std::istringstream words(list[1].str());
-    for (std::string word; words >> word;) names.push_back(word);
-    return names;
-}
-
 TEST(ProgramTable, EveryChainNameResolves) {
     for (std::string_view name : chain::kAllChainNames) {
         EXPECT_TRUE(suite_programs().contains(name)) << name;
     }
 }
 
-TEST(ProgramTable, EveryDeliverableOfTheBuildResolves) {
-    const std::vector<std::string> deliverables = deliverables_of_the_build();
-    ASSERT_FALSE(deliverables.empty());
-    for (const std::string& name : deliverables) EXPECT_TRUE(suite_programs().contains(name)) << name;
+// The build's list of programs is made from the table: each row the table
+// says is built is a program of the build, and no other row is.
+TEST(ProgramTable, TheBuildMakesAProgramOfEveryRowThatSaysSo) {
+    for (const ProgramEntry& entry : suite_programs().entries()) {
+        const std::filesystem::path program = std::filesystem::path(DAYBOOK_BIN_DIR) / std::string(entry.deliverable);
+        EXPECT_EQ(std::filesystem::exists(program), entry.built == Built::kProgram) << entry.deliverable;
+    }
 }
 
 TEST(ProgramTable, EveryMenuEntryResolves) {
