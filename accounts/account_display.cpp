@@ -5,10 +5,10 @@
 #include "accounts/account_view.h"
 #include "accounts/discount_terms.h"
 #include "accounts/ledger_words.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 #include "store/ledger_books.h"
 
 namespace daybook {

@@ -5,7 +5,7 @@
 #pragma once
 #include "store/ledger_books.h"
 #include "accounts/discount_terms.h"
-#include "framework/console.h"
+#include "ui/console.h"
 
 namespace daybook {
 

@@ -1,7 +1,7 @@
 // Loading the discount groups and describing a group's terms.
 #include "accounts/discount_terms.h"
 
-#include "framework/number_text.h"
+#include "core/number_text.h"
 #include "store/company_wide_files.h"
 #include "store/fixed_text.h"
 

@@ -10,7 +10,7 @@
 #include "backup/manifest.h"
 #include "backup/sha256.h"
 #include "backup/tar_gz.h"
-#include "framework/console.h"
+#include "ui/console.h"
 #include "platform/file_tree.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/station.h"
+#include "ui/station.h"
 #include "platform/run_time_error.h"
 #include "tests/support/workstation.h"
 

@@ -5,11 +5,11 @@
 #include "accounts/ledger_words.h"
 #include "documents/account_list_layout.h"
 #include "documents/account_list_selection.h"
-#include "framework/program_entry.h"
+#include "ui/program_entry.h"
 #include "store/ledger_books.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

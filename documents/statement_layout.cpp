@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "framework/dates.h"
-#include "framework/money.h"
-#include "framework/number_text.h"
+#include "core/dates.h"
+#include "core/money.h"
+#include "core/number_text.h"
 #include "store/fixed_text.h"
 #include "store/record_bytes.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/report_page.h"
+#include "ui/report_page.h"
 #include "store/account_records.h"
 #include "store/transaction_records.h"
 

@@ -6,7 +6,7 @@
 #include "accounts/account_details.h"
 #include "accounts/discount_terms.h"
 #include "exchange/exchange_text.h"
-#include "framework/money.h"
+#include "core/money.h"
 #include "setup/common_area_fill.h"
 #include "store/fixed_text.h"
 #include "store/file_access.h"

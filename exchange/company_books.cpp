@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "platform/random_file.h"
 #include "setup/common_area_fill.h"
 #include "store/company_wide_files.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "exchange/exchange_text.h"
-#include "framework/dates.h"
-#include "framework/money.h"
+#include "core/dates.h"
+#include "core/money.h"
 #include "posting/ledger_daybook.h"
 #include "posting/ledger_entry_rules.h"
 #include "posting/ledger_entry_run.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "exchange/exchange_text.h"
-#include "framework/money.h"
+#include "core/money.h"
 #include "invoicing/entry_rules.h"
 #include "invoicing/stock_file.h"
 #include "setup/common_area_fill.h"

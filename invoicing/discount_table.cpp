@@ -4,12 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/number_text.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "core/number_text.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 #include "invoicing/entry_rules.h"
 #include "posting/column_text.h"
 #include "store/company_wide_files.h"

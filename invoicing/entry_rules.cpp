@@ -1,7 +1,7 @@
 // Answer checks of the invoicing screens.
 #include "invoicing/entry_rules.h"
 
-#include "framework/number_text.h"
+#include "core/number_text.h"
 
 namespace daybook {
 

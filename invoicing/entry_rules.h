@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/prompt.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "framework/money.h"
-#include "framework/report_page.h"
+#include "core/money.h"
+#include "ui/report_page.h"
 #include "posting/column_text.h"
 #include "store/record_bytes.h"
 

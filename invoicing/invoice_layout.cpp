@@ -1,10 +1,10 @@
 // The invoice layout check and sample.
 #include "invoicing/invoice_layout.h"
 
-#include "framework/console.h"
-#include "framework/program_entry.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 #include "platform/terminal.h"
-#include "store/layout_file.h"
+#include "ui/layout_sample.h"
 
 namespace daybook {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "framework/dates.h"
+#include "core/dates.h"
 #include "invoicing/invoice_arithmetic.h"
 #include "posting/column_text.h"
 #include "store/update.h"

@@ -2,10 +2,10 @@
 // after another, the end.
 #include "invoicing/invoice_production.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
-#include "framework/report_page.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/report_page.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_form.h"
 #include "invoicing/invoice_printing.h"

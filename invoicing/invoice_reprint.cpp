@@ -1,12 +1,12 @@
 // The reprint's one question, what it shows of the document found, and the copy.
 #include "invoicing/invoice_reprint.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/dates.h"
-#include "framework/money.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "core/dates.h"
+#include "core/money.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 #include "invoicing/document_record.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_printing.h"

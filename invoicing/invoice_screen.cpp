@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "framework/money.h"
-#include "framework/number_text.h"
+#include "core/money.h"
+#include "core/number_text.h"
 #include "invoicing/entry_rules.h"
 #include "invoicing/invoice_rules.h"
 #include "posting/column_text.h"

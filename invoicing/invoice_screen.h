@@ -7,8 +7,8 @@
 #pragma once
 #include <string>
 
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_document.h"
 

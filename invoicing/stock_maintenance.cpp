@@ -1,11 +1,11 @@
 // Stock maintenance's menu and its six jobs.
 #include "invoicing/stock_maintenance.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/money.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "core/money.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 #include "invoicing/entry_rules.h"
 #include "invoicing/stock_file.h"
 #include "invoicing/stock_relay.h"

@@ -4,12 +4,12 @@
 
 #include "accounts/account_view.h"
 #include "accounts/ledger_words.h"
-#include "framework/program_entry.h"
+#include "ui/program_entry.h"
 #include "store/ledger_books.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -4,10 +4,10 @@
 
 #include "accounts/account_view.h"
 #include "accounts/ledger_words.h"
-#include "framework/program_entry.h"
+#include "ui/program_entry.h"
 #include "store/ledger_books.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
 
 namespace daybook {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 #include "menus/menu_screen.h"
 #include "setup/common_area_fill.h"
 

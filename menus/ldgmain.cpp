@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 

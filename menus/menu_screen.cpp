@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 #include "platform/program_registry.h"
 
 namespace daybook {

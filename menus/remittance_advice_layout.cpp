@@ -1,7 +1,7 @@
 // Remittance advice groups and lines.
 #include "menus/remittance_advice_layout.h"
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "posting/column_text.h"
 #include "store/record_bytes.h"
 

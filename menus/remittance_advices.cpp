@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/dates.h"
-#include "framework/program_entry.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "core/dates.h"
+#include "ui/program_entry.h"
 #include "menus/remittance_advice_layout.h"
 #include "store/company_wide_files.h"
 #include "store/ledger_books.h"

@@ -13,15 +13,15 @@
 #include <optional>
 #include <vector>
 
-#include "framework/chain_names.h"
-#include "framework/program_entry.h"
+#include "ui/chain_names.h"
+#include "ui/program_entry.h"
 #include "posting/period_end_hold.h"
 #include "posting/posting_books.h"
 #include "posting/run_notices.h"
 #include "posting/stopped_runs.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 #include "period_end/daybook_totals_report.h"
 #include "period_end/daybook_totals_zeroise.h"
 #include "store/file_access.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/common_area.h"
-#include "framework/report_page.h"
+#include "core/common_area.h"
+#include "ui/report_page.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
 

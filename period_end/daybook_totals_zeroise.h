@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "store/file_access.h"
 #include "store/nominal_books.h"
 #include "store/nominal_posting.h"

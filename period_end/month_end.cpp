@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 #include "period_end/month_end_books.h"
 #include "posting/period_end_hold.h"
 #include "store/file_access.h"

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "platform/drives.h"
 #include "period_end/month_end_plan.h"
 #include "store/company_wide_files.h"

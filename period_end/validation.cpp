@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
-#include "framework/report_page.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/report_page.h"
 #include "period_end/validation_check.h"
 #include "period_end/validation_report.h"
 #include "store/ledger_books.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/money.h"
-#include "framework/report_page.h"
+#include "core/money.h"
+#include "ui/report_page.h"
 #include "period_end/validation_check.h"
 
 namespace daybook {

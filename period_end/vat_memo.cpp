@@ -11,12 +11,12 @@
 #include <array>
 #include <string_view>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
-#include "framework/program_error.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/program_error.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 #include "period_end/vat_memo_table.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"

@@ -2,10 +2,10 @@
 // account, the loop of entries, the end of the run.
 #include "posting/cash_book.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 #include "posting/cash_book_allocation.h"
 #include "posting/cash_book_allocation_screen.h"
 #include "posting/cash_book_list.h"

@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "framework/console.h"
+#include "ui/console.h"
 #include "posting/cash_book_allocation.h"
 
 namespace daybook {

@@ -1,7 +1,7 @@
 // The cash book list's headings and entry lines.
 #include "posting/cash_book_list.h"
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "posting/column_text.h"
 
 namespace daybook {

@@ -1,7 +1,7 @@
 // Posting a cash book run: its entries, and its end.
 #include "posting/cash_book_run.h"
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "posting/cash_book_balance_forward.h"
 #include "posting/transaction_file_room.h"
 #include "store/nominal_posting.h"

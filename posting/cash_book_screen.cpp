@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "framework/money.h"
-#include "framework/prompt.h"
+#include "core/money.h"
+#include "ui/prompt.h"
 #include "posting/cash_book_allocation.h"
 #include "posting/column_text.h"
 #include "posting/rule_answer.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/console.h"
+#include "ui/console.h"
 #include "posting/cash_book_entry.h"
 #include "posting/cash_book_rules.h"
 #include "posting/cash_book_summary.h"

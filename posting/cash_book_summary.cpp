@@ -1,8 +1,8 @@
 // The cash book posting summary's lines.
 #include "posting/cash_book_summary.h"
 
-#include "framework/money.h"
-#include "framework/report_page.h"
+#include "core/money.h"
+#include "ui/report_page.h"
 #include "posting/column_text.h"
 #include "store/record_bytes.h"
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "framework/report_page.h"
+#include "ui/report_page.h"
 #include "posting/column_text.h"
 #include "store/transaction_records.h"
 

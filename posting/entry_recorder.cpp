@@ -5,7 +5,7 @@
 
 #include "platform/host_file.h"
 #include "platform/machine.h"
-#include "framework/dates.h"
+#include "core/dates.h"
 #include "posting/entry_vat.h"
 #include "posting/posting_run.h"
 #include "store/nominal_records.h"

@@ -2,9 +2,9 @@
 // the end of the run.
 #include "posting/ledger_entry.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 #include "posting/ledger_daybook.h"
 #include "posting/ledger_entry_run.h"
 #include "posting/ledger_entry_screen.h"

@@ -2,8 +2,8 @@
 // fields are asked.
 #include "posting/ledger_entry_screen.h"
 
-#include "framework/money.h"
-#include "framework/prompt.h"
+#include "core/money.h"
+#include "ui/prompt.h"
 #include "posting/column_text.h"
 #include "posting/ledger_entry_rules.h"
 #include "posting/rule_answer.h"

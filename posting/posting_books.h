@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "platform/drives.h"
 #include "posting/nominal_run_totals.h"
 #include "store/account_records.h"

@@ -2,7 +2,7 @@
 // value, or the bell and the same field again. The screens ask by the same
 // checks the posting runs post by.
 #pragma once
-#include "framework/prompt.h"
+#include "ui/prompt.h"
 #include "posting/refusal.h"
 
 namespace daybook {

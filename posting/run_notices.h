@@ -6,7 +6,7 @@
 #pragma once
 #include <string_view>
 
-#include "framework/console.h"
+#include "ui/console.h"
 #include "posting/run_printing.h"
 #include "posting/stopped_runs.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "framework/dates.h"
-#include "framework/report_page.h"
+#include "core/dates.h"
+#include "ui/report_page.h"
 #include "platform/held_signals.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"

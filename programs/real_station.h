@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/station.h"
+#include "ui/station.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/printer.h"

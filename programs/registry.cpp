@@ -12,7 +12,7 @@
 // number on the menu moved when it was added.
 //
 // To add a program: its files, the include of its header below, and its
-// row. A chain name it is chained to by goes in framework/chain_names.h
+// row. A chain name it is chained to by goes in ui/chain_names.h
 // (and kAllChainNames); a new folder's library goes in the top
 // CMakeLists.txt, linked into suite_registry. tests/setup/program_table_test.cpp
 // holds the names, the menus and the build to this table.
@@ -25,8 +25,8 @@
 #include "accounts/maintenance_menu.h"
 #include "documents/account_list.h"
 #include "documents/statements.h"
-#include "framework/chain_names.h"
-#include "framework/station.h"
+#include "ui/chain_names.h"
+#include "ui/station.h"
 #include "menus/activity_report.h"
 #include "menus/internal_directory.h"
 #include "menus/invmain.h"

@@ -2,8 +2,8 @@
 // one field, whose text it shows back before it ends.
 #include "programs/suite_probe.h"
 
-#include "framework/console.h"
-#include "framework/program_entry.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 

@@ -4,11 +4,11 @@
 #include "reports/account_enquiry.h"
 
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/number_text.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "core/number_text.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 #include "reports/account_enquiry_lines.h"
 #include "reports/chain_damage.h"
 #include "store/fixed_text.h"

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 #include "reports/aged_report_lines.h"
 #include "store/fixed_text.h"
 #include "store/ledger_books.h"

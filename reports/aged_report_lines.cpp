@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "store/fixed_text.h"
 #include "store/record_bytes.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/report_page.h"
+#include "ui/report_page.h"
 #include "store/account_records.h"
 
 namespace daybook {

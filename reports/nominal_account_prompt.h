@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 #include "store/nominal_books.h"
 
 namespace daybook {

@@ -2,10 +2,10 @@
 // and its postings from row 10, with a key wait after every twelve.
 #include "reports/nominal_display.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_account_prompt.h"
 #include "store/nominal_books.h"

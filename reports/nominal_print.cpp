@@ -1,11 +1,11 @@
 // Nominal print's menus and the printing of each report from its lines.
 #include "reports/nominal_print.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/number_text.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "core/number_text.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_account_prompt.h"
 #include "store/nominal_books.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "framework/number_text.h"
+#include "core/number_text.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_posting_lines.h"
 #include "store/fixed_text.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/report_page.h"
+#include "ui/report_page.h"
 #include "reports/counted_money.h"
 #include "store/nominal_books.h"
 

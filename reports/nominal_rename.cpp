@@ -2,11 +2,11 @@
 // 12 and the name field on row 15.
 #include "reports/nominal_rename.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_entry.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 #include "reports/nominal_account_prompt.h"
 #include "store/nominal_books.h"
 #include "store/fixed_text.h"

@@ -8,7 +8,7 @@
 // is set.
 #pragma once
 
-#include "framework/console.h"
+#include "ui/console.h"
 #include "platform/drives.h"
 
 namespace daybook {

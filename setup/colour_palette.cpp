@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 #include "setup/common_area_fill.h"
 
 namespace daybook {

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "framework/terminal_family.h"
+#include "ui/terminal_family.h"
 #include "platform/random_file.h"
 #include "store/company_record.h"
 #include "store/company_wide_files.h"

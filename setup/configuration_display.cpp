@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/console.h"
+#include "ui/console.h"
 #include "setup/boxed_heading.h"
 #include "setup/common_area_fill.h"
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 #include "setup/common_area_fill.h"
 #include "setup/settings_update.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/console.h"
+#include "ui/console.h"
 #include "setup/colour_palette.h"
 #include "setup/common_area_fill.h"
 

@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cstdio>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 #include "setup/boxed_heading.h"
 #include "setup/common_area_fill.h"
 #include "setup/configuration_display.h"

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "framework/common_area.h"
-#include "framework/money.h"
+#include "core/common_area.h"
+#include "core/money.h"
 #include "platform/plain_files.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"

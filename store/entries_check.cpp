@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "platform/run_time_error.h"
 #include "store/entry_sides.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "platform/drives.h"
 #include "store/file_access.h"
 #include "store/nominal_posting.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "framework/number_text.h"
+#include "core/number_text.h"
 #include "platform/sequential_file.h"
 #include "store/kept_numbers.h"
 #include "store/update.h"

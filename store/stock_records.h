@@ -65,7 +65,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "store/file_access.h"
 #include "store/record_bytes.h"
 

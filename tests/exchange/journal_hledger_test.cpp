@@ -20,7 +20,7 @@
 #include "exchange/exchange_text.h"
 #include "exchange/journal.h"
 #include "store/entries_file.h"
-#include "framework/money.h"
+#include "core/money.h"
 #include "platform/drives.h"
 #include "setup/common_area_fill.h"
 #include "store/account_records.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/money.h"
-#include "framework/report_page.h"
+#include "core/money.h"
+#include "ui/report_page.h"
 #include "store/record_bytes.h"
 #include "tests/support/printed_lines.h"
 

@@ -3,7 +3,7 @@
 // file brought up to date at the end of the run.
 #include <gtest/gtest.h>
 
-#include "framework/console.h"
+#include "ui/console.h"
 #include "platform/run_time_error.h"
 #include "posting/ledger_daybook.h"
 #include "posting/posting_books.h"

@@ -2,7 +2,7 @@
 // below the rule, and where the block starts and stays on the page.
 #include <gtest/gtest.h>
 
-#include "framework/console.h"
+#include "ui/console.h"
 #include "posting/posting_summary.h"
 #include "store/record_bytes.h"
 #include "tests/support/printed_lines.h"

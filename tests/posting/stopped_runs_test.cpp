@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "framework/console.h"
+#include "ui/console.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
 #include "posting/daybook_lines.h"

@@ -1,6 +1,6 @@
 // The probe program on the real terminal with the common area filled for an
 // ANSI terminal, for the end-to-end terminal test.
-#include "framework/terminal_family.h"
+#include "ui/terminal_family.h"
 #include "programs/real_station.h"
 
 int main() {

@@ -3,7 +3,7 @@
 // with Enter, refusals, damaged chains and the road back.
 #include <gtest/gtest.h>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "platform/run_time_error.h"
 #include "store/fixed_text.h"
 #include "tests/reports/nominal_fixture.h"

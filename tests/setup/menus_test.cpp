@@ -2,7 +2,7 @@
 // integrated menu's ledger choice and the nominal menu's check.
 #include <gtest/gtest.h>
 
-#include "framework/station.h"
+#include "ui/station.h"
 #include "programs/registry.h"
 #include "setup/common_area_fill.h"
 #include "setup/company_files.h"

@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "framework/chain_names.h"
+#include "ui/chain_names.h"
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
@@ -55,7 +55,7 @@ TEST(ProgramTable, EveryMenuEntryResolves) {
 TEST(ProgramTable, ProgramsWriteNoChainNameOfTheirOwn) {
     const std::regex chain_literal(R"re("(LDG[0-9A-Z]*|CFGRUN|NOMMAIN|INVMAIN)")re");
     for (const char* folder : {"accounts", "posting", "setup", "documents", "menus", "invoicing", "period_end",
-                               "reports", "framework"}) {
+                               "reports", "core", "ui"}) {
         const std::filesystem::path root = std::filesystem::path(DAYBOOK_SOURCE_DIR) / folder;
         if (!std::filesystem::exists(root)) continue;
         for (const auto& file : std::filesystem::directory_iterator(root)) {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "framework/console.h"
+#include "ui/console.h"
 #include "platform/run_time_error.h"
 #include "setup/common_area_fill.h"
 #include "setup/company_files.h"

@@ -1,6 +1,6 @@
 #include "tests/support/workstation.h"
 
-#include "framework/terminal_family.h"
+#include "ui/terminal_family.h"
 #include "setup/common_area_fill.h"
 #include "store/company_record.h"
 #include "store/file_access.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/station.h"
+#include "ui/station.h"
 #include "platform/clock.h"
 #include "tests/support/emulated_screen.h"
 #include "tests/support/temp_folder.h"
