@@ -9,6 +9,7 @@
 #include "accounts/account_screen.h"
 #include "accounts/discount_terms.h"
 #include "accounts/ledger_words.h"
+#include "core/text.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
 #include "ui/program_entry.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr int kPromptRow = 13, kPromptColumn = 32, kAnswerColumn = 44, kHintRow = 15;
 constexpr int kMessageRow = 16;
-
-std::string left_aligned(int value, std::size_t width) {
-    std::string text = std::to_string(value);
-    if (text.size() < width) text.resize(width, ' ');
-    return text;
-}
 
 class AccountCreate {
 public:

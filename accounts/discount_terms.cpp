@@ -3,7 +3,7 @@
 
 #include "core/number_text.h"
 #include "store/company_wide_files.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 
 namespace daybook {
 

@@ -7,7 +7,7 @@
 #include "core/dates.h"
 #include "core/money.h"
 #include "core/number_text.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
 
 namespace daybook {
@@ -158,7 +158,7 @@ void StatementDocument::fill_heading_block() {
     put_at(line(10), 6, name.address_line_3);
     put_at(line(11), 6, name.post_code);
     if (options_.long_post_codes) put_at(line(11), 13, fixed_text(account_.post_code_tail, 3));
-    put_at(line(19), 11, right_aligned_number(account_.number, 4));
+    put_at(line(19), 11, right_aligned(account_.number, 4));
     put_at(line(19), 29, options_.run_date);
 }
 
@@ -267,7 +267,7 @@ void StatementDocument::subtotal_lines() {
     for (int column : ruled) put_at(rule, column, "----------");
 
     std::string& text = body_line().text;
-    put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned_number(current_period_ + 1, 4) +
+    put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned(current_period_ + 1, 4) +
                         " ]");
     put_at(text, kAmountColumn, statement_amount(pounds_of(subtotals_[0]), options_.sales));
     if (!options_.balance_forward) put_at(text, kPaidColumn, statement_amount(pounds_of(subtotals_[1]), options_.sales));

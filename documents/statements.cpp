@@ -14,7 +14,7 @@
 #include "store/company_record.h"
 #include "store/company_wide_files.h"
 #include "ui/layout_sample.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/ledger_books.h"
 #include "store/record_bytes.h"
 
@@ -197,7 +197,7 @@ private:
                               "Printing copy" + number_text_single(static_cast<float>(copy)));
             console_.bell();
             for (int account = choice.first; account <= choice.last; ++account) {
-                console_.print_at(kAccountProgressRow, kDialogueColumn, "Processing account " + right_aligned_number(account, 4));
+                console_.print_at(kAccountProgressRow, kDialogueColumn, "Processing account " + right_aligned(account, 4));
                 print_account(account, choice.selection, copy);
             }
         }

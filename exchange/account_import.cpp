@@ -8,7 +8,7 @@
 #include "exchange/exchange_text.h"
 #include "core/money.h"
 #include "setup/common_area_fill.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
 #include "store/update.h"

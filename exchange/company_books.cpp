@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/money.h"
+#include "core/text.h"
 #include "platform/random_file.h"
 #include "setup/common_area_fill.h"
 #include "store/company_wide_files.h"
@@ -121,11 +122,6 @@ std::vector<StockItemRead> read_stock(const Drives& drives, const CommonArea& co
     return items;
 }
 
-std::string trimmed_right(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 CompanyBooks read_company_books(const Drives& drives) {
@@ -135,7 +131,7 @@ CompanyBooks read_company_books(const Drives& drives) {
     books.sales = read_ledger(drives, common, 'S');
     books.purchase = read_ledger(drives, common, 'P');
     select_ledger_files(common, drives, 'S');
-    books.company_name = trimmed_right(common.company_name);
+    books.company_name = trim_right(common.company_name);
     books.stock = read_stock(drives, common);
     books.units = read_units(drives, units_file_name(common));
     return books;

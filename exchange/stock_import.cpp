@@ -11,7 +11,7 @@
 #include "invoicing/stock_file.h"
 #include "setup/common_area_fill.h"
 #include "store/company_wide_files.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/file_access.h"
 #include "store/update.h"
 #include "store/stock_records.h"

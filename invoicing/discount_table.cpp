@@ -11,7 +11,7 @@
 #include "ui/prompt.h"
 #include "ui/report_page.h"
 #include "invoicing/entry_rules.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"

@@ -1,7 +1,7 @@
 // Opening invoice production's files and loading its tables.
 #include "invoicing/invoice_books.h"
 
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "store/company_wide_files.h"
 
 namespace daybook {

@@ -5,7 +5,7 @@
 
 #include "core/money.h"
 #include "ui/report_page.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
 
 namespace daybook {

@@ -5,7 +5,7 @@
 
 #include "core/dates.h"
 #include "invoicing/invoice_arithmetic.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "store/update.h"
 
 namespace daybook {

@@ -10,7 +10,7 @@
 #include "invoicing/stock_file.h"
 #include "invoicing/stock_relay.h"
 #include "platform/run_time_error.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "store/company_wide_files.h"
 #include "store/update.h"
 

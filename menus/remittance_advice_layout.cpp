@@ -2,7 +2,7 @@
 #include "menus/remittance_advice_layout.h"
 
 #include "core/money.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
 
 namespace daybook {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/text.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
 #include "ui/program_entry.h"
@@ -32,11 +33,6 @@ constexpr std::string_view kOtherMonthEndRunning = "THE OTHER LEDGER'S MONTH-END
 constexpr std::string_view kPrintAdvices = "Do you want to print remittance advices (Y/N) ? ";
 
 int after(int column, std::string_view text) { return column + static_cast<int>(text.size()); }
-
-std::string right_aligned(long number, std::size_t width) {
-    std::string text = std::to_string(number);
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 class MonthEnd {
 public:

@@ -2,7 +2,7 @@
 #include "posting/cash_book_list.h"
 
 #include "core/money.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 
 namespace daybook {
 

@@ -6,7 +6,7 @@
 #include "core/money.h"
 #include "ui/prompt.h"
 #include "posting/cash_book_allocation.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "posting/rule_answer.h"
 #include "posting/run_notices.h"
 #include "posting/ledger_entry_rules.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ui/report_page.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "store/transaction_records.h"
 
 namespace daybook {

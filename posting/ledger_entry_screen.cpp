@@ -4,7 +4,7 @@
 
 #include "core/money.h"
 #include "ui/prompt.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "posting/ledger_entry_rules.h"
 #include "posting/rule_answer.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "posting/run_notices.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 
 namespace daybook {
 

@@ -6,7 +6,7 @@
 #include "ui/report_page.h"
 #include "posting/cash_book_entry.h"
 #include "posting/cash_book_list.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "store/transaction_records.h"
 
 namespace daybook {

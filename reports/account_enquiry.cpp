@@ -11,7 +11,7 @@
 #include "ui/prompt.h"
 #include "reports/account_enquiry_lines.h"
 #include "reports/chain_damage.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/ledger_books.h"
 #include "store/update.h"
 

@@ -9,7 +9,7 @@
 #include "ui/program_entry.h"
 #include "ui/prompt.h"
 #include "reports/aged_report_lines.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/ledger_books.h"
 
 namespace daybook {
@@ -175,7 +175,7 @@ private:
         AgedTotals totals;
         bool any_over_limit = false;
         for (int account = 1; account <= highest_; ++account) {
-            console_.print_at(kProgressRow, 41, right_aligned_number(account, 5));
+            console_.print_at(kProgressRow, 41, right_aligned(account, 5));
             const AccountBalance balance = books_.read_account_balance(account);
             const AgedAmounts amounts = aged_amounts(balance);
             if (!aged_selected(selection_, balance.category[0], amounts)) continue;

@@ -9,7 +9,7 @@
 #include "ui/report_page.h"
 #include "reports/nominal_account_prompt.h"
 #include "store/nominal_books.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/update.h"
 
 namespace daybook {

@@ -10,7 +10,7 @@
 #include "store/account_records.h"
 #include "store/company_record.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/ledger_lock.h"
 #include "store/nominal_records.h"
 #include "store/status_file.h"

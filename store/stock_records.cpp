@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/number_text.h"
+#include "core/text.h"
 #include "platform/sequential_file.h"
 #include "store/kept_numbers.h"
 #include "store/update.h"
@@ -12,11 +13,6 @@
 namespace daybook {
 
 namespace {
-std::string fixed(std::string_view text, std::size_t width) {
-    std::string out(text.substr(0, std::min(text.size(), width)));
-    out.resize(width, ' ');
-    return out;
-}
 bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
@@ -248,7 +244,7 @@ DiscountTable DiscountTable::created() {
     DiscountTable t;
     const std::array<std::string_view, kDiscountGroups> codes = {"A", "B", "C", "D", "E",     "F",
                                                                  "G", "H", "I", "J", "C.O.D", "C.W.O"};
-    for (std::size_t g = 0; g < codes.size(); ++g) t.group_codes[g] = fixed(codes[g], kGroupCodeWidth);
+    for (std::size_t g = 0; g < codes.size(); ++g) t.group_codes[g] = fixed_text(codes[g], kGroupCodeWidth);
     return t;
 }
 

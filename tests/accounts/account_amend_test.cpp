@@ -5,7 +5,7 @@
 #include "accounts/account_amend.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "tests/support/company.h"
 #include "tests/support/lock_trace.h"
 

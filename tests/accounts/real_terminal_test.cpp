@@ -5,7 +5,7 @@
 #include "setup/company_files.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tmux_session.h"
 #include "tests/support/workstation.h"

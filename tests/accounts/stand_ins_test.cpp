@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_time_error.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "tests/support/company.h"
 
 namespace daybook {

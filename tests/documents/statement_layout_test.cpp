@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/statement_layout.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
 #include "tests/support/case_names.h"
 #include "tests/support/printed_lines.h"

@@ -12,7 +12,7 @@
 #include "setup/company_files.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/nominal_posting.h"
 #include "store/status_file.h"
 #include "store/transaction_chain.h"

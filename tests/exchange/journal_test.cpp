@@ -9,7 +9,7 @@
 #include "exchange/csv.h"
 #include "exchange/exchange_text.h"
 #include "exchange/journal.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/posting_table.h"
 #include "tests/exchange/exchange_fixture.h"
 #include "tests/support/company.h"

@@ -5,7 +5,7 @@
 
 #include "platform/run_time_error.h"
 #include "reports/account_enquiry.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "tests/support/lock_trace.h"
 #include "tests/support/company.h"
 #include "tests/support/printed_lines.h"

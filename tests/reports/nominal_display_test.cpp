@@ -5,7 +5,7 @@
 
 #include "core/money.h"
 #include "platform/run_time_error.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "tests/reports/nominal_fixture.h"
 #include "tests/support/printed_lines.h"
 

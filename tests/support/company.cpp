@@ -11,7 +11,7 @@
 #include "platform/random_file.h"
 #include "setup/common_area_fill.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/record_dump.h"
 #include "store/status_file.h"
 #include "store/transaction_chain.h"

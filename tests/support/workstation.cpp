@@ -4,7 +4,7 @@
 #include "setup/common_area_fill.h"
 #include "store/company_record.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/nominal_records.h"
 #include "store/status_file.h"
 #include "platform/cp437.h"

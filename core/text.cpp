@@ -1,9 +1,36 @@
-// Answer checks of the invoicing screens.
-#include "invoicing/entry_rules.h"
+// Fixed-width texts and the checks of typed text.
+#include "core/text.h"
 
 #include "core/number_text.h"
 
 namespace daybook {
+
+std::string fixed_text(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string left_aligned(long long number, std::size_t width) {
+    std::string text = std::to_string(number);
+    if (text.size() < width) text.resize(width, ' ');
+    return text;
+}
+
+std::string right_aligned(long long number, std::size_t width) {
+    const std::string digits = std::to_string(number);
+    return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
+}
+
+std::string right_part(std::string_view text, std::size_t width) {
+    return std::string(text.size() <= width ? text : text.substr(text.size() - width));
+}
+
+std::string trim_right(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return std::string(text.substr(0, end));
+}
 
 std::optional<double> typed_number(std::string_view typed) {
     std::string_view rest = typed;
