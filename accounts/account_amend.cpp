@@ -6,12 +6,12 @@
 #include "accounts/account_screen.h"
 #include "accounts/discount_terms.h"
 #include "accounts/ledger_words.h"
+#include "store/ledger_books.h"
+#include "store/update.h"
+#include "ui/chain_names.h"
 #include "ui/console.h"
 #include "ui/program_entry.h"
 #include "ui/prompt.h"
-#include "ui/chain_names.h"
-#include "store/ledger_books.h"
-#include "store/update.h"
 
 namespace daybook {
 

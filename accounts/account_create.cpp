@@ -10,12 +10,12 @@
 #include "accounts/discount_terms.h"
 #include "accounts/ledger_words.h"
 #include "core/text.h"
-#include "ui/chain_names.h"
-#include "ui/console.h"
-#include "ui/program_entry.h"
 #include "platform/terminal.h"
 #include "store/ledger_books.h"
 #include "store/update.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 

@@ -5,11 +5,11 @@
 #include "accounts/account_view.h"
 #include "accounts/discount_terms.h"
 #include "accounts/ledger_words.h"
+#include "store/ledger_books.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
 #include "ui/program_entry.h"
 #include "ui/prompt.h"
-#include "store/ledger_books.h"
 
 namespace daybook {
 

@@ -3,8 +3,8 @@
 // limit, total outstanding, the aged amounts and turnover on the right,
 // with the contact, telex and head office when extension files are in use.
 #pragma once
-#include "store/ledger_books.h"
 #include "accounts/discount_terms.h"
+#include "store/ledger_books.h"
 #include "ui/console.h"
 
 namespace daybook {

@@ -2,8 +2,8 @@
 #include "accounts/discount_terms.h"
 
 #include "core/number_text.h"
-#include "store/company_wide_files.h"
 #include "core/text.h"
+#include "store/company_wide_files.h"
 
 namespace daybook {
 

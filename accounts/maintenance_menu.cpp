@@ -5,11 +5,11 @@
 #include <array>
 
 #include "accounts/ledger_words.h"
+#include "platform/run_time_error.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
 #include "ui/program_entry.h"
 #include "ui/program_error.h"
-#include "platform/run_time_error.h"
 
 namespace daybook {
 

@@ -10,7 +10,6 @@
 #include "backup/manifest.h"
 #include "backup/sha256.h"
 #include "backup/tar_gz.h"
-#include "ui/console.h"
 #include "platform/file_tree.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
@@ -18,6 +17,7 @@
 #include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/status_file.h"
+#include "ui/console.h"
 
 namespace daybook {
 

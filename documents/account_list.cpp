@@ -5,10 +5,10 @@
 #include "accounts/ledger_words.h"
 #include "documents/account_list_layout.h"
 #include "documents/account_list_selection.h"
-#include "ui/program_entry.h"
 #include "store/ledger_books.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
+#include "ui/program_entry.h"
 #include "ui/prompt.h"
 
 namespace daybook {

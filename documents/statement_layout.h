@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/report_page.h"
 #include "store/account_records.h"
 #include "store/transaction_records.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

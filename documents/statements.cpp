@@ -5,18 +5,18 @@
 
 #include <optional>
 
-#include "documents/statement_layout.h"
-#include "ui/chain_names.h"
-#include "ui/console.h"
 #include "core/number_text.h"
-#include "ui/program_entry.h"
-#include "ui/prompt.h"
+#include "core/text.h"
+#include "documents/statement_layout.h"
 #include "store/company_record.h"
 #include "store/company_wide_files.h"
-#include "ui/layout_sample.h"
-#include "core/text.h"
 #include "store/ledger_books.h"
 #include "store/record_bytes.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/layout_sample.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

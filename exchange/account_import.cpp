@@ -5,10 +5,10 @@
 
 #include "accounts/account_details.h"
 #include "accounts/discount_terms.h"
-#include "exchange/exchange_text.h"
 #include "core/money.h"
-#include "setup/common_area_fill.h"
 #include "core/text.h"
+#include "exchange/exchange_text.h"
+#include "setup/common_area_fill.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
 #include "store/update.h"

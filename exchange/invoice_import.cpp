@@ -6,9 +6,9 @@
 #include <cctype>
 #include <vector>
 
-#include "exchange/exchange_text.h"
 #include "core/dates.h"
 #include "core/money.h"
+#include "exchange/exchange_text.h"
 #include "posting/ledger_daybook.h"
 #include "posting/ledger_entry_rules.h"
 #include "posting/ledger_entry_run.h"

@@ -5,16 +5,16 @@
 #include <map>
 #include <set>
 
-#include "exchange/exchange_text.h"
 #include "core/money.h"
+#include "core/text.h"
+#include "exchange/exchange_text.h"
 #include "invoicing/entry_rules.h"
 #include "invoicing/stock_file.h"
 #include "setup/common_area_fill.h"
 #include "store/company_wide_files.h"
-#include "core/text.h"
 #include "store/file_access.h"
-#include "store/update.h"
 #include "store/stock_records.h"
+#include "store/update.h"
 
 namespace daybook {
 

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <optional>
 
-#include "ui/chain_names.h"
-#include "ui/console.h"
 #include "core/number_text.h"
-#include "ui/program_entry.h"
-#include "ui/prompt.h"
-#include "ui/report_page.h"
-#include "invoicing/entry_rules.h"
 #include "core/text.h"
+#include "invoicing/entry_rules.h"
 #include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/money.h"
-#include "ui/report_page.h"
 #include "core/text.h"
 #include "store/record_bytes.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -1,10 +1,10 @@
 // The invoice layout check and sample.
 #include "invoicing/invoice_layout.h"
 
-#include "ui/console.h"
-#include "ui/program_entry.h"
 #include "platform/terminal.h"
+#include "ui/console.h"
 #include "ui/layout_sample.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 

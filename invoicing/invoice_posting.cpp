@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/dates.h"
-#include "invoicing/invoice_arithmetic.h"
 #include "core/text.h"
+#include "invoicing/invoice_arithmetic.h"
 #include "store/update.h"
 
 namespace daybook {

@@ -2,10 +2,6 @@
 // after another, the end.
 #include "invoicing/invoice_production.h"
 
-#include "ui/chain_names.h"
-#include "ui/console.h"
-#include "ui/program_entry.h"
-#include "ui/report_page.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_form.h"
 #include "invoicing/invoice_printing.h"
@@ -13,6 +9,10 @@
 #include "invoicing/invoice_run_end.h"
 #include "invoicing/invoice_screen.h"
 #include "posting/run_notices.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

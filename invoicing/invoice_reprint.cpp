@@ -1,17 +1,17 @@
 // The reprint's one question, what it shows of the document found, and the copy.
 #include "invoicing/invoice_reprint.h"
 
-#include "core/text.h"
-#include "ui/chain_names.h"
-#include "ui/console.h"
 #include "core/dates.h"
 #include "core/money.h"
-#include "ui/program_entry.h"
-#include "ui/prompt.h"
+#include "core/text.h"
 #include "invoicing/document_record.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_printing.h"
 #include "store/entries_file.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

@@ -5,9 +5,9 @@
 
 #include "core/money.h"
 #include "core/number_text.h"
+#include "core/text.h"
 #include "invoicing/entry_rules.h"
 #include "invoicing/invoice_rules.h"
-#include "core/text.h"
 #include "posting/ledger_entry_rules.h"
 #include "posting/rule_answer.h"
 

@@ -1,18 +1,18 @@
 // Stock maintenance's menu and its six jobs.
 #include "invoicing/stock_maintenance.h"
 
-#include "ui/chain_names.h"
-#include "ui/console.h"
 #include "core/money.h"
-#include "ui/program_entry.h"
-#include "ui/prompt.h"
+#include "core/text.h"
 #include "invoicing/entry_rules.h"
 #include "invoicing/stock_file.h"
 #include "invoicing/stock_relay.h"
 #include "platform/run_time_error.h"
-#include "core/text.h"
 #include "store/company_wide_files.h"
 #include "store/update.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

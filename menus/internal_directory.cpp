@@ -4,10 +4,10 @@
 
 #include "accounts/account_view.h"
 #include "accounts/ledger_words.h"
-#include "ui/program_entry.h"
 #include "store/ledger_books.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 

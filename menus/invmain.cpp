@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "setup/common_area_fill.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
+#include "ui/menu_pick.h"
 #include "ui/program_entry.h"
-#include "menus/menu_screen.h"
-#include "setup/common_area_fill.h"
 
 namespace daybook {
 

@@ -3,14 +3,14 @@
 
 #include <set>
 
-#include "ui/chain_names.h"
-#include "ui/console.h"
 #include "core/dates.h"
-#include "ui/program_entry.h"
 #include "menus/remittance_advice_layout.h"
 #include "store/company_wide_files.h"
 #include "store/ledger_books.h"
 #include "store/update.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 

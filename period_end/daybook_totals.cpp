@@ -13,20 +13,20 @@
 #include <optional>
 #include <vector>
 
-#include "ui/chain_names.h"
-#include "ui/program_entry.h"
+#include "period_end/daybook_totals_report.h"
+#include "period_end/daybook_totals_zeroise.h"
 #include "posting/period_end_hold.h"
 #include "posting/posting_books.h"
 #include "posting/run_notices.h"
 #include "posting/stopped_runs.h"
-#include "ui/console.h"
-#include "ui/prompt.h"
-#include "ui/report_page.h"
-#include "period_end/daybook_totals_report.h"
-#include "period_end/daybook_totals_zeroise.h"
 #include "store/file_access.h"
 #include "store/posting_table.h"
 #include "store/record_bytes.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

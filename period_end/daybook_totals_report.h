@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/common_area.h"
-#include "ui/report_page.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "period_end/month_end_books.h"
+#include "posting/period_end_hold.h"
+#include "store/file_access.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
 #include "ui/program_entry.h"
 #include "ui/prompt.h"
-#include "period_end/month_end_books.h"
-#include "posting/period_end_hold.h"
-#include "store/file_access.h"
 
 namespace daybook {
 

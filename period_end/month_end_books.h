@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "core/common_area.h"
-#include "platform/drives.h"
 #include "period_end/month_end_plan.h"
+#include "platform/drives.h"
 #include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"

@@ -5,10 +5,6 @@
 
 #include <cmath>
 
-#include "ui/chain_names.h"
-#include "ui/console.h"
-#include "ui/program_entry.h"
-#include "ui/report_page.h"
 #include "period_end/validation_check.h"
 #include "period_end/validation_report.h"
 #include "store/ledger_books.h"
@@ -16,6 +12,10 @@
 #include "store/nominal_posting.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

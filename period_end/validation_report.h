@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/money.h"
-#include "ui/report_page.h"
 #include "period_end/validation_check.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -11,12 +11,6 @@
 #include <array>
 #include <string_view>
 
-#include "ui/chain_names.h"
-#include "ui/console.h"
-#include "ui/program_entry.h"
-#include "ui/program_error.h"
-#include "ui/prompt.h"
-#include "ui/report_page.h"
 #include "period_end/vat_memo_table.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
@@ -27,6 +21,12 @@
 #include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/vat_record.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/program_error.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -2,10 +2,6 @@
 // account, the loop of entries, the end of the run.
 #include "posting/cash_book.h"
 
-#include "ui/chain_names.h"
-#include "ui/console.h"
-#include "ui/program_entry.h"
-#include "ui/prompt.h"
 #include "posting/cash_book_allocation.h"
 #include "posting/cash_book_allocation_screen.h"
 #include "posting/cash_book_list.h"
@@ -13,6 +9,10 @@
 #include "posting/cash_book_screen.h"
 #include "posting/posting_books.h"
 #include "posting/run_notices.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

@@ -3,10 +3,10 @@
 
 #include "core/dates.h"
 #include "core/money.h"
-#include "ui/prompt.h"
-#include "ui/report_page.h"
 #include "core/text.h"
 #include "store/record_bytes.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

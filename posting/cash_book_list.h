@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/common_area.h"
-#include "ui/console.h"
-#include "ui/report_page.h"
 #include "platform/printer.h"
 #include "posting/cash_book_entry.h"
+#include "ui/console.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

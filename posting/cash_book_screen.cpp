@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "core/money.h"
-#include "ui/prompt.h"
-#include "posting/cash_book_allocation.h"
 #include "core/text.h"
+#include "posting/cash_book_allocation.h"
+#include "posting/ledger_entry_rules.h"
 #include "posting/rule_answer.h"
 #include "posting/run_notices.h"
-#include "posting/ledger_entry_rules.h"
 #include "store/record_bytes.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

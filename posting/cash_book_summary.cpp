@@ -2,9 +2,9 @@
 #include "posting/cash_book_summary.h"
 
 #include "core/money.h"
-#include "ui/report_page.h"
 #include "core/text.h"
 #include "store/record_bytes.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

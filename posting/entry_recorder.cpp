@@ -3,9 +3,9 @@
 
 #include <map>
 
+#include "core/dates.h"
 #include "platform/host_file.h"
 #include "platform/machine.h"
-#include "core/dates.h"
 #include "posting/entry_vat.h"
 #include "posting/posting_run.h"
 #include "store/nominal_records.h"

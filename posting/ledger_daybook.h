@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/common_area.h"
-#include "ui/report_page.h"
 #include "platform/printer.h"
 #include "posting/daybook_lines.h"
 #include "posting/ledger_entry_item.h"
 #include "posting/run_printing.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -2,9 +2,6 @@
 // the end of the run.
 #include "posting/ledger_entry.h"
 
-#include "ui/chain_names.h"
-#include "ui/console.h"
-#include "ui/program_entry.h"
 #include "posting/ledger_daybook.h"
 #include "posting/ledger_entry_run.h"
 #include "posting/ledger_entry_screen.h"
@@ -12,6 +9,9 @@
 #include "posting/posting_summary.h"
 #include "posting/run_notices.h"
 #include "posting/transaction_file_room.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 

@@ -3,10 +3,10 @@
 #include "posting/ledger_entry_screen.h"
 
 #include "core/money.h"
-#include "ui/prompt.h"
 #include "core/text.h"
 #include "posting/ledger_entry_rules.h"
 #include "posting/rule_answer.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

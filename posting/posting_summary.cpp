@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "posting/run_notices.h"
 #include "core/text.h"
+#include "posting/run_notices.h"
 
 namespace daybook {
 

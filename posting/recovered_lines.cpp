@@ -3,11 +3,11 @@
 
 #include "core/dates.h"
 #include "core/money.h"
-#include "ui/report_page.h"
+#include "core/text.h"
 #include "posting/cash_book_entry.h"
 #include "posting/cash_book_list.h"
-#include "core/text.h"
 #include "store/transaction_records.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

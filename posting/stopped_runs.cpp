@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/dates.h"
-#include "ui/report_page.h"
 #include "platform/held_signals.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"
@@ -19,6 +18,7 @@
 #include "store/checkpoint.h"
 #include "store/run_file.h"
 #include "store/update.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

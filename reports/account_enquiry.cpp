@@ -4,16 +4,16 @@
 #include "reports/account_enquiry.h"
 
 
-#include "ui/chain_names.h"
-#include "ui/console.h"
 #include "core/number_text.h"
-#include "ui/program_entry.h"
-#include "ui/prompt.h"
+#include "core/text.h"
 #include "reports/account_enquiry_lines.h"
 #include "reports/chain_damage.h"
-#include "core/text.h"
 #include "store/ledger_books.h"
 #include "store/update.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

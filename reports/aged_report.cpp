@@ -4,13 +4,13 @@
 
 #include <optional>
 
+#include "core/text.h"
+#include "reports/aged_report_lines.h"
+#include "store/ledger_books.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
 #include "ui/program_entry.h"
 #include "ui/prompt.h"
-#include "reports/aged_report_lines.h"
-#include "core/text.h"
-#include "store/ledger_books.h"
 
 namespace daybook {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "store/nominal_books.h"
 #include "ui/console.h"
 #include "ui/prompt.h"
-#include "store/nominal_books.h"
 
 namespace daybook {
 

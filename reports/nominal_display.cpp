@@ -2,14 +2,14 @@
 // and its postings from row 10, with a key wait after every twelve.
 #include "reports/nominal_display.h"
 
+#include "reports/chain_damage.h"
+#include "reports/nominal_account_prompt.h"
+#include "reports/nominal_posting_lines.h"
+#include "store/nominal_books.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
 #include "ui/program_entry.h"
 #include "ui/prompt.h"
-#include "reports/chain_damage.h"
-#include "reports/nominal_account_prompt.h"
-#include "store/nominal_books.h"
-#include "reports/nominal_posting_lines.h"
 
 namespace daybook {
 

@@ -1,15 +1,15 @@
 // Nominal print's menus and the printing of each report from its lines.
 #include "reports/nominal_print.h"
 
-#include "ui/chain_names.h"
-#include "ui/console.h"
 #include "core/number_text.h"
-#include "ui/program_entry.h"
-#include "ui/prompt.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_account_prompt.h"
-#include "store/nominal_books.h"
 #include "reports/nominal_print_lines.h"
+#include "store/nominal_books.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

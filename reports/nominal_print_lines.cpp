@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/text.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_posting_lines.h"
-#include "core/text.h"
 
 namespace daybook {
 

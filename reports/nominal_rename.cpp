@@ -2,15 +2,15 @@
 // 12 and the name field on row 15.
 #include "reports/nominal_rename.h"
 
+#include "core/text.h"
+#include "reports/nominal_account_prompt.h"
+#include "store/nominal_books.h"
+#include "store/update.h"
 #include "ui/chain_names.h"
 #include "ui/console.h"
 #include "ui/program_entry.h"
 #include "ui/prompt.h"
 #include "ui/report_page.h"
-#include "reports/nominal_account_prompt.h"
-#include "store/nominal_books.h"
-#include "core/text.h"
-#include "store/update.h"
 
 namespace daybook {
 

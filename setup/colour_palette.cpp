@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "setup/common_area_fill.h"
 #include "ui/console.h"
 #include "ui/prompt.h"
-#include "setup/common_area_fill.h"
 
 namespace daybook {
 

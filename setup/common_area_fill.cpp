@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "ui/terminal_family.h"
 #include "platform/random_file.h"
 #include "store/company_record.h"
 #include "store/company_wide_files.h"
@@ -11,6 +10,7 @@
 #include "store/nominal_records.h"
 #include "store/status_file.h"
 #include "store/update.h"
+#include "ui/terminal_family.h"
 
 namespace daybook {
 

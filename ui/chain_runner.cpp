@@ -1,7 +1,7 @@
 // One process runs the chain: each program's own variables live in its run,
 // so chaining clears them; only the common area goes on.
-#include "ui/station.h"
 #include "platform/run_time_error.h"
+#include "ui/station.h"
 
 namespace daybook {
 

@@ -1,7 +1,7 @@
 // The date field and the amount display shared by every entry screen.
 
-#include "ui/console.h"
 #include "platform/machine.h"
+#include "ui/console.h"
 
 namespace daybook {
 

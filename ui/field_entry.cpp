@@ -1,7 +1,7 @@
 // The one field editor: underscores for the field, typed characters in
 // highlight, rub-out, Escape to start again, the bell for anything refused.
-#include "ui/console.h"
 #include "platform/terminal.h"
+#include "ui/console.h"
 
 namespace daybook {
 

@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "ui/console.h"
 #include "platform/run_time_error.h"
+#include "ui/console.h"
 
 namespace daybook {
 

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "core/dates.h"
-#include "setup/common_area_fill.h"
 #include "core/money.h"
+#include "setup/common_area_fill.h"
 #include "store/file_access.h"
 #include "store/record_bytes.h"
 #include "store/transaction_chain.h"

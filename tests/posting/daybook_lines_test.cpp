@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/money.h"
-#include "ui/report_page.h"
 #include "store/record_bytes.h"
 #include "tests/support/printed_lines.h"
+#include "ui/report_page.h"
 
 namespace daybook::testing {
 namespace {

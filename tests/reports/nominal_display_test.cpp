@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/money.h"
-#include "platform/run_time_error.h"
 #include "core/text.h"
+#include "platform/run_time_error.h"
 #include "tests/reports/nominal_fixture.h"
 #include "tests/support/printed_lines.h"
 

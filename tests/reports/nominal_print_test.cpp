@@ -9,8 +9,8 @@
 
 #include "core/money.h"
 #include "core/number_text.h"
-#include "platform/run_time_error.h"
 #include "core/text.h"
+#include "platform/run_time_error.h"
 #include "tests/reports/nominal_fixture.h"
 #include "tests/support/printed_lines.h"
 

@@ -2,13 +2,13 @@
 // integrated menu's ledger choice and the nominal menu's check.
 #include <gtest/gtest.h>
 
-#include "ui/station.h"
 #include "programs/registry.h"
 #include "setup/common_area_fill.h"
 #include "setup/company_files.h"
 #include "store/status_file.h"
 #include "tests/setup/setup_fixture.h"
 #include "tests/support/workstation.h"
+#include "ui/station.h"
 
 namespace daybook {
 namespace {

@@ -7,12 +7,12 @@
 #include <regex>
 #include <sstream>
 
-#include "ui/chain_names.h"
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
 #include "programs/registry.h"
 #include "tests/support/workstation.h"
+#include "ui/chain_names.h"
 
 namespace daybook {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/run_time_error.h"
 #include "store/checkpoint.h"
 #include "tests/store/hex_fixture.h"
-#include "tests/support/temp_folder.h"
 #include "tests/support/lock_trace.h"
+#include "tests/support/temp_folder.h"
 
 namespace daybook {
 namespace {

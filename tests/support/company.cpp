@@ -8,10 +8,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/text.h"
 #include "platform/random_file.h"
 #include "setup/common_area_fill.h"
 #include "store/file_access.h"
-#include "core/text.h"
 #include "store/record_dump.h"
 #include "store/status_file.h"
 #include "store/transaction_chain.h"

@@ -1,9 +1,9 @@
 // The date field, the amount display and the printing screens.
 #include <gtest/gtest.h>
 
-#include "ui/console.h"
 #include "platform/run_time_error.h"
 #include "tests/support/workstation.h"
+#include "ui/console.h"
 
 namespace daybook {
 namespace {

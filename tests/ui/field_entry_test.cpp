@@ -1,9 +1,9 @@
 // The field editor as the user sees it on the emulated screen.
 #include <gtest/gtest.h>
 
-#include "ui/console.h"
 #include "platform/run_time_error.h"
 #include "tests/support/workstation.h"
+#include "ui/console.h"
 
 namespace daybook {
 namespace {

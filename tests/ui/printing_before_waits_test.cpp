@@ -9,14 +9,14 @@
 #include <functional>
 #include <string>
 
-#include "ui/console.h"
-#include "ui/lock_wait_notice.h"
-#include "ui/station.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/workstation.h"
+#include "ui/console.h"
+#include "ui/lock_wait_notice.h"
+#include "ui/station.h"
 
 namespace daybook {
 namespace {

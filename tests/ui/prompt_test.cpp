@@ -2,9 +2,9 @@
 // showing an answer it refused.
 #include <gtest/gtest.h>
 
-#include "ui/prompt.h"
 #include "platform/run_time_error.h"
 #include "tests/support/workstation.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 namespace {

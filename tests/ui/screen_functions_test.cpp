@@ -1,8 +1,8 @@
 // Cursor addressing, clearing, headings and boxes as the terminal shows them.
 #include <gtest/gtest.h>
 
-#include "ui/console.h"
 #include "tests/support/workstation.h"
+#include "ui/console.h"
 
 namespace daybook {
 namespace {

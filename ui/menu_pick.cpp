@@ -1,12 +1,12 @@
-#include "menus/menu_screen.h"
+#include "ui/menu_pick.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/program_registry.h"
 #include "ui/console.h"
 #include "ui/prompt.h"
-#include "platform/program_registry.h"
 
 namespace daybook {
 
