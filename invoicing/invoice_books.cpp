@@ -3,6 +3,7 @@
 
 #include "core/text.h"
 #include "store/company_wide_files.h"
+#include "store/suite_settings.h"
 
 namespace daybook {
 
@@ -17,6 +18,7 @@ InvoiceBooks::InvoiceBooks(const CommonArea& common, const Drives& drives)
     adjusts_stock_ = common.config(5) == 'Y';
     long_post_codes_ = common.config(30) == 'Y';
     prints_company_ = common.config(12) == 'N';
+    vat_on_full_price_ = read_suite_settings(drives).vat_on_full_price();
 
     FileAccess& files = posting_.files();
     stock_.open();

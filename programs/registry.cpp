@@ -8,8 +8,8 @@
 //
 // The ledger menu lists its programs by their places (the account programs
 // are on the file maintenance menu, and in an integrated system the nominal
-// ones on the nominal menu); the reprint is last, so that no program's
-// number on the menu moved when it was added.
+// ones on the nominal menu); the reprint and the VAT return are last, so
+// that no program's number on the menu moved when they were added.
 //
 // To add a program: its files, the include of its header below, and its
 // row. A chain name it is chained to by goes in ui/chain_names.h
@@ -40,6 +40,7 @@
 #include "period_end/month_end.h"
 #include "period_end/validation.h"
 #include "period_end/vat_memo.h"
+#include "period_end/vat_return.h"
 #include "posting/cash_book.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
@@ -81,6 +82,7 @@ const Registry& suite_programs() {
         {kUnchained, "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance, kProgram, {12, kSalesOnly}},
         {kUnchained, "daybook_totals", "DAYBOOK TOTALS", daybook_totals, kProgram, {8}},
         {kUnchained, "vat_memo", "VAT MEMORANDUM", vat_memo, kProgram, {9}},
+        {kUnchained, "vat_return", "VAT RETURN", vat_return, kProgram, {19}},
         {kUnchained, "statements", "STATEMENTS AND LEDGER COPIES", statements, kProgram, {6}},
         {kUnchained, "aged_report", "AGED DEBTORS/CREDITORS REPORT", aged_report, kProgram, {7}},
         {kUnchained, "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry, kProgram, {5}},

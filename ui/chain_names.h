@@ -25,12 +25,14 @@ inline constexpr std::string_view kRemittanceAdvices = "LDG46LU";  // remittance
 // Programs known by their deliverable names.
 inline constexpr std::string_view kInvoiceProduction = "invoice_production";
 inline constexpr std::string_view kStockMaintenance = "stock_maintenance";
+inline constexpr std::string_view kVatReturn = "vat_return";
 
 // Every name above, for the test that each one resolves.
 inline constexpr std::array kAllChainNames = {
     kProbe,         kStartup,       kLedgerMenu,    kNominalMenu,     kIntegratedMenu,    kMaintenanceMenu,
     kAccountCreate, kAccountAmend,  kAccountDisplay,  kAccountList,       kAccountDelete,
     kActivityReport, kInternalDirectory, kRemittanceAdvices, kInvoiceProduction, kStockMaintenance,
+    kVatReturn,
 };
 
 }  // namespace daybook::chain

@@ -54,7 +54,10 @@ TEST_F(SettingsScreen, ListsEverySettingWithItsValueInWordsAndItsMeaningOverTwoP
     EXPECT_EQ(ws.screen.row(7), "14 data-drive         C               drive letter of the company's data files");
     EXPECT_EQ(ws.screen.row(15), "22 remove-work-files  on              month-end deletes its work files");
     EXPECT_EQ(ws.screen.row(16), "23 backup-folder      none            where BACK UP THE BOOKS puts its archives");
-    EXPECT_EQ(ws.screen.row(17), "");
+    EXPECT_EQ(ws.screen.row(17), "24 prompt-payment-vat discounted      VAT before or after a settlement discount");
+    EXPECT_EQ(ws.screen.row(18), "25 acquisition-codes  none            VAT codes of NI acquisitions from the EU");
+    EXPECT_EQ(ws.screen.row(19), "26 dispatch-codes     none            VAT codes of NI dispatches to the EU");
+    EXPECT_EQ(ws.screen.row(20), "");
 }
 
 TEST_F(SettingsScreen, AChangeIsWrittenAtOnceAndTheRunDateScreenFollowsIt) {
