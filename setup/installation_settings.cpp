@@ -102,6 +102,8 @@ constexpr Setting kSettings[] = {
     status_choice("remove-work-files", 34, kSwitchChoices, kOff, "month-end deletes its work files"),
     {"backup-folder", SettingStore::kSettingsFile, 1, 0, SettingForm::kFolder, {}, 0,
      "where BACK UP THE BOOKS puts its archives", folder_refusal},
+    {"bank-matching-days", SettingStore::kSettingsFile, 2, 0, SettingForm::kDays, {}, 0,
+     "days a bank line may follow its book entry", nullptr},
 };
 
 constexpr bool meanings_fit() {
@@ -112,9 +114,25 @@ constexpr bool meanings_fit() {
 }
 static_assert(meanings_fit(), "a meaning is wider than the screen's column");
 
-// The SETTINGS field a setting keeps its value in (its position: 1 the backup folder).
+// The SETTINGS field a setting keeps its value in (its position: 1 the
+// backup folder, the one folder; 2 the bank matching window, the one number
+// of days).
 const std::string& suite_text(const Setting&, const InstallationValues& values) { return values.suite.backup_folder; }
 std::string& suite_text(const Setting&, InstallationValues& values) { return values.suite.backup_folder; }
+std::optional<int>& suite_days(const Setting&, InstallationValues& values) { return values.suite.bank_matching_days; }
+int suite_days(const Setting&, const InstallationValues& values) {
+    return values.suite.bank_matching_days.value_or(kDefaultBankMatchingDays);
+}
+
+// One or two digits, at most `largest`.
+bool typed_days(std::string_view typed, int largest, int& days) {
+    if (typed.empty() || typed.size() > 2) return false;
+    for (char c : typed) {
+        if (c < '0' || c > '9') return false;
+    }
+    days = std::atoi(std::string(typed).c_str());
+    return days <= largest;
+}
 
 // A full path of printable characters that fits its field, without a
 // closing "/" (the root folder keeps its own).
@@ -192,6 +210,7 @@ std::string setting_value(const Setting& setting, const InstallationValues& valu
             const std::string& folder = suite_text(setting, values);
             return folder.empty() ? std::string(kNoFolder) : folder;
         }
+        case SettingForm::kDays: return std::to_string(suite_days(setting, values));
     }
     return "";
 }
@@ -209,6 +228,8 @@ std::string setting_accepts(const Setting& setting) {
         case SettingForm::kDriveLetter: return "a drive letter A to Z";
         case SettingForm::kPercent: return "a rate in per cent from 0 to 99.99 (17.5, 20)";
         case SettingForm::kFolder: return "a folder's full path (/media/backup) or none";
+        case SettingForm::kDays:
+            return "a number of days from 0 to " + std::to_string(SuiteSettings::kLargestMatchingDays);
     }
     return "";
 }
@@ -245,6 +266,12 @@ bool set_setting(const Setting& setting, std::string_view typed, InstallationVal
             suite_text(setting, values) = folder;
             return true;
         }
+        case SettingForm::kDays: {
+            int days = 0;
+            if (!typed_days(typed, SuiteSettings::kLargestMatchingDays, days)) return false;
+            suite_days(setting, values) = days;
+            return true;
+        }
     }
     return false;
 }
@@ -254,7 +281,10 @@ bool setting_differs(const Setting& setting, const InstallationValues& a, const 
         const auto code = static_cast<std::size_t>(setting.position - 1);
         return a.vat_rates[code] != b.vat_rates[code];
     }
-    if (setting.store == SettingStore::kSettingsFile) return suite_text(setting, a) != suite_text(setting, b);
+    if (setting.store == SettingStore::kSettingsFile) {
+        if (setting.form == SettingForm::kDays) return a.suite.bank_matching_days != b.suite.bank_matching_days;
+        return suite_text(setting, a) != suite_text(setting, b);
+    }
     if (stored_character(setting, a) != stored_character(setting, b)) return true;
     return setting.also != 0 && a.status_line[static_cast<std::size_t>(setting.also - 1)] !=
                                     b.status_line[static_cast<std::size_t>(setting.also - 1)];

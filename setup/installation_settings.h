@@ -1,6 +1,7 @@
 // The installation settings a user may change, as one table: the characters
 // of the configuration line that change what the suite does, the rates of
-// the VAT file and the settings of the SETTINGS file (the backup folder). daybook-config and start-up's installation settings
+// the VAT file and the settings of the SETTINGS file (the backup folder, the
+// bank matching window). daybook-config and start-up's installation settings
 // screen both list, explain and change the settings from this table alone,
 // so a setting added later is one more row. Each row names where its value
 // is kept, the values it accepts, what it means, how its value reads in
@@ -29,6 +30,7 @@ enum class SettingForm {
     kDriveLetter,   // a drive letter A-Z
     kPercent,       // a rate in per cent, 0 to 99.99
     kFolder,        // a folder's full path, or none
+    kDays,          // a whole number of days, 0 to a setting's largest
 };
 
 struct SettingChoice {
@@ -66,7 +68,7 @@ using RefusalRule = std::string (*)(const Setting& setting, const InstallationVa
 struct Setting {
     std::string_view name;
     SettingStore store;
-    int position;                            // the character (1-50), the VAT code (1-6) or the SETTINGS field (1)
+    int position;                            // the character (1-50), the VAT code (1-6) or the SETTINGS field (1, 2)
     int also;                                // a second character kept equal to it, or 0
     SettingForm form;
     std::span<const SettingChoice> choices;  // kChoice: the words, the first written ...

@@ -10,11 +10,17 @@
 //   offset width form        field
 //        0     8 text        mark               "DBSET001"
 //        8   256 text        backup_folder      the folder "BACK UP THE BOOKS" writes to; blanks: none set
-//      264   248 bytes       spare              NUL: room for the settings to come (a prompt-payment
-//                                               VAT rule, VAT codes for acquisitions, a bank
-//                                               matching window), carried unchanged
+//      264   246 bytes       spare              NUL, carried unchanged: room for the settings to come
+//      510     2 text        bank_matching_days the bank matching window, two digits
+//
+// The spare bytes are kept for a prompt-payment VAT rule and VAT codes for
+// acquisitions. The bank matching window is the days a bank statement line
+// may follow its book entry's date and still match it automatically
+// (reports/bank_matching.h); blanks or NUL bytes there are the suite's own
+// window of 3 days.
 #pragma once
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,21 +35,28 @@ inline constexpr std::size_t kSuiteSettingsRecordLength = 512;
 inline constexpr long kSuiteSettingsRecord = 1;
 // No drive: the working folder, beside STATUS.
 inline constexpr std::string_view kSuiteSettingsFile = "SETTINGS";
+// The days a bank statement line may follow its book entry and still match
+// it automatically, when the installation has not said.
+inline constexpr int kDefaultBankMatchingDays = 3;
 
 struct SuiteSettings {
-    static constexpr std::array<FieldSpan, 3> kLayout = {{
+    static constexpr std::array<FieldSpan, 4> kLayout = {{
         {0, 8, FieldForm::kText, "mark"},
         {8, 256, FieldForm::kText, "backup_folder"},
-        {264, 248, FieldForm::kBytes, "spare"},
+        {264, 246, FieldForm::kBytes, "spare"},
+        {510, 2, FieldForm::kText, "bank_matching_days"},
     }};
     static_assert(fields_tile(kLayout, kSuiteSettingsRecordLength));
     static constexpr FieldSpan kMark = field_named(kLayout, "mark");
     static constexpr FieldSpan kBackupFolder = field_named(kLayout, "backup_folder");
     static constexpr FieldSpan kSpare = field_named(kLayout, "spare");
+    static constexpr FieldSpan kBankMatchingDays = field_named(kLayout, "bank_matching_days");
+    static constexpr int kLargestMatchingDays = 31;
     static constexpr std::string_view kMarkText = "DBSET001";
 
     std::string backup_folder;                              // without its padding; "" when none is set
     std::string spare = std::string(kSpare.width, '\0');    // carried as read
+    std::optional<int> bank_matching_days;                  // 0 to 31; none: the suite's own window
 
     // A record of NUL bytes or blanks (a file just created, or read past its
     // end) is the defaults; any other record without the mark is damage:
