@@ -16,7 +16,7 @@ struct IntegratedChoice {
     std::string_view program;
 };
 
-constexpr std::array<IntegratedChoice, 7> kChoices = {{
+constexpr std::array<IntegratedChoice, 8> kChoices = {{
     {"SALES LEDGER", 'S', chain::kLedgerMenu},
     {"PURCHASE LEDGER", 'P', chain::kLedgerMenu},
     {"SALES NOMINAL MENU", 'S', chain::kNominalMenu},
@@ -24,6 +24,7 @@ constexpr std::array<IntegratedChoice, 7> kChoices = {{
     {"INVOICE PRODUCTION", 'S', chain::kInvoiceProduction},
     {"STOCK MAINTENANCE", 'S', chain::kStockMaintenance},
     {"CHANGE RUN DATE", '\0', chain::kStartup},
+    {"BANK RECONCILIATION", '\0', chain::kBankReconciliation},
 }};
 }  // namespace
 

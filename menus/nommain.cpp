@@ -11,6 +11,8 @@ namespace daybook {
 namespace {
 constexpr std::array<std::string_view, 3> kNominalPrograms = {"nominal_print", "nominal_display", "nominal_rename"};
 constexpr std::string_view kValidation = "validation";
+// After the check, so that no entry before it moved when it was added.
+constexpr std::string_view kBankReconciliation = "bank_reconciliation";
 // Validation's ledger for the check of the nominal ledger.
 constexpr std::string_view kNominalCheck = "N";
 }  // namespace
@@ -22,6 +24,8 @@ std::vector<MenuEntry> nominal_menu_entries(const Station& station) {
             entries.push_back({std::string(entry->title), chain_name_of(*entry)});
     if (const ProgramEntry* entry = station.programs.find(kValidation))
         entries.push_back({"NOMINAL LEDGER CHECK", chain_name_of(*entry)});
+    if (const ProgramEntry* entry = station.programs.find(kBankReconciliation))
+        entries.push_back({std::string(entry->title), chain_name_of(*entry)});
     entries.push_back({"INTEGRATED MENU", std::string(chain::kIntegratedMenu)});
     return entries;
 }

@@ -39,6 +39,7 @@
 #include "programs/suite_probe.h"
 #include "reports/account_enquiry.h"
 #include "reports/aged_report.h"
+#include "reports/bank_reconciliation.h"
 #include "reports/nominal_display.h"
 #include "reports/nominal_print.h"
 #include "reports/nominal_rename.h"
@@ -71,6 +72,7 @@ const Registry& suite_programs() {
         {"", "nominal_print", "PRINT NOMINAL DETAILS", nominal_print},
         {"", "nominal_display", "NOMINAL ACCOUNT DISPLAY", nominal_display},
         {"", "nominal_rename", "NOMINAL ACCOUNT NAME AMEND", nominal_rename},
+        {"", "bank_reconciliation", "BANK RECONCILIATION", bank_reconciliation},
         {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
         {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
         {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},

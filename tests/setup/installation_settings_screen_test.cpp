@@ -54,7 +54,8 @@ TEST_F(SettingsScreen, ListsEverySettingWithItsValueInWordsAndItsMeaningOverTwoP
     EXPECT_EQ(ws.screen.row(7), "14 data-drive         C               drive letter of the company's data files");
     EXPECT_EQ(ws.screen.row(15), "22 remove-work-files  on              month-end deletes its work files");
     EXPECT_EQ(ws.screen.row(16), "23 backup-folder      none            where BACK UP THE BOOKS puts its archives");
-    EXPECT_EQ(ws.screen.row(17), "");
+    EXPECT_EQ(ws.screen.row(17), "24 bank-matching-days 3               days a bank line may follow its book entry");
+    EXPECT_EQ(ws.screen.row(18), "");
 }
 
 TEST_F(SettingsScreen, AChangeIsWrittenAtOnceAndTheRunDateScreenFollowsIt) {
