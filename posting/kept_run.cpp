@@ -124,7 +124,15 @@ KeptRun::~KeptRun() {
 }
 
 void KeptRun::seal(const RunHeader& header) {
-    files_.write(kKeptRunFile, kRunHeaderRecord, sealed_run_header(header, run_file_records(files_, kKeptRunFile)));
+    on_disk_.clear();   // until the update commits
+    sealed_ = run_file_records(files_, kKeptRunFile);
+    sealed_.front() = sealed_run_header(header, sealed_);
+    files_.write(kKeptRunFile, kRunHeaderRecord, sealed_.front());
+}
+
+void KeptRun::committed() {
+    on_disk_ = std::move(sealed_);
+    sealed_.clear();
 }
 
 void KeptRun::keep(const LedgerRunFigures& figures, const NominalRunTotals& totals, std::span<const int> moved) {
@@ -164,12 +172,16 @@ void KeptRun::mark_printed(long printed) {
     if (files_.in_update()) throw std::logic_error("a run's printed mark written inside an update");
     header_.printed = printed;
     // What is on disk, with the count: an update that failed after this run
-    // counted an entry in memory never reached the file.
-    const std::vector<Record> records = run_file_records(files_, kKeptRunFile);
+    // counted an entry in memory never reached the file. Taken out while
+    // the write is under way: should it fail, the file is read again.
+    std::vector<Record> records = on_disk_.empty() ? run_file_records(files_, kKeptRunFile) : std::move(on_disk_);
+    on_disk_.clear();
     std::optional<RunHeader> on_disk = RunHeader::decode(records.front());
     if (!on_disk) throw RunTimeError(kCorruptChain, files_.file_name(kKeptRunFile) + " record 1");
     on_disk->printed = printed;
-    files_.write(kKeptRunFile, kRunHeaderRecord, sealed_run_header(*on_disk, records));
+    records.front() = sealed_run_header(*on_disk, records);
+    files_.write(kKeptRunFile, kRunHeaderRecord, records.front());
+    on_disk_ = std::move(records);
 }
 
 void KeptRun::mark_ended() {

@@ -55,6 +55,10 @@ public:
     void mark_printed(long printed);
     // Inside the end of run's update: the run is posted.
     void mark_ended();
+    // After the update of an entry has committed: the file as that update
+    // sealed it is on disk, and the next printed mark reseals it from
+    // memory instead of reading every record back.
+    void committed();
 
     const RunHeader& header() const { return header_; }
     const std::string& host_path() const { return host_path_; }
@@ -69,6 +73,10 @@ private:
     std::string host_path_;
     // The file as it was made, kept open, and so locked, for the run.
     std::optional<RandomFile> as_made_;
+    // The records as the open update seals them, and as they are known to
+    // be on disk (empty: not known, read them).
+    std::vector<Record> sealed_;
+    std::vector<Record> on_disk_;
 };
 
 }  // namespace daybook

@@ -73,6 +73,8 @@ PostedEntry PostingRun::commit_entry(const std::function<PostedEntry()>& write) 
     const long record = recorder_.record_entry(posted, first_entry_);
     if (first_entry_ == 0) kept_.keep_first_entry(record);
     update.commit();
+    // Joined to an update of the caller's, nothing is on disk yet.
+    if (!books_.files().in_update()) kept_.committed();
     if (first_entry_ == 0) first_entry_ = record;
     ++entries_;
     return posted;

@@ -267,7 +267,7 @@ long EntriesWriter::append_records(const std::function<std::vector<Record>(long 
 
 void with_entries_held(FileAccess& files, int file_number, const std::function<void()>& write) {
     if (files.in_update()) throw std::logic_error("the entries file held for a write outside an update, inside one");
-    files.hold_record(file_number, kEntriesFileRecord);
+    files.hold_record_unread(file_number, kEntriesFileRecord);
     struct LetGo {
         FileAccess& files;
         int file_number;

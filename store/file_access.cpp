@@ -209,6 +209,10 @@ void FileAccess::hold_record(int file_number, long record) {
     const auto length = static_cast<off_t>(file(file_number).record_length());
     take_lock(file_number, (record - 1) * length, length);
 }
+void FileAccess::hold_record_unread(int file_number, long record) {
+    const auto length = static_cast<off_t>(file(file_number).record_length());
+    file(file_number).host()->lock((record - 1) * length, length);
+}
 void FileAccess::let_go_record(int file_number, long record) {
     const auto length = static_cast<off_t>(file(file_number).record_length());
     give_up_lock(file_number, (record - 1) * length, length);

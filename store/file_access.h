@@ -82,6 +82,10 @@ public:
     // programs' lock requests: no observer is told of them.
     void hold_record(int file_number, long record);
     void let_go_record(int file_number, long record);
+    // The same hold, by a program that reads nothing of the file under it
+    // (it only waits while another holds the record): no journal is
+    // recovered for it.
+    void hold_record_unread(int file_number, long record);
     // Record n as the file holds it, whatever this update has staged for it.
     Record read_committed(int file_number, long record_number) const { return file(file_number).read(record_number); }
     // False once the open file has been removed from its folder.
