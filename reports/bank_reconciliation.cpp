@@ -29,7 +29,7 @@ constexpr int kFirstListRow = 12;
 constexpr int kPageRow = 20;
 constexpr int kMessageRow = 22;
 constexpr int kOptionRow = 23;
-constexpr int kBookColumn = 42;
+constexpr int kBookColumn = 41;
 constexpr int kMatchesPerPage = 12;
 constexpr int kFirstMatchRow = 8;
 

@@ -13,7 +13,7 @@
 #include "framework/money.h"
 #include "reports/bank_books.h"
 #include "store/bank_statement_file.h"
-#include "tests/exchange/bank_fixture.h"
+#include "tests/support/bank_story.h"
 #include "tests/exchange/exchange_fixture.h"
 
 namespace daybook::testing {

@@ -1,6 +1,8 @@
-#include "tests/exchange/bank_fixture.h"
+#include "tests/support/bank_story.h"
 
 #include <gtest/gtest.h>
+
+#include "exchange/bank_import.h"
 
 namespace daybook::testing {
 
@@ -90,6 +92,11 @@ void make_bank_story(Company& company, Workstation& ws) {
             cash_keys("060326", "000502", 2, "40.00") + cash_keys("070326", "000503", 1, "40.00") + "E{Enter}N{Enter}");
     ASSERT_EQ(ws.run("cash_book"), "LDGMAIN") << ws.screen_dump();
     ws.printer = CapturedPrinter();
+}
+
+void import_story_statement(Workstation& ws) {
+    const ImportReport report = import_bank_statement(ws.drives, kStoryCsv, {});
+    ASSERT_TRUE(report.ok()) << report.problems.front().reason;
 }
 
 void post_bank_charge(Company& company, Workstation& ws) {

@@ -37,6 +37,9 @@ std::string story_ofx_xml();
 // The company with its cash book posted, on a run date of 10.03.26.
 void make_bank_story(Company& company, Workstation& ws);
 
+// The story's CSV statement imported into bank account 1.
+void import_story_statement(Workstation& ws);
+
 // The bank charge posted as a nominal entry of a payments run, 10.03.26.
 void post_bank_charge(Company& company, Workstation& ws);
 
