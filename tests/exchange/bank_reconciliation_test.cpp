@@ -1,5 +1,5 @@
-// The bank reconciliation of an integrated company (tests/exchange/
-// bank_fixture.h): its statement imported, the automatic matches, the
+// The bank reconciliation of an integrated company (tests/support/
+// bank_story.h): its statement imported, the automatic matches, the
 // unpresented payment, the outstanding receipt and the unmatched charge;
 // the charge posted as a nominal entry and matched, and the difference
 // 0.00 to the penny; the export's rows; CSV and OFX of the same lines
