@@ -99,11 +99,20 @@ private:
     }
 
     // The balance before the first line, where the lines do not start from
-    // nothing: the bank's balance less the lines it holds.
+    // nothing: the first line's balance less its amount where the bank gives
+    // it, so that a line missing further on stays a difference to be found
+    // rather than going into the opening; else the bank's balance less the
+    // lines it holds.
     void append_opening(BankStatementWriter& writer, int import) {
-        long long before = pence_of(*read_.closing_balance);
-        for (const BankFileLine& l : read_.lines) {
-            if (day_count(l.date) <= day_count(read_.closing_date)) before -= pence_of(l.amount);
+        const BankFileLine& first = read_.lines.front();
+        long long before = 0;
+        if (first.balance) {
+            before = pence_of(*first.balance) - pence_of(first.amount);
+        } else {
+            before = pence_of(*read_.closing_balance);
+            for (const BankFileLine& l : read_.lines) {
+                if (day_count(l.date) <= day_count(read_.closing_date)) before -= pence_of(l.amount);
+            }
         }
         if (before == 0) return;
         StatementLine opening;

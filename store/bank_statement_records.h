@@ -3,7 +3,7 @@
 // lines of the bank's statements as imported, and the matches of those
 // lines to the book movements through the account (the cash book's
 // receipts, payments and nominal entries in the entries files of both
-// ledgers). Our own file (no program of the original reads it): 128-byte
+// ledgers). A file of the suite's own, which no older program reads: 128-byte
 // records, little-endian integers and MBF numbers as in the suite's other
 // files, texts blank-padded, CP437. Offsets are 0-based.
 //

@@ -167,6 +167,39 @@ TEST_F(BankStory, ALineTheFileHoldsTwiceIsTwoLinesAndALaterStatementAddsOnlyItsN
     EXPECT_DOUBLE_EQ(statement().head()->closing_balance, -7.20);
 }
 
+TEST_F(BankStory, ABalanceThatDoesNotFollowIsToldAndAFirstStatementNotFromNothingKeepsItsOpeningBalance) {
+    // The account held 1,000.00 before these lines; the third line's balance
+    // skips a line the file lacks.
+    const std::string csv =
+        "date,description,amount,balance\r\n"
+        "2026-03-05,ABLE ENGINEERING,500.00,\"1,500.00\"\r\n"
+        "2026-03-06,CHEQUE 000501,-700.00,800.00\r\n"
+        "2026-03-08,CHEQUE,-40.00,750.00\r\n";
+    const ImportReport report = import(csv);
+    ASSERT_TRUE(report.ok()) << report.problems.front().reason;
+    EXPECT_EQ(report.notes, (std::vector<std::string>{
+                                "line 4: the balance 750.00 is not the balance before it plus the amount (760.00): a "
+                                "line missing from the file?",
+                                "the balance before the first line, 1000.00, is the statement file's opening balance, "
+                                "to be matched as a line",
+                                "3 lines added to BANK1 (bank account 1, BANK A/C 1)",
+                                "3 matches made automatically",
+                                "the bank's balance at 08.03.26: 750.00",
+                            }));
+    const BankStatement s = statement();
+    ASSERT_EQ(s.lines().size(), 4u);
+    EXPECT_EQ(s.lines()[0].line.line_kind, StatementLine::kOpeningBalance);
+    EXPECT_EQ(trim_right(s.lines()[0].line.description), "OPENING BALANCE");
+    EXPECT_DOUBLE_EQ(s.lines()[0].line.amount, 1000.00);
+    EXPECT_FALSE(s.match_of_line(s.lines()[0].record)) << "in no book until it is matched by hand";
+    // The missing line is not lost in the opening: the difference is the
+    // lines in no book (the opening) less the 10.00 no line explains.
+    const auto rows = exported();
+    EXPECT_EQ(figure(rows, "statement_balance"), "750.00");
+    EXPECT_EQ(figure(rows, "unmatched_statement_lines"), "1000.00");
+    EXPECT_EQ(figure(rows, "difference"), "990.00");
+}
+
 TEST_F(BankStory, AFileWithBadRowsImportsNothingAndNamesEachRow) {
     const std::string bad =
         "date,description,amount,balance\r\n"

@@ -14,7 +14,7 @@
 // The statement's 40.00 fits both 000502 and 000503 and is matched once,
 // to 000502; BAKER's receipt is outstanding, 000503 unpresented and the
 // charge in no book until it is posted as a nominal entry of the payments
-// cash book to account 116 (FINANCE CHARGES).
+// cash book to account 116 (LOAN INTEREST, of the finance charges).
 #pragma once
 #include <string>
 
