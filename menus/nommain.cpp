@@ -11,7 +11,8 @@ namespace daybook {
 namespace {
 constexpr std::array<std::string_view, 3> kNominalPrograms = {"nominal_print", "nominal_display", "nominal_rename"};
 constexpr std::string_view kValidation = "validation";
-// After the check, so that no entry before it moved when it was added.
+// After the check, before the way back to the integrated menu, which stays
+// last.
 constexpr std::string_view kBankReconciliation = "bank_reconciliation";
 // Validation's ledger for the check of the nominal ledger.
 constexpr std::string_view kNominalCheck = "N";
