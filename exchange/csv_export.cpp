@@ -2,8 +2,11 @@
 #include "exchange/csv_export.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "exchange/csv.h"
+#include "exchange/entry_items.h"
 #include "exchange/exchange_text.h"
 #include "exchange/journal.h"
 
@@ -55,18 +58,28 @@ std::string type_text(char type) {
     }
 }
 
+// The net and VAT of an item whose entry is known, as its amount is signed;
+// blank for any other.
+std::pair<std::string, std::string> net_and_vat(const std::map<long, const LoggedEntry*>& entries, long record) {
+    auto entry = entries.find(record);
+    if (entry == entries.end()) return {"", ""};
+    const StoredNetAndVat figures = stored_net_and_vat(*entry->second);
+    return {decimal_text(figures.net), decimal_text(figures.vat)};
+}
+
 std::string transactions_csv(const CompanyBooks& books) {
-    std::string out = csv_record({"ledger", "account", "name", "record", "date", "type", "reference", "amount",
-                                  "paid_this_month", "balance_after", "status"});
+    std::string out = header(kTransactionColumns);
     for (const LedgerBooksRead* read : {&books.sales, &books.purchase}) {
+        const std::map<long, const LoggedEntry*> entries = items_of_entries(*read);
         for (const LedgerAccount& a : read->accounts) {
             for (const LedgerItem& item : a.items) {
                 const LedgerTransaction& t = item.transaction;
+                const auto [net, vat] = net_and_vat(entries, item.record);
                 out += csv_record({ledger_word(read->ledger), std::to_string(a.number), text(a.name.account_name),
                                    std::to_string(item.record), iso_date(t.date), type_text(t.type), text(t.reference),
                                    money(t.amount), read->open_item ? money(t.paid_or_balance) : "",
                                    read->open_item ? "" : money(t.paid_or_balance),
-                                   trimmed(std::string(status_name(t.status)))});
+                                   trimmed(std::string(status_name(t.status))), net, vat});
             }
         }
     }

@@ -23,6 +23,13 @@ inline constexpr std::string_view kAccountColumns[] = {
     "credit_limit", "terms",     "category",           "telex",      "contact",   "head_office", "balance",
     "current",     "one_month",  "two_months",         "three_months_plus", "unallocated_cash", "turnover_ytd",
     "turnover_last_year", "last_transaction_date"};
+// A transaction's `net` and `vat` come after the columns it always had, so
+// what reads those by position reads them still: filled for an invoice or
+// credit note the entries file knows (exchange/entry_items.h), signed as its
+// amount, and blank for anything else.
+inline constexpr std::string_view kTransactionColumns[] = {
+    "ledger", "account", "name", "record", "date", "type", "reference", "amount", "paid_this_month", "balance_after",
+    "status", "net", "vat"};
 inline constexpr std::string_view kStockColumns[] = {"code",     "description", "unit",         "price",
                                                      "vat_code", "quantity",    "last_invoice", "last_sale_date"};
 
