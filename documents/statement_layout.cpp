@@ -32,16 +32,7 @@ constexpr int kRemittanceFooterLine = 16;
 // The colours of the one, two and three months amounts.
 constexpr std::array<char, 4> kAgedColours = {'0', '2', '3', '6'};
 
-// An amount in pence from its shown text (the ten characters of
-// format_money, the sign from the amount): what round_money gives, without
-// formatting it twice. An amount too large to show is counted as it stands.
-long long shown_pence(std::string_view text, double amount) {
-    if (is_size_error(text.substr(0, kMoneyWidth))) return pence_of(amount);
-    long long pence = 0;
-    for (char c : text.substr(0, kMoneyWidth))
-        if (c >= '0' && c <= '9') pence = pence * 10 + (c - '0');
-    return amount < 0 ? -pence : pence;
-}
+const SignSuffix& statement_sign_suffix(bool sales) { return sales ? kSalesSignSuffix : kPurchaseSignSuffix; }
 
 // The 12 characters of a PTRAN2 reference as printed. A record never
 // written (past the file's end, or in the gap a later record left) reads as
@@ -117,8 +108,7 @@ int reminder_index(const AccountBalance& balance) {
 }
 
 std::string statement_amount(double amount, bool sales) {
-    return format_money_signed(amount, sales ? kSalesSignSuffix : kPurchaseSignSuffix, MoneyStyle::kStandard,
-                               kReportMoneyLimit);
+    return format_money_signed(amount, statement_sign_suffix(sales), MoneyStyle::kStandard, kReportMoneyLimit);
 }
 
 StatementDocument::StatementDocument(const StatementOptions& options, const PrintSettings& settings,
@@ -133,8 +123,8 @@ StatementDocument::StatementDocument(const StatementOptions& options, const Prin
 void StatementDocument::fill_heading_block() {
     first_heading_ = used_;
     for (int n = 0; n < kStatementHeadingLines; ++n) next_line(n == 0);
-    auto line = [this](int n) -> std::string& { return out_[first_heading_ + static_cast<std::size_t>(n - 1)].text; };
-    auto mask = [this](int n) -> std::string& { return out_[first_heading_ + static_cast<std::size_t>(n - 1)].mask; };
+    auto line = [this](int n) -> std::string& { return text_to_write(out_[first_heading_ + static_cast<std::size_t>(n - 1)]); };
+    auto mask = [this](int n) -> std::string& { return mask_to_write(out_[first_heading_ + static_cast<std::size_t>(n - 1)]); };
     const char company_colour = settings_.heading_colours[0];
 
     if (options_.company_printed) {
@@ -169,11 +159,12 @@ void StatementDocument::print_heading() {
         heading = used_;
         for (std::size_t n = 0; n < kStatementHeadingLines; ++n) {
             StatementLine& copy = next_line(n == 0);
-            copy.text = out_[first_heading_ + n].text;
-            copy.mask = out_[first_heading_ + n].mask;
+            const StatementLine& first = out_[first_heading_ + n];
+            if (!first.blank) text_to_write(copy) = first.text;
+            if (!first.plain_mask) mask_to_write(copy) = first.mask;
         }
     }
-    put_at(out_[heading + 18].text, 78, number_text_single(static_cast<float>(page_)));
+    put_at(text_to_write(out_[heading + 18]), 78, number_text_single(static_cast<float>(page_)));
     empty_lines(kStatementBodyStart - 1 - kStatementHeadingLines);
     body_lines_ = 0;
 }
@@ -189,10 +180,8 @@ void StatementDocument::begin() {
         const double allocated = b.unallocated_brought_forward - b.unallocated_cash;
         std::string& text = body_line().text;
         put_at(text, 1, "Unallocated Cash");
-        put_at(text, kAmountColumn, statement_amount(brought_forward, options_.sales));
-        put_at(text, kPaidColumn, statement_amount(allocated, options_.sales));
-        put_at(text, kOutstandingColumn, statement_amount(b.unallocated_cash, options_.sales));
-        totals_ = {pence_of(brought_forward), pence_of(allocated), pence_of(b.unallocated_cash)};
+        totals_ = {put_money(text, kAmountColumn, brought_forward), put_money(text, kPaidColumn, allocated),
+                   put_money(text, kOutstandingColumn, b.unallocated_cash)};
     }
 }
 
@@ -201,11 +190,26 @@ int StatementDocument::period_of(const std::string& date_text) const {
     return age_in_months(date_text, options_.run_date);
 }
 
-long long StatementDocument::put_amount(std::string& line, int column, double amount) const {
-    const std::string text = statement_amount(amount, options_.sales);
-    const long long pence = shown_pence(text, amount);
-    if (pence != 0) put_at(line, column, text);   // an item's 0 prints as blanks
-    return pence;
+ShownMoney StatementDocument::shown(double amount) const {
+    return shown_money(amount, statement_sign_suffix(options_.sales), MoneyStyle::kStandard, kReportMoneyLimit);
+}
+
+void StatementDocument::put_shown(std::string& line, int column, const ShownMoney& amount) {
+    put_at(line, column, amount.field_text());
+    put_at(line, column + kMoneyWidth, amount.suffix);
+    if (is_size_error(amount.field_text())) ++size_errors_;
+}
+
+long long StatementDocument::put_money(std::string& line, int column, double amount) {
+    const ShownMoney text = shown(amount);
+    put_shown(line, column, text);
+    return text.pence;
+}
+
+long long StatementDocument::put_amount(std::string& line, int column, double amount) {
+    const ShownMoney text = shown(amount);
+    if (text.pence != 0) put_shown(line, column, text);   // an item's 0 prints as blanks
+    return text.pence;
 }
 
 void StatementDocument::add_to_totals(const std::array<long long, 3>& pence) {
@@ -240,7 +244,7 @@ void StatementDocument::add(const StatementItem& item) {
     std::string& text = line.text;
     put_at(text, kDateColumn, date);
     put_at(text, kTypeColumn, statement_type_name(t.type));
-    if (t.type != kInvoiceType) line.mask.assign(kPrintWidth, '1');
+    if (t.type != kInvoiceType) mask_to_write(line).assign(kPrintWidth, '1');
     if (options_.extra_references) {
         put_at(text, kExtraReferenceColumn, " " + t.reference + "/" + printable_extra_reference(item.extra_reference));
     } else {
@@ -252,7 +256,7 @@ void StatementDocument::add(const StatementItem& item) {
     add_to_totals(pence);
 }
 
-std::array<long long, 3> StatementDocument::put_item_amounts(std::string& line, const LedgerTransaction& t) const {
+std::array<long long, 3> StatementDocument::put_item_amounts(std::string& line, const LedgerTransaction& t) {
     const long long amount = put_amount(line, kAmountColumn, t.amount);
     if (options_.balance_forward) return {amount, 0, put_amount(line, kOutstandingColumn, t.paid_or_balance)};
     return {amount, put_amount(line, kPaidColumn, t.paid_or_balance),
@@ -269,9 +273,9 @@ void StatementDocument::subtotal_lines() {
     std::string& text = body_line().text;
     put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned_number(current_period_ + 1, 4) +
                         " ]");
-    put_at(text, kAmountColumn, statement_amount(pounds_of(subtotals_[0]), options_.sales));
-    if (!options_.balance_forward) put_at(text, kPaidColumn, statement_amount(pounds_of(subtotals_[1]), options_.sales));
-    put_at(text, kOutstandingColumn, statement_amount(pounds_of(subtotals_[2]), options_.sales));
+    put_money(text, kAmountColumn, pounds_of(subtotals_[0]));
+    if (!options_.balance_forward) put_money(text, kPaidColumn, pounds_of(subtotals_[1]));
+    put_money(text, kOutstandingColumn, pounds_of(subtotals_[2]));
 
     std::string& double_rule = body_line().text;
     for (int column : ruled) put_at(double_rule, column, "==========");
@@ -280,7 +284,9 @@ void StatementDocument::subtotal_lines() {
 StatementLine& StatementDocument::body_line() {
     if (body_lines_ == kStatementBodyLines) continuation();
     body_lines_ += 1;
-    return next_line();
+    StatementLine& line = next_line();
+    line.blank = false;
+    return line;
 }
 
 // A full page: two empty lines, then footer lines 1 and 2 with "Continued..."
@@ -290,7 +296,7 @@ StatementLine& StatementDocument::body_line() {
 void StatementDocument::continuation() {
     empty_lines(2);
     next_line();   // footer line 1
-    put_at(next_line().text, kOutstandingColumn, kContinued);   // footer line 2
+    put_at(text_to_write(next_line()), kOutstandingColumn, kContinued);   // footer line 2
     const int printed = kStatementBodyStart - 1 + kStatementBodyLines + 2 + 2;
     empty_lines(kStatementFormLength - printed);
     print_heading();
@@ -302,26 +308,24 @@ void StatementDocument::finish() {
     empty_lines(kStatementBodyLines - body_lines_ + 1);
     const std::size_t first = used_;
     for (int n = 0; n < kStatementFooterLines; ++n) next_line();
-    auto line = [this, first](int n) -> std::string& { return out_[first + static_cast<std::size_t>(n - 1)].text; };
-    auto mask = [this, first](int n) -> std::string& { return out_[first + static_cast<std::size_t>(n - 1)].mask; };
+    auto line = [this, first](int n) -> std::string& { return text_to_write(out_[first + static_cast<std::size_t>(n - 1)]); };
+    auto mask = [this, first](int n) -> std::string& { return mask_to_write(out_[first + static_cast<std::size_t>(n - 1)]); };
 
     if (options_.balance_forward) {
         totals_[1] = 0;
         totals_[2] = aged_total();
     }
-    put_at(line(kTotalsFooterLine), kAmountColumn, statement_amount(pounds_of(totals_[0]), options_.sales));
-    if (!options_.balance_forward)
-        put_at(line(kTotalsFooterLine), kPaidColumn, statement_amount(pounds_of(totals_[1]), options_.sales));
-    put_at(line(kTotalsFooterLine), kOutstandingColumn, statement_amount(pounds_of(totals_[2]), options_.sales));
+    put_money(line(kTotalsFooterLine), kAmountColumn, pounds_of(totals_[0]));
+    if (!options_.balance_forward) put_money(line(kTotalsFooterLine), kPaidColumn, pounds_of(totals_[1]));
+    put_money(line(kTotalsFooterLine), kOutstandingColumn, pounds_of(totals_[2]));
 
     const AccountBalance& b = account_.balance;
     const std::array<double, 4> aged = aged_figures(b);
     for (std::size_t i = 0; i < aged.size(); ++i) {
-        const std::string text = statement_amount(aged[i], options_.sales);
         const int n = kCurrentFooterLine + static_cast<int>(i);
         const int column = options_.aged_on_one_line ? kOneLineAgedColumns[i] : kAgedColumn;
         const int footer_line = options_.aged_on_one_line ? kOneLineFooterLine : n;
-        put_at(line(footer_line), column, text);
+        put_money(line(footer_line), column, aged[i]);
         if (kAgedColours[i] != '0') colour_at(mask(footer_line), column, kAmountWidth, kAgedColours[i]);
     }
     if (options_.sales) {
@@ -343,13 +347,27 @@ void StatementDocument::empty_lines(int count) {
     for (int n = 0; n < count; ++n) next_line();
 }
 
+// A line an earlier account left blank is still 80 blanks, and a mask it
+// never wrote still 80 "0": only what was written is cleared.
 StatementLine& StatementDocument::next_line(bool page_start) {
-    if (used_ == out_.size()) out_.emplace_back();
+    if (used_ == out_.size()) out_.push_back({blank_line(), blank_mask()});
     StatementLine& line = out_[used_++];
-    line.text.assign(kPrintWidth, ' ');
-    line.mask.assign(kPrintWidth, '0');
+    if (!line.blank) line.text.assign(kPrintWidth, ' ');
+    if (!line.plain_mask) line.mask.assign(kPrintWidth, '0');
     line.page_start = page_start;
+    line.blank = true;
+    line.plain_mask = true;
     return line;
+}
+
+std::string& StatementDocument::text_to_write(StatementLine& line) {
+    line.blank = false;
+    return line.text;
+}
+
+std::string& StatementDocument::mask_to_write(StatementLine& line) {
+    line.plain_mask = false;
+    return line.mask;
 }
 
 }  // namespace daybook

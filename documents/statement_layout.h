@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/money.h"
 #include "framework/report_page.h"
 #include "store/account_records.h"
 #include "store/transaction_records.h"
@@ -71,10 +72,15 @@ struct StatementItem {
 };
 
 // A line as printed: `page_start` sends the page-start string before it.
+// `blank` says that nothing was written into it (its text is all blanks),
+// so that it prints as an empty line without being looked at;
+// `plain_mask` that nothing was written into its mask (all "0").
 struct StatementLine {
     std::string text;
     std::string mask;
     bool page_start = false;
+    bool blank = true;
+    bool plain_mask = true;
 };
 
 // The code text of a status character: "4" " B/F ", "5" "Jnl ", "8" "**  ",
@@ -105,6 +111,8 @@ public:
     void finish();
 
     int pages() const { return page_; }
+    // The amounts put as "SIZE ERROR" so far, each of which rings the bell.
+    int size_errors() const { return size_errors_; }
     // The account totals in pence: amount, paid, outstanding. On a balance
     // forward ledger: amount, 0, and (once finished) the balance owed.
     const std::array<long long, 3>& totals() const { return totals_; }
@@ -118,16 +126,26 @@ private:
     void continuation();
     void subtotal_lines();
     void empty_lines(int count);
-    // The next line, blank text and mask, to be written in place.
+    // The next line, blank text and mask.
     StatementLine& next_line(bool page_start = false);
+    // The text of a line, to be written in place: no longer blank.
+    static std::string& text_to_write(StatementLine& line);
+    // Its mask, to be written in place: no longer plain.
+    static std::string& mask_to_write(StatementLine& line);
     int period_of(const std::string& date_text) const;
+    // An amount as statement_amount shows it, with its pence.
+    ShownMoney shown(double amount) const;
+    // Puts it, counting a "SIZE ERROR".
+    void put_shown(std::string& line, int column, const ShownMoney& amount);
+    // Puts an amount (statement_amount) and gives it in pence.
+    long long put_money(std::string& line, int column, double amount);
     // Puts an item's amount (blanks for 0) and gives it in pence.
-    long long put_amount(std::string& line, int column, double amount) const;
+    long long put_amount(std::string& line, int column, double amount);
     void add_to_totals(const std::array<long long, 3>& pence);
     // The three amounts of an item's line: open item, the amount, what was
     // paid this month and what is left; balance forward, the amount, a blank
     // and the balance after the item.
-    std::array<long long, 3> put_item_amounts(std::string& line, const LedgerTransaction& t) const;
+    std::array<long long, 3> put_item_amounts(std::string& line, const LedgerTransaction& t);
     // The footer's aged figures added up, in pence: what the account owes.
     long long aged_total() const;
 
@@ -142,6 +160,7 @@ private:
     int body_lines_ = 0;
     bool first_item_ = true;
     int current_period_ = 999;
+    int size_errors_ = 0;
     std::array<long long, 3> totals_{};      // pence
     std::array<long long, 3> subtotals_{};   // pence
 };

@@ -232,15 +232,26 @@ private:
             document.add(item);
         });
         document.finish();
+        // Only a "SIZE ERROR" or the debug line has anything to show.
+        if (document.size_errors() > 0 || console_.debug()) {
+            for (const StatementLine& line : lines_) console_.amounts_shown(line.text);
+        }
         Printer& printer = console_.station().printer;
         printer.begin_account_document(
             {"statement", common_.sales() ? 'S' : 'P', number, common_.run_date_number, copy > 1});
-        for (const StatementLine& line : lines_) {
-            console_.amounts_shown(line.text);
-            if (line.page_start) printer.write(settings_.page_start_string);
-            print_masked_line(printer, line.text, line.mask, settings_.colour_printing);
-        }
+        printer.write(printed_bytes());
         printer.end_account_document();
+    }
+
+    // The account's pages as the printer takes them, in one piece.
+    const std::string& printed_bytes() {
+        printed_.clear();
+        for (const StatementLine& line : lines_) {
+            if (line.page_start) printed_ += settings_.page_start_string;
+            if (line.blank) printed_ += kPrinterLineEnd;
+            else append_masked_line(printed_, line.text, line.mask, settings_.colour_printing);
+        }
+        return printed_;
     }
 
     Console& console_;
@@ -251,6 +262,7 @@ private:
     StatementCompany company_;
     int highest_ = 0;
     std::vector<StatementLine> lines_;
+    std::string printed_;
 };
 
 }  // namespace

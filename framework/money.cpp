@@ -9,10 +9,13 @@
 // differential test against the STR$ routines holds them so.
 #include "framework/money.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "framework/number_text.h"
 
@@ -77,6 +80,15 @@ std::uint64_t scaled_digits(double x, int decimals) {
     return static_cast<std::uint64_t>(whole + (up ? 1 : 0));
 }
 
+// The whole part of `x` (not negative) when its fraction lies at least
+// `margin` away from both whole numbers around it.
+std::optional<long long> clear_whole_part(double x, double margin) {
+    const double whole = std::floor(x);
+    const double part = x - whole;
+    if (part < margin || part > 1 - margin) return std::nullopt;
+    return static_cast<long long>(whole);
+}
+
 int whole_digits(std::uint64_t n) {
     int digits = 1;
     while (digits < 20 && n >= kPowersOfTen[digits]) ++digits;
@@ -86,8 +98,28 @@ int whole_digits(std::uint64_t n) {
 // The pence of an amount above 100 as its 16-digit decimal text shows them
 // when cut after the second decimal (a < 2^53 pence).
 long long pence_of_large(double a) {
+    // Below 10,000,000 the text's last digit is a billionth or finer, and
+    // a x 100 in a double within a ten-millionth of its exact value: unless
+    // it lies within a millionth of a whole number, where either could
+    // decide, the pence are its whole part.
+    if (a < 1e7) {
+        if (const std::optional<long long> pence = clear_whole_part(a * 100, 1e-6)) return *pence;
+    }
     const int decimals = 16 - whole_digits(static_cast<std::uint64_t>(a));
     return static_cast<long long>(scaled_digits(a, decimals) / kPowersOfTen[decimals - 2]);
+}
+
+// The place of the first digit of x (0.009 to about 100), floor(log10(x)),
+// by comparison with the powers of ten: -3 for 0.009, 1 for 99.5. Near a
+// power of ten it may be one out; the caller makes sure of it.
+int first_digit_place(double x) {
+    constexpr double kPlaceStarts[] = {0.01, 0.1, 1, 10, 100};
+    int place = -3;
+    for (double start : kPlaceStarts) {
+        if (x < start) break;
+        ++place;
+    }
+    return place;
 }
 
 // The pence of a single of 0.009 to about 100 as its 7-digit decimal text
@@ -95,7 +127,14 @@ long long pence_of_large(double a) {
 // form (see money.h).
 long long pence_of_small(float s) {
     const double x = s;
-    int exponent = static_cast<int>(std::floor(std::log10(x)));   // the first digit's place, then made sure
+    // From 0.1 the text has no exponent and its last digit is a
+    // hundred-thousandth or coarser, and x x 100 is exact in a double: the
+    // pence are its whole part unless the rounding to seven digits carries
+    // into them, which needs a fraction of 0.995 or more.
+    if (x >= 0.1) {
+        if (const std::optional<long long> pence = clear_whole_part(x * 100, 0.01)) return *pence;
+    }
+    int exponent = first_digit_place(x);   // then made sure
     std::uint64_t digits = 0;
     for (int tries = 0; tries < 4; ++tries) {
         digits = scaled_digits(x, 6 - exponent);
@@ -142,15 +181,39 @@ std::string pence_text(long long pence) {
     return std::string(buffer, static_cast<std::size_t>(put_pence_text(buffer, pence) - buffer));
 }
 
+using MoneyField = std::array<char, kMoneyWidth>;
+
 // Step 10: right-aligned in 10 characters, or its first 10.
-std::string money_field(long long pence) {
+MoneyField money_field(long long pence) {
+    MoneyField field;
+    if (pence < static_cast<long long>(kPowersOfTen[kMoneyWidth - 1])) {   // fits: written from the right
+        field.fill(' ');
+        std::size_t at = field.size();
+        field[--at] = static_cast<char>('0' + pence % 10);
+        field[--at] = static_cast<char>('0' + pence / 10 % 10);
+        field[--at] = '.';
+        long long pounds = pence / 100;
+        do {
+            field[--at] = static_cast<char>('0' + pounds % 10);
+            pounds /= 10;
+        } while (pounds > 0);
+        return field;
+    }
     char text[32];
-    const auto size = static_cast<std::size_t>(put_pence_text(text, pence) - text);
-    if (size >= static_cast<std::size_t>(kMoneyWidth)) return std::string(text, kMoneyWidth);
-    std::string field(kMoneyWidth, ' ');
-    field.replace(kMoneyWidth - size, size, text, size);
+    put_pence_text(text, pence);
+    std::memcpy(field.data(), text, field.size());
     return field;
 }
+
+MoneyField field_of(std::string_view text) {
+    MoneyField field;
+    field.fill(' ');
+    const std::size_t size = std::min(text.size(), field.size());
+    std::memcpy(field.data() + field.size() - size, text.data(), size);
+    return field;
+}
+
+std::string text_of(const MoneyField& field) { return std::string(field.data(), field.size()); }
 
 // The value of a checked amount's digits (the point taken out), as reading
 // the typed text would give it: the double nearest the decimal number.
@@ -163,17 +226,29 @@ double typed_amount_value(std::string_view typed, std::string_view digits, bool 
     return typed[0] == '-' ? -value : value;
 }
 
-std::string right_aligned(const std::string& text) {
-    if (text.size() >= static_cast<std::size_t>(kMoneyWidth)) return text.substr(0, kMoneyWidth);
-    return std::string(kMoneyWidth - text.size(), ' ') + text;
-}
 
 }  // namespace
 
+ShownMoney shown_money(double amount, const SignSuffix& suffix, MoneyStyle style, double limit) {
+    ShownMoney text;
+    text.suffix = sign_suffix_of(amount, suffix);
+    if (std::isnan(amount)) {
+        text.field = field_of("NAN.00");   // STR$'s "NAN" given its point and pence
+    } else if (std::fabs(amount) >= limit) {                                               // step 1
+        text.field = field_of(kSizeError);
+        text.pence = pence_of(amount);
+    } else {
+        const long long shown = shown_pence(amount, style);
+        text.field = money_field(shown);                                                   // step 10
+        // Below the limit the shown pence are round_money's (standard style).
+        text.pence = style == MoneyStyle::kStandard && limit <= kExactPenceLimit ? shown * sign_of(amount)
+                                                                                 : pence_of(amount);
+    }
+    return text;
+}
+
 std::string format_money(double amount, MoneyStyle style, double limit) {
-    if (std::isnan(amount)) return right_aligned("NAN.00");   // STR$'s "NAN" given its point and pence
-    if (std::fabs(amount) >= limit) return std::string(kSizeError);                        // step 1
-    return money_field(shown_pence(amount, style));                                        // step 10
+    return text_of(shown_money(amount, kDefaultSignSuffix, style, limit).field);
 }
 
 bool is_size_error(std::string_view text) { return text == kSizeError; }
@@ -184,7 +259,10 @@ const std::string& sign_suffix_of(double amount, const SignSuffix& suffix) {
 
 std::string format_money_signed(double amount, const SignSuffix& suffix, MoneyStyle style,
                                 double limit) {
-    return format_money(amount, style, limit) + sign_suffix_of(amount, suffix);
+    const ShownMoney text = shown_money(amount, suffix, style, limit);
+    std::string signed_text = text_of(text.field);
+    signed_text += text.suffix;
+    return signed_text;
 }
 
 double round_money(double amount, MoneyStyle style) {

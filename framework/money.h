@@ -56,6 +56,18 @@ std::string format_money_signed(double amount, const SignSuffix& suffix = kDefau
                                 MoneyStyle style = MoneyStyle::kStandard,
                                 double limit = kMoneyLimit);
 
+// format_money_signed's text in its two parts, made without a string, for
+// line builders that put many amounts, with the amount's whole pence as
+// pence_of gives them (worked out once for both).
+struct ShownMoney {
+    std::array<char, kMoneyWidth> field{};   // format_money's 10 characters
+    std::string_view suffix;                 // the table's entry, which it must outlive
+    long long pence = 0;                     // pence_of(amount)
+    std::string_view field_text() const { return {field.data(), field.size()}; }
+};
+ShownMoney shown_money(double amount, const SignSuffix& suffix, MoneyStyle style = MoneyStyle::kStandard,
+                     double limit = kMoneyLimit);
+
 // The amount rounded to whole pence as format_money rounds it (plus 0.004
 // unless unbiased, cut after the pence), with its sign: the value every
 // stored balance, posting and comparison takes. Below 10,000,000 it is the

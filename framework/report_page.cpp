@@ -2,13 +2,24 @@
 #include "framework/report_page.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "framework/number_text.h"
 
 namespace daybook {
 namespace {
 
-bool all_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+// Compared a print line's width at a time, as a block: every line of a
+// report is asked, and most of a statement's are blank.
+bool all_blank(std::string_view text) {
+    static const std::string blanks(kPrintWidth, ' ');
+    const std::string_view line_of_blanks = blanks;
+    while (text.size() > line_of_blanks.size()) {
+        if (text.substr(0, line_of_blanks.size()) != line_of_blanks) return false;
+        text.remove_prefix(line_of_blanks.size());
+    }
+    return text == line_of_blanks.substr(0, text.size());
+}
 
 void end_line(Printer& printer) { printer.write(kPrinterLineEnd); }
 
@@ -16,12 +27,7 @@ void end_line(Printer& printer) { printer.write(kPrinterLineEnd); }
 // character, a select sequence wherever the mask digit differs from the
 // current colour (0 at the start of every line), the reset after the last
 // character. A mask shorter than its line counts as "0" beyond its end.
-void print_text(std::string_view text, std::string_view mask, bool colour, Printer& printer) {
-    if (!colour) {
-        printer.write(text);
-        return;
-    }
-    std::string out;
+void append_coloured_text(std::string& out, std::string_view text, std::string_view mask) {
     char current = '0';
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char digit = i < mask.size() ? mask[i] : '0';
@@ -32,6 +38,15 @@ void print_text(std::string_view text, std::string_view mask, bool colour, Print
         out += text[i];
     }
     out += colour_reset();
+}
+
+void print_text(std::string_view text, std::string_view mask, bool colour, Printer& printer) {
+    if (!colour) {
+        printer.write(text);
+        return;
+    }
+    std::string out;
+    append_coloured_text(out, text, mask);
     printer.write(out);
 }
 
@@ -45,6 +60,14 @@ void print_report_line(std::string_view text, std::string_view mask, bool colour
 
 void print_masked_line(Printer& printer, std::string_view text, std::string_view mask, bool colour_printing) {
     print_report_line(text, mask, colour_printing, printer);
+}
+
+void append_masked_line(std::string& out, std::string_view text, std::string_view mask, bool colour_printing) {
+    if (!all_blank(text)) {
+        if (colour_printing) append_coloured_text(out, text, mask);
+        else out += text;
+    }
+    out += kPrinterLineEnd;
 }
 
 
@@ -63,7 +86,7 @@ void put_at(std::string& line, int column, std::string_view text, char fill) {
     text = text.substr(0, static_cast<std::size_t>(kPrintWidth) - start);
     const std::size_t end = start + text.size();
     if (line.size() < end) line.resize(end, fill);
-    line.replace(start, text.size(), text);
+    std::memmove(line.data() + start, text.data(), text.size());
 }
 
 void colour_at(std::string& mask, int column, int width, char colour) {

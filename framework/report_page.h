@@ -74,6 +74,8 @@ void put_centred(std::string& line, std::string_view text);
 // One line outside the paged service (documents on stationery): empty when
 // all blank, otherwise through the colour rule with `mask`; then the line end.
 void print_masked_line(Printer& printer, std::string_view text, std::string_view mask, bool colour_printing);
+// The same bytes added to `out`, for a document printed in one piece.
+void append_masked_line(std::string& out, std::string_view text, std::string_view mask, bool colour_printing);
 
 // One report in progress: the page geometry, the heading block, the line
 // being filled and how far down the page the report has got. Counts are

@@ -30,7 +30,7 @@ std::optional<MonthEndRefusal> MonthEndBooks::open() {
     if (std::optional<MonthEndRefusal> refusal = advices_not_printed()) return refusal;
     if (std::optional<MonthEndRefusal> refusal = damage_found()) return refusal;
     header_ = books_.peek_header();
-    work_balances_ = files_.read_whole(kMonthEndFiles.balance);
+    work_balances_ = files_.whole_as_read(kMonthEndFiles.balance);
     start_work_file(kBalanceWorkFile, balance_work_name(), kAccountRecordLength);
     if (choice_.open_item) {
         // A work file left by an earlier run is started afresh: the new
@@ -40,6 +40,10 @@ std::optional<MonthEndRefusal> MonthEndBooks::open() {
         if (ptran2_) ptran2_first_ = files_.read(kMonthEndFiles.ptran2, kLedgerControlRecord);
         work_transactions_.assign(kTransactionRecordLength, '\0');   // record 1, the header, written last
         work_ptran2_.assign(kTransactionRecordLength, '\0');
+        // No more than the items there are now are kept.
+        const std::size_t most = files_.whole_as_read(kMonthEndFiles.transactions).size();
+        work_transactions_.reserve(most);
+        if (ptran2_) work_ptran2_.reserve(most);
     }
     return std::nullopt;
 }
@@ -69,13 +73,14 @@ std::optional<MonthEndRefusal> MonthEndBooks::advices_not_printed() {
 std::optional<MonthEndRefusal> MonthEndBooks::damage_found() {
     books_.read_whole_files();
     std::vector<CheckProblem> problems;
-    const CheckedFile names = checked_file(common_.account_file_name, kAccountRecordLength,
-                                           files_.read_whole(kMonthEndFiles.name), problems);
-    const CheckedFile balances = checked_file(common_.control_file_name, kAccountRecordLength,
-                                              files_.read_whole(kMonthEndFiles.balance), problems);
-    const CheckedFile transactions = checked_file(common_.transaction_file_name, kTransactionRecordLength,
-                                                  files_.read_whole(kMonthEndFiles.transactions), problems);
-    check_ledger_structure(names, balances, transactions, problems, {.free_accounts_may_have_items = true});
+    const CheckedFile names = checked_file_in_place(common_.account_file_name, kAccountRecordLength,
+                                                    files_.whole_as_read(kMonthEndFiles.name), problems);
+    const CheckedFile balances = checked_file_in_place(common_.control_file_name, kAccountRecordLength,
+                                                       files_.whole_as_read(kMonthEndFiles.balance), problems);
+    const CheckedFile transactions = checked_file_in_place(
+        common_.transaction_file_name, kTransactionRecordLength, files_.whole_as_read(kMonthEndFiles.transactions), problems);
+    check_ledger_structure(names, balances, transactions, problems,
+                           {.free_accounts_may_have_items = true, .problems_only = true});
     if (problems.empty()) return std::nullopt;
     MonthEndRefusal refusal{MonthEndRefusal::Kind::kDamagedBooks, {}, 0};
     for (const CheckProblem& problem : problems) refusal.problems.push_back(problem.line());
@@ -91,39 +96,36 @@ void MonthEndBooks::let_go() {
     files_.close_all();
 }
 
-std::vector<ChainItem> MonthEndBooks::chain_of(int first_transaction) const {
-    std::vector<ChainItem> chain;
-    books_.for_each_transaction(first_transaction, [&](long record, const LedgerTransaction& item) {
-        chain.push_back({record, item});
-    });
-    return chain;
-}
-
 void MonthEndBooks::process_account(int account) {
     const Record as_read = books_.read_account_balance_record(account);
     const AccountBalance before = AccountBalance::decode(as_read);
     if (before.first_transaction <= 0 && is_free(books_, account)) return;
     AccountBalance after = aged_forward(before, choice_);
     if (choice_.open_item && before.first_transaction != 0) {
-        const AccountCarry carry = carry_forward(account, chain_of(before.first_transaction), last_written_);
-        keep(carry);
+        ChainCarry carry(account, last_written_);
+        books_.for_each_transaction(before.first_transaction, [&](long record, const LedgerTransaction& item) {
+            if (const KeptItem* kept = carry.add(record, item)) keep(*kept);
+        });
+        if (const KeptItem* kept = carry.finish()) keep(*kept);
         take_carry(after, carry);
     }
     work_balances_.replace(static_cast<std::size_t>(account - 1) * kAccountRecordLength, kAccountRecordLength,
                            after.encode_over(as_read));
 }
 
-void MonthEndBooks::keep(const AccountCarry& carry) {
-    for (const KeptItem& kept : carry.kept) {
-        work_transactions_ += kept.item.encode();
-        if (ptran2_) {
-            // The source and invoice number go with the item; the spare
-            // bytes are written blank.
-            const Record reference = files_.read(kMonthEndFiles.ptran2, kept.old_record);
-            Record moved(kTransactionRecordLength, ' ');
-            moved.replace(0, Ptran2Record::kSpare.offset, reference, 0, Ptran2Record::kSpare.offset);
-            work_ptran2_ += moved;
-        }
+void MonthEndBooks::keep(const KeptItem& kept) {
+    // Encoded afresh, as encode() does, over a record of NULs of the pass's
+    // own instead of a new one.
+    item_record_.assign(kTransactionRecordLength, '\0');
+    item_record_ = kept.item.encode_over(std::move(item_record_));
+    work_transactions_ += item_record_;
+    if (ptran2_) {
+        // The source and invoice number go with the item; the spare bytes
+        // are written blank.
+        const Record reference = files_.read(kMonthEndFiles.ptran2, kept.old_record);
+        Record moved(kTransactionRecordLength, ' ');
+        moved.replace(0, Ptran2Record::kSpare.offset, reference, 0, Ptran2Record::kSpare.offset);
+        work_ptran2_ += moved;
     }
 }
 
@@ -143,8 +145,8 @@ void MonthEndBooks::write_work_files() {
 }
 
 void MonthEndBooks::commit() {
-    // The work files (and their names) are synced by replace_from, before
-    // the journal that copies them is written.
+    // The work files (and their names) are synced by the commit, before the
+    // journal that copies them is written.
     write_work_files();
     books_.read_in_place();   // the files are about to change
     {
@@ -180,7 +182,7 @@ std::string MonthEndBooks::balance_work_name() const { return common_.control_fi
 
 void MonthEndBooks::start_work_file(int number, std::string_view name, std::size_t record_length) {
     remove_work_file(name);
-    files_.create(number, books_.ledger_file(name), record_length);
+    files_.create_work_file(number, books_.ledger_file(name), record_length);
 }
 
 void MonthEndBooks::remove_work_file(std::string_view name) {

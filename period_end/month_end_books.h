@@ -74,10 +74,10 @@ public:
     long last_record_written() const { return last_written_; }
 
 private:
-    std::vector<ChainItem> chain_of(int first_transaction) const;
     std::optional<MonthEndRefusal> advices_not_printed();
     std::optional<MonthEndRefusal> damage_found();
-    void keep(const AccountCarry& carry);
+    // A kept item into the new transaction file (and its PTRAN2 record).
+    void keep(const KeptItem& kept);
     std::string balance_work_name() const;
     void write_work_files();
     std::string work_path(std::string_view name) const;
@@ -101,6 +101,7 @@ private:
     std::string work_ptran2_;
     // The new balance file: the file as read, each account processed written over it.
     std::string work_balances_;
+    Record item_record_;   // one item encoded, its storage kept from one to the next
 };
 
 }  // namespace daybook

@@ -38,41 +38,85 @@ double item_outstanding(const LedgerTransaction& item) { return item.amount - ro
 
 bool item_settled(const LedgerTransaction& item) { return std::fabs(item_outstanding(item)) < kHalfPenny; }
 
-LedgerTransaction carried_item(const LedgerTransaction& item) {
-    LedgerTransaction carried = item;
+namespace {
+
+// carried_item's fields, over `carried` (a copy of the item), given what was
+// paid rounded to pence and what is left.
+void carry_over(LedgerTransaction& carried, double paid, double outstanding) {
     // The amount left, to the penny: the subtraction of two amounts in
     // pounds leaves binary dust (100.10 - 33.37 is 66.729999...), which
     // would otherwise be carried, and added to, month after month.
-    carried.amount = round_money(item_outstanding(item));
+    carried.amount = round_money(outstanding);
     carried.paid_or_balance = 0;
-    if (round_money(item.paid_or_balance) != 0 && !is_held_status(item.status)) carried.status = kBroughtForwardStatus;
+    if (paid != 0 && !is_held_status(carried.status)) carried.status = kBroughtForwardStatus;
+}
+
+}  // namespace
+
+LedgerTransaction carried_item(const LedgerTransaction& item) {
+    LedgerTransaction carried = item;
+    carry_over(carried, round_money(item.paid_or_balance), item_outstanding(item));
     return carried;
+}
+
+const KeptItem* ChainCarry::add(long record, const LedgerTransaction& item) {
+    // As item_settled and carried_item, the paid amount rounded once.
+    const double paid = round_money(item.paid_or_balance);
+    const double outstanding = item.amount - paid;
+    if (std::fabs(outstanding) < kHalfPenny) return nullptr;
+    const long new_record = ++last_written_;
+    const int at = waiting_ ? 1 - waiting_at_ : 0;
+    KeptItem& kept = kept_[at];
+    kept.old_record = record;
+    kept.new_record = new_record;
+    kept.item = item;
+    carry_over(kept.item, paid, outstanding);
+    kept.item.previous = first_ == 0 ? account_ : static_cast<int>(new_record - 1);
+    kept.item.next = 0;
+    if (first_ == 0) first_ = static_cast<int>(new_record);
+    last_ = static_cast<int>(new_record);
+    const KeptItem* ready = nullptr;
+    if (waiting_) {
+        kept_[waiting_at_].item.next = static_cast<int>(new_record);
+        ready = &kept_[waiting_at_];
+    }
+    waiting_ = true;
+    waiting_at_ = at;
+    return ready;
+}
+
+const KeptItem* ChainCarry::finish() {
+    if (!waiting_) return nullptr;
+    waiting_ = false;
+    return &kept_[waiting_at_];
 }
 
 AccountCarry carry_forward(int account, const std::vector<ChainItem>& chain, long& last_written) {
     AccountCarry carry;
+    ChainCarry items(account, last_written);
     for (const ChainItem& link : chain) {
-        if (item_settled(link.item)) continue;
-        KeptItem kept;
-        kept.old_record = link.record;
-        kept.new_record = ++last_written;
-        kept.item = carried_item(link.item);
-        kept.item.previous = carry.kept.empty() ? account : static_cast<int>(kept.new_record - 1);
-        kept.item.next = 0;
-        if (!carry.kept.empty()) carry.kept.back().item.next = static_cast<int>(kept.new_record);
-        carry.kept.push_back(kept);
+        if (const KeptItem* kept = items.add(link.record, link.item)) carry.kept.push_back(*kept);
     }
-    if (!carry.kept.empty()) {
-        carry.first_transaction = static_cast<int>(carry.kept.front().new_record);
-        carry.last_transaction = static_cast<int>(carry.kept.back().new_record);
-    }
+    if (const KeptItem* kept = items.finish()) carry.kept.push_back(*kept);
+    carry.first_transaction = items.first_transaction();
+    carry.last_transaction = items.last_transaction();
     return carry;
 }
 
-void take_carry(AccountBalance& balance, const AccountCarry& carry) {
-    balance.first_transaction = carry.first_transaction;
-    balance.last_transaction = carry.last_transaction;
+namespace {
+void take_chain(AccountBalance& balance, int first_transaction, int last_transaction) {
+    balance.first_transaction = first_transaction;
+    balance.last_transaction = last_transaction;
     balance.unallocated_brought_forward = balance.unallocated_cash;
+}
+}  // namespace
+
+void take_carry(AccountBalance& balance, const AccountCarry& carry) {
+    take_chain(balance, carry.first_transaction, carry.last_transaction);
+}
+
+void take_carry(AccountBalance& balance, const ChainCarry& carry) {
+    take_chain(balance, carry.first_transaction(), carry.last_transaction());
 }
 
 }  // namespace daybook

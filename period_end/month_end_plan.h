@@ -62,8 +62,34 @@ struct AccountCarry {
 // Afterwards `last_written` is the last record the account took.
 AccountCarry carry_forward(int account, const std::vector<ChainItem>& chain, long& last_written);
 
+// The same carried out item by item as the chain is read, for a pass that
+// keeps no chain: each kept item is handed back once its next link is
+// known, that is when the next item is kept too, or at the chain's end.
+class ChainCarry {
+public:
+    ChainCarry(int account, long& last_written) : account_(account), last_written_(last_written) {}
+    // The next item of the chain; the kept item before it, when this one
+    // is kept too (valid until the next call).
+    const KeptItem* add(long record, const LedgerTransaction& item);
+    // The chain's end: its last kept item, if any.
+    const KeptItem* finish();
+    // The new chain's ends (0 and 0 when nothing was kept).
+    int first_transaction() const { return first_; }
+    int last_transaction() const { return last_; }
+
+private:
+    int account_;
+    long& last_written_;
+    int first_ = 0;
+    int last_ = 0;
+    bool waiting_ = false;   // `kept_[waiting]` is kept, its next link not yet known
+    int waiting_at_ = 0;
+    KeptItem kept_[2];
+};
+
 // The balance record of an open-item account with items after its carry:
 // the new chain ends, and the unallocated cash brought forward.
 void take_carry(AccountBalance& balance, const AccountCarry& carry);
+void take_carry(AccountBalance& balance, const ChainCarry& carry);
 
 }  // namespace daybook

@@ -76,7 +76,7 @@ int open_descriptor(const std::string& path, bool create, bool& made) {
 
 }  // namespace
 
-std::shared_ptr<HostFile> HostFile::open(const std::string& path, bool create) {
+std::shared_ptr<HostFile> HostFile::open(const std::string& path, bool create, NewName new_name) {
     const std::string key = daybook::resolved_path(path);
     auto& table = open_files();
     if (auto it = table.find(key); it != table.end()) {
@@ -93,7 +93,7 @@ std::shared_ptr<HostFile> HostFile::open(const std::string& path, bool create) {
     if (made) {
         // Its name on the disk before any update can name the file.
         if (tracing_files()) trace_file_event({FileEvent::Kind::kCreate, file->resolved_path()});
-        sync_folder(folder_of_path(path));
+        if (new_name == NewName::kSyncedNow) sync_folder(folder_of_path(path));
     }
     return file;
 }
@@ -155,6 +155,14 @@ void HostFile::sync() {
         if (errno != EINTR) fail(errno, path_);
     }
     if (tracing_files()) trace_file_event({FileEvent::Kind::kSync, resolved_});
+}
+
+void HostFile::start_writing_back() {
+    if (!syncing_to_disk()) return;
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Only a head start: a failure here is the sync's to report.
+    (void)::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 void HostFile::forget_locks_of_parent() {

@@ -11,7 +11,8 @@
 // through here, so a test can inject a failure (or stop the process) just
 // before any one of them, and trace each one made (platform/file_hooks.h).
 // A file made here has its name synced into its folder before it is used,
-// so no update can name a file a power cut would take away.
+// so no update can name a file a power cut would take away: at once, or by
+// the update that names it (a work file).
 #pragma once
 #include <sys/types.h>
 #include <unistd.h>
@@ -27,12 +28,19 @@
 
 namespace daybook {
 
+// When the name of a file made by HostFile::open reaches the disk: at once
+// (its folder synced), or, for a work file that an update copies over a
+// data file, with its content, before the update's journal names it
+// (store/update.h); nothing else may use such a file in the meantime.
+enum class NewName { kSyncedNow, kSyncedByItsUpdate };
+
 class HostFile {
 public:
     // The process's one descriptor of the file at `path` (opened read and
-    // write; created when missing if `create`, and then its folder synced).
-    // A missing file is error 53.
-    static std::shared_ptr<HostFile> open(const std::string& path, bool create);
+    // write; created when missing if `create`, and then its folder synced
+    // as `new_name` says). A missing file is error 53.
+    static std::shared_ptr<HostFile> open(const std::string& path, bool create,
+                                          NewName new_name = NewName::kSyncedNow);
     ~HostFile();
     HostFile(const HostFile&) = delete;
     HostFile& operator=(const HostFile&) = delete;
@@ -47,6 +55,10 @@ public:
     void set_size(off_t size);
     // Flushes the file's data to the disk (skipped when syncing is off).
     void sync();
+    // Starts writing the file's data to the disk without waiting for it
+    // (nothing is sure to be there until sync()), so that several files
+    // synced one after another travel to the disk together.
+    void start_writing_back();
 
     // An exclusive lock of bytes [start, start + length), length 0 meaning
     // to the end of the file and beyond. Tries without waiting first; when

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 
 #include "platform/run_time_error.h"
 
@@ -28,7 +29,8 @@ std::string dos_style_name(const std::string& path) {
 RandomFile::RandomFile(std::string host_path, std::size_t record_length, Mode mode)
     : path_(std::move(host_path)), length_(record_length) {
     if (length_ == 0) throw RunTimeError(kBadRecordNumber, path_);
-    host_ = HostFile::open(path_, mode == Mode::kCreate);
+    host_ = HostFile::open(path_, mode != Mode::kExisting,
+                           mode == Mode::kCreateWork ? NewName::kSyncedByItsUpdate : NewName::kSyncedNow);
 }
 
 RandomFile::~RandomFile() { close(); }
@@ -77,6 +79,11 @@ const std::string& RandomFile::read_whole() {
     std::string bytes(static_cast<std::size_t>(host_->size()), '\0');
     bytes.resize(host_->read_at(0, bytes.data(), bytes.size()));
     whole_ = std::move(bytes);
+    return *whole_;
+}
+
+const std::string& RandomFile::whole_as_read() const {
+    if (!whole_) throw std::logic_error(path_ + " is not read whole");
     return *whole_;
 }
 

@@ -18,7 +18,9 @@ namespace daybook {
 
 class RandomFile {
 public:
-    enum class Mode { kExisting, kCreate };
+    // kCreateWork: a work file, its name synced by the update that copies
+    // it (platform/host_file.h NewName).
+    enum class Mode { kExisting, kCreate, kCreateWork };
     RandomFile(std::string host_path, std::size_t record_length, Mode mode = Mode::kExisting);
     ~RandomFile();
     RandomFile(const RandomFile&) = delete;
@@ -39,6 +41,8 @@ public:
     // the file is written through here, closed, or read_in_place() is
     // called: the file as it stood at that moment. Returns what was read.
     const std::string& read_whole();
+    // What read_whole() took, while the reads still come from it.
+    const std::string& whole_as_read() const;
     void read_in_place() { whole_.reset(); }
     bool read_whole_held() const { return whole_.has_value(); }
     void close();

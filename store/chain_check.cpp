@@ -49,14 +49,33 @@ private:
 }  // namespace
 
 Record CheckedFile::record(long n) const {
-    return bytes.substr(static_cast<std::size_t>(n - 1) * record_length, record_length);
+    return content().substr(static_cast<std::size_t>(n - 1) * record_length, record_length);
 }
 
 ChainRecords::ChainRecords(const CheckedFile& file)
-    : name(file.name), records(file.records()), read([&file](long n) { return file.record(n); }) {}
+    : name(file.name),
+      records(file.records()),
+      read([&file](long n) { return file.record(n); }),
+      whole(file.content()),
+      record_length(file.record_length) {}
 
 ChainRecords::ChainRecords(std::string name, long records, std::function<Record(long)> read)
     : name(std::move(name)), records(records), read(std::move(read)) {}
+
+namespace {
+void check_size(const CheckedFile& file, std::vector<CheckProblem>& problems) {
+    const std::size_t size = file.content().size();
+    if (size < file.record_length) {
+        problems.push_back({file.name, 0, 0,
+                            text(static_cast<long>(size)) + " bytes, shorter than one " +
+                                text(static_cast<long>(file.record_length)) + "-byte record"});
+    } else if (size % file.record_length != 0) {
+        problems.push_back({file.name, 0, 0,
+                            text(static_cast<long>(size)) + " bytes, not a whole number of " +
+                                text(static_cast<long>(file.record_length)) + "-byte records"});
+    }
+}
+}  // namespace
 
 CheckedFile checked_file(std::string name, std::size_t record_length, std::string bytes,
                          std::vector<CheckProblem>& problems) {
@@ -65,15 +84,18 @@ CheckedFile checked_file(std::string name, std::size_t record_length, std::strin
     file.record_length = record_length;
     file.bytes = std::move(bytes);
     file.present = true;
-    if (file.bytes.size() < record_length) {
-        problems.push_back({file.name, 0, 0,
-                            text(static_cast<long>(file.bytes.size())) + " bytes, shorter than one " +
-                                text(static_cast<long>(record_length)) + "-byte record"});
-    } else if (file.bytes.size() % record_length != 0) {
-        problems.push_back({file.name, 0, 0,
-                            text(static_cast<long>(file.bytes.size())) + " bytes, not a whole number of " +
-                                text(static_cast<long>(record_length)) + "-byte records"});
-    }
+    check_size(file, problems);
+    return file;
+}
+
+CheckedFile checked_file_in_place(std::string name, std::size_t record_length, const std::string& held,
+                                  std::vector<CheckProblem>& problems) {
+    CheckedFile file;
+    file.name = std::move(name);
+    file.record_length = record_length;
+    file.held = &held;
+    file.present = true;
+    check_size(file, problems);
     return file;
 }
 
@@ -105,6 +127,21 @@ CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name,
 }
 
 namespace {
+
+struct Links {
+    long previous;
+    long next;
+};
+
+// Record n's two links, read in place from a file read whole.
+Links links_of(const ChainRecords& file, long n) {
+    if (!file.whole.empty()) {
+        const std::size_t start = static_cast<std::size_t>(n - 1) * file.record_length;
+        return {get_le16(file.whole, start + kPreviousOffset), get_le16(file.whole, start + kNextOffset)};
+    }
+    const Record record = file.read(n);
+    return {get_le16(record, kPreviousOffset), get_le16(record, kNextOffset)};
+}
 
 // Every head's chain; then, with `sweep`, every record in use on none.
 std::vector<ChainWalk> walk_chains(const ChainSpace& space, const std::vector<ChainHead>& heads,
@@ -147,14 +184,14 @@ std::vector<ChainWalk> walk_chains(const ChainSpace& space, const std::vector<Ch
                 break;
             }
             holds = account;
-            walk.records.push_back(link);
-            const Record record = space.file.read(link);
-            const long previous = get_le16(record, kPreviousOffset);
+            if (space.keep_walks) walk.records.push_back(link);
+            const Links links = links_of(space.file, link);
+            const long previous = links.previous;
             const bool month_end_first = holder == 0 && space.first_previous_may_be_account && previous == account;
             if (previous != holder && !month_end_first) {
                 broken(file, link, "previous link " + text(previous) + ", expected " + text(holder));
             }
-            const long next = get_le16(record, kNextOffset);
+            const long next = links.next;
             if (next != 0) {
                 if (auto fault = range.fault("next", next)) {
                     broken(file, link, *fault);

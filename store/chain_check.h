@@ -22,8 +22,12 @@ struct CheckedFile {
     std::size_t record_length = 0;
     bool present = false;
     std::string bytes;
+    // A file a program holds read whole, looked at where it lies instead
+    // of copied into `bytes` (checked_file_in_place); it must outlive this.
+    const std::string* held = nullptr;
 
-    long records() const { return record_length == 0 ? 0 : static_cast<long>(bytes.size() / record_length); }
+    const std::string& content() const { return held ? *held : bytes; }
+    long records() const { return record_length == 0 ? 0 : static_cast<long>(content().size() / record_length); }
     // Record n, 1 to records().
     Record record(long n) const;
 };
@@ -32,6 +36,9 @@ struct CheckedFile {
 // number of records (or less than one) is a problem.
 CheckedFile checked_file(std::string name, std::size_t record_length, std::string bytes,
                          std::vector<CheckProblem>& problems);
+// The same for the bytes a program holds, without a copy.
+CheckedFile checked_file_in_place(std::string name, std::size_t record_length, const std::string& held,
+                                  std::vector<CheckProblem>& problems);
 
 // Reads the file at the DOS name through the drives. A missing file, and a
 // size that is not a whole number of records, are problems.
@@ -47,6 +54,10 @@ struct ChainRecords {
     std::string name;                    // "STRAN", as the problems name it
     long records = 0;                    // records in the file
     std::function<Record(long)> read;    // record n, 1 to records
+    // A file read whole: its bytes, which the walk reads its links from
+    // in place instead of through `read` (empty otherwise).
+    std::string_view whole;
+    std::size_t record_length = 0;
 };
 
 // The chain ends an account holds: account n's first and last links.
@@ -63,6 +74,9 @@ struct ChainSpace {
     // Month-end rewrites an account's chain with the account number as the
     // first record's previous link; posting writes 0.
     bool first_previous_may_be_account = false;
+    // Whether each walk keeps the records it reached (ChainWalk::records),
+    // or only whether its chain is whole.
+    bool keep_walks = true;
 };
 
 struct ChainWalk {

@@ -267,16 +267,19 @@ private:
         for (ProcessJournal* own : own_journals(drives_)) {
             changed_.insert(own->changed_files().begin(), own->changed_files().end());
         }
+        // Each file's writing started before the first is waited for, so
+        // that they reach the disk together.
+        std::vector<std::shared_ptr<HostFile>> files;
         for (const std::string& path : changed_) {
-            std::shared_ptr<HostFile> file;
             try {
-                file = HostFile::open(path, false);
+                files.push_back(HostFile::open(path, false));
             } catch (const RunTimeError& e) {
                 if (e.code() == kFileNotFound) continue;   // removed since: nothing of it to keep
                 throw;
             }
-            file->sync();
+            files.back()->start_writing_back();
         }
+        for (const std::shared_ptr<HostFile>& file : files) file->sync();
     }
 
     void move_marks_on() {

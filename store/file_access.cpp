@@ -40,6 +40,12 @@ void FileAccess::create(int file_number, const std::string& dos_name, std::size_
     names_[file_number] = name_without_drive(dos_name);
 }
 
+void FileAccess::create_work_file(int file_number, const std::string& dos_name, std::size_t record_length) {
+    if (files_.count(file_number)) throw RunTimeError(kFileAlreadyOpen, "file " + std::to_string(file_number) + " already open");
+    files_.emplace(file_number, RandomFile(drives_.host_path(dos_name), record_length, RandomFile::Mode::kCreateWork));
+    names_[file_number] = name_without_drive(dos_name);
+}
+
 const RandomFile& FileAccess::file(int file_number) const {
     auto it = files_.find(file_number);
     if (it == files_.end()) throw RunTimeError(kBadFileNumber, "file " + std::to_string(file_number));
@@ -133,10 +139,6 @@ void FileAccess::replace_from(int file_number, const std::string& work_dos_name)
     RandomFile& f = file(file_number);
     if (f.read_whole_held()) throw std::logic_error("a file read whole replaced inside an update");
     std::shared_ptr<HostFile> work = HostFile::open(drives_.host_path(work_dos_name), false);
-    work->sync();
-    // The journal will name the work file: its name must outlast a power
-    // cut as surely as the journal does.
-    sync_folder(folder_of_path(work->resolved_path()));
     state.changes.push_back({StagedChange::Kind::kCopy, f.host(), 0, work->resolved_path()});
     state.sizes[f.host().get()] = work->size();
     state.cut_at.erase(f.host().get());
@@ -205,6 +207,16 @@ void FileAccess::unlock_record(int file_number, long first, long last) {
     const auto length = static_cast<off_t>(file(file_number).record_length());
     give_up_lock(file_number, (first - 1) * length, (last - first + 1) * length);
 }
+std::string_view FileAccess::held_record(int file_number, long record_number) const {
+    const RandomFile& f = file(file_number);
+    if (!f.read_whole_held() || record_number < 1) return {};
+    const std::string_view whole = f.whole_as_read();
+    const std::size_t length = f.record_length();
+    const std::size_t offset = static_cast<std::size_t>(record_number - 1) * length;
+    if (offset > whole.size() || length > whole.size() - offset) return {};
+    return whole.substr(offset, length);
+}
+
 void FileAccess::hold_record(int file_number, long record) {
     const auto length = static_cast<off_t>(file(file_number).record_length());
     take_lock(file_number, (record - 1) * length, length);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <string_view>
 
 #include "platform/drives.h"
 #include "platform/random_file.h"
@@ -48,6 +49,10 @@ public:
     void open(int file_number, const std::string& dos_name, std::size_t record_length);
     // Creates the file when missing (data set-up only).
     void create(int file_number, const std::string& dos_name, std::size_t record_length);
+    // Creates a work file when missing, to be filled and then copied over a
+    // data file by replace_from: its name reaches the disk with its content
+    // at that update's commit.
+    void create_work_file(int file_number, const std::string& dos_name, std::size_t record_length);
     Record read(int file_number, long record_number) const;            // "R"
     void write(int file_number, long record_number, const Record& r);  // "W"
     void close(int file_number);                                        // "C"
@@ -96,8 +101,10 @@ public:
     // or extended with NUL bytes) at the commit.
     void set_record_count(int file_number, long records);
     // Inside an update only: at the commit the file's content becomes that
-    // of the work file (written and complete; it is synced here), which is
-    // then removed. The data file keeps its name, descriptor and locks.
+    // of the work file (written and complete), which is then removed. The
+    // commit syncs the work file, and then its folder once for all the
+    // update's work files, before its journal names them. The data file
+    // keeps its name, descriptor and locks.
     void replace_from(int file_number, const std::string& work_dos_name);
     bool in_update() const { return update_ != nullptr; }
     const Drives& drives() const { return drives_; }
@@ -110,7 +117,14 @@ public:
     // file read whole is never written inside an update (a logic error):
     // its image would no longer be the file. Returns what was read.
     const std::string& read_whole(int file_number) { return file(file_number).read_whole(); }
+    // What read_whole() took, while the reads still come from it (a logic
+    // error otherwise): the file as it stood then, without reading it again.
+    const std::string& whole_as_read(int file_number) const { return file(file_number).whole_as_read(); }
     void read_in_place(int file_number) { file(file_number).read_in_place(); }
+    // Record n's bytes inside what read_whole() took, without a copy: what
+    // read() gives while the file is held whole. Empty when it is not held
+    // whole or the record lies past the end of the image (read() it then).
+    std::string_view held_record(int file_number, long record_number) const;
     // Outside an update: whole records from `first` on in one write (a work
     // file being filled).
     void write_records(int file_number, long first, const std::string& bytes);

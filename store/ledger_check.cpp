@@ -19,6 +19,13 @@ void check_last_used(const CheckedFile& file, long last_used, std::vector<CheckP
     }
 }
 
+// Account n's name, from the name file's bytes in place.
+std::string_view account_name_of(const CheckedFile& names, long n) {
+    return std::string_view(names.content())
+        .substr(static_cast<std::size_t>(n - 1) * names.record_length + AccountName::kAccountName.offset,
+                AccountName::kAccountName.width);
+}
+
 }  // namespace
 
 LedgerStructure check_ledger_structure(const CheckedFile& names, const CheckedFile& balances,
@@ -51,23 +58,30 @@ LedgerStructure check_ledger_structure(const CheckedFile& names, const CheckedFi
 
     out.balances_complete = balances.records() >= capacity;
     out.accounts = std::min(capacity, balances.records());
-    out.balance.resize(static_cast<std::size_t>(out.accounts) + 1);
+    const std::string& balance_bytes = balances.content();
     std::vector<ChainHead> heads;
-    for (long a = 1; a <= out.accounts; ++a) {
-        AccountBalance& b = out.balance[static_cast<std::size_t>(a)];
-        b = AccountBalance::decode(balances.record(a));
-        heads.push_back({a, b.first_transaction, b.last_transaction});
+    heads.reserve(static_cast<std::size_t>(out.accounts));
+    if (!options.problems_only) {
+        out.balance.reserve(static_cast<std::size_t>(out.accounts) + 1);
+        out.balance.emplace_back();   // index 0 unused
     }
-    out.walks = check_chains({transactions, control.last_record_used, balances.name, /*first_previous_may_be_account=*/true},
+    for (long a = 1; a <= out.accounts; ++a) {
+        const std::size_t at = static_cast<std::size_t>(a - 1) * balances.record_length;
+        heads.push_back({a, get_le16(balance_bytes, at + AccountBalance::kFirstTransaction.offset),
+                         get_le16(balance_bytes, at + AccountBalance::kLastTransaction.offset)});
+        if (!options.problems_only) out.balance.push_back(AccountBalance::decode(balances.record(a)));
+    }
+    out.walks = check_chains({transactions, control.last_record_used, balances.name,
+                              /*first_previous_may_be_account=*/true, /*keep_walks=*/!options.problems_only},
                              heads, problems);
 
     for (long a = 1; a <= out.accounts && names.present && a <= names.records(); ++a) {
-        const AccountBalance& b = out.balance[static_cast<std::size_t>(a)];
-        const bool in_use = !is_free_account(AccountName::decode(names.record(a)));
+        const ChainHead& b = heads[static_cast<std::size_t>(a - 1)];
+        const bool in_use = !is_free_account(account_name_of(names, a));
         if (in_use && a > control.highest_account && control.highest_account >= 0) {
             problem(names.name, a, "account in use above the highest account in use (" + text(control.highest_account) + ")");
         }
-        if (!in_use && !options.free_accounts_may_have_items && (b.first_transaction != 0 || b.last_transaction != 0)) {
+        if (!in_use && !options.free_accounts_may_have_items && (b.first != 0 || b.last != 0)) {
             problem(balances.name, a, "free account with transactions");
         }
     }

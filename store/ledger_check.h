@@ -33,6 +33,9 @@ struct LedgerCheckOptions {
     // A free account's name with transactions on its chain is no problem:
     // month-end processes such an account as any other.
     bool free_accounts_may_have_items = false;
+    // Only the problems are wanted (month-end): the structure comes back
+    // without its balance records and with walks that keep no records.
+    bool problems_only = false;
 };
 
 LedgerStructure check_ledger_structure(const CheckedFile& names, const CheckedFile& balances,

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "platform/run_time_error.h"
 
@@ -34,10 +35,12 @@ double decode(const std::array<std::uint8_t, N>& b) {
 
 // |value|'s 53-bit significand as a whole number, rounded to `bits` bits
 // (to nearest, ties to even), with the power of two of the fraction in
-// [0.5, 1) it stands for.
+// [0.5, 1) it stands for: as frexp gives them, read off the double's bits
+// (a normal double; the caller stores a subnormal one as 0 in any case).
 std::uint64_t significand(double magnitude, int bits, int& power) {
-    const double fraction = std::frexp(magnitude, &power);
-    const auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));   // exact
+    const auto ieee = std::bit_cast<std::uint64_t>(magnitude);
+    power = static_cast<int>(ieee >> 52) - 1022;
+    const std::uint64_t whole = (ieee & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     if (bits >= 53) return whole << (bits - 53);
     const int cut = 53 - bits;
     const std::uint64_t kept = whole >> cut;
@@ -54,6 +57,8 @@ std::array<std::uint8_t, N> encode(double value) {
     if (value == 0.0) return out;
     if (!std::isfinite(value)) throw RunTimeError(kOverflow, "");
     constexpr int mantissa_bits = static_cast<int>(8 * (N - 1));
+    // Below 2^-1022 (subnormal) lies far below MBF's smallest, 2^-128.
+    if (std::fabs(value) < std::numeric_limits<double>::min()) return out;
     int power = 0;
     std::uint64_t mantissa = significand(std::fabs(value), mantissa_bits, power);
     if (mantissa >> mantissa_bits) {   // rounding carried into a new bit

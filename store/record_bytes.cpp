@@ -1,32 +1,39 @@
 // Little-endian integers, fixed texts and MBF numbers inside record buffers.
 #include "store/record_bytes.h"
 
+#include <cstring>
+
 #include "platform/run_time_error.h"
 #include "store/mbf.h"
 
 namespace daybook {
 
 namespace {
+// The checks below are made on every field of every record; what they
+// throw is built apart, so that the checks themselves stay a compare.
+[[noreturn, gnu::noinline, gnu::cold]] void outside(const Record& r, std::size_t offset, std::size_t width) {
+    throw std::out_of_range("field at offset " + std::to_string(offset) + " of " + std::to_string(width) +
+                            " bytes lies past the end of a " + std::to_string(r.size()) + "-byte record");
+}
+[[noreturn, gnu::noinline, gnu::cold]] void misused(const FieldSpan& f) {
+    throw std::logic_error("field " + std::string(f.name) + " used as another form or as a whole row");
+}
+
 // A write must lie inside the record as it stands.
 void check_inside(const Record& r, std::size_t offset, std::size_t width) {
-    if (offset > r.size() || width > r.size() - offset) {
-        throw std::out_of_range("field at offset " + std::to_string(offset) + " of " + std::to_string(width) +
-                                " bytes lies past the end of a " + std::to_string(r.size()) + "-byte record");
-    }
+    if (offset > r.size() || width > r.size() - offset) [[unlikely]] outside(r, offset, width);
 }
-std::uint8_t byte_at(const Record& r, std::size_t i) {
+std::uint8_t byte_at(std::string_view r, std::size_t i) {
     return i < r.size() ? static_cast<std::uint8_t>(r[i]) : 0;
 }
 // A field used as the accessor expects: one slot of one of the forms given.
 void check_form(const FieldSpan& f, FieldForm form, FieldForm other = FieldForm::kText) {
     const bool form_fits = f.form == form || (form == FieldForm::kText && f.form == other);
-    if (!form_fits || f.count != 1) {
-        throw std::logic_error("field " + std::string(f.name) + " used as another form or as a whole row");
-    }
+    if (!form_fits || f.count != 1) [[unlikely]] misused(f);
 }
 }  // namespace
 
-int get_le16(const Record& r, std::size_t offset) {
+int get_le16(std::string_view r, std::size_t offset) {
     auto v = static_cast<std::uint16_t>(byte_at(r, offset) | (byte_at(r, offset + 1) << 8));
     return static_cast<std::int16_t>(v);
 }
@@ -41,7 +48,7 @@ void put_le16(Record& r, std::size_t offset, int value) {
     r[offset + 1] = static_cast<char>(v >> 8);
 }
 
-std::string get_text(const Record& r, std::size_t offset, std::size_t width) {
+std::string get_text(std::string_view r, std::size_t offset, std::size_t width) {
     return get_bytes(r, offset, width);
 }
 
@@ -50,7 +57,8 @@ void put_text(Record& r, std::size_t offset, std::size_t width, std::string_view
     for (std::size_t i = 0; i < width; ++i) r[offset + i] = i < text.size() ? text[i] : ' ';
 }
 
-std::string get_bytes(const Record& r, std::size_t offset, std::size_t width) {
+std::string get_bytes(std::string_view r, std::size_t offset, std::size_t width) {
+    if (offset <= r.size() && width <= r.size() - offset) return std::string(r.substr(offset, width));
     std::string out(width, '\0');
     for (std::size_t i = 0; i < width; ++i) out[i] = static_cast<char>(byte_at(r, offset + i));
     return out;
@@ -61,11 +69,19 @@ void put_bytes(Record& r, std::size_t offset, std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) r[offset + i] = bytes[i];
 }
 
-double get_mbf_single(const Record& r, std::size_t offset) {
-    MbfSingle b{};
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] = byte_at(r, offset + i);
-    return mbf_single_to_double(b);
+// The N bytes from `offset`; NUL past the record's end.
+template <std::size_t N>
+std::array<std::uint8_t, N> bytes_at(std::string_view r, std::size_t offset) {
+    std::array<std::uint8_t, N> b{};
+    if (offset <= r.size() && N <= r.size() - offset) {
+        std::memcpy(b.data(), r.data() + offset, N);
+    } else {
+        for (std::size_t i = 0; i < N; ++i) b[i] = byte_at(r, offset + i);
+    }
+    return b;
 }
+
+double get_mbf_single(std::string_view r, std::size_t offset) { return mbf_single_to_double(bytes_at<4>(r, offset)); }
 
 void put_mbf_single(Record& r, std::size_t offset, double value) {
     check_inside(r, offset, 4);
@@ -73,11 +89,7 @@ void put_mbf_single(Record& r, std::size_t offset, double value) {
     for (std::size_t i = 0; i < b.size(); ++i) r[offset + i] = static_cast<char>(b[i]);
 }
 
-double get_mbf_double(const Record& r, std::size_t offset) {
-    MbfDouble b{};
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] = byte_at(r, offset + i);
-    return mbf_double_to_double(b);
-}
+double get_mbf_double(std::string_view r, std::size_t offset) { return mbf_double_to_double(bytes_at<8>(r, offset)); }
 
 void put_mbf_double(Record& r, std::size_t offset, double value) {
     check_inside(r, offset, 8);
@@ -87,7 +99,7 @@ void put_mbf_double(Record& r, std::size_t offset, double value) {
 
 // --- by field ---------------------------------------------------------------
 
-int get_le16(const Record& r, const FieldSpan& f) {
+int get_le16(std::string_view r, const FieldSpan& f) {
     check_form(f, FieldForm::kInteger);
     return get_le16(r, f.offset);
 }
@@ -97,7 +109,7 @@ void put_le16(Record& r, const FieldSpan& f, int value) {
     put_le16(r, f.offset, value);
 }
 
-std::string get_text(const Record& r, const FieldSpan& f) {
+std::string get_text(std::string_view r, const FieldSpan& f) {
     check_form(f, FieldForm::kText, FieldForm::kBytes);
     return get_text(r, f.offset, f.width);
 }
@@ -107,7 +119,7 @@ void put_text(Record& r, const FieldSpan& f, std::string_view text) {
     put_text(r, f.offset, f.width, text);
 }
 
-char get_char(const Record& r, const FieldSpan& f) {
+char get_char(std::string_view r, const FieldSpan& f) {
     check_form(f, FieldForm::kText);
     if (f.width != 1) throw std::logic_error("field " + std::string(f.name) + " is not one character");
     return static_cast<char>(byte_at(r, f.offset));
@@ -119,7 +131,7 @@ void put_char(Record& r, const FieldSpan& f, char c) {
     put_bytes(r, f.offset, std::string_view(&c, 1));
 }
 
-float get_single(const Record& r, const FieldSpan& f) {
+float get_single(std::string_view r, const FieldSpan& f) {
     check_form(f, FieldForm::kSingle);
     return static_cast<float>(get_mbf_single(r, f.offset));
 }
@@ -129,7 +141,7 @@ void put_mbf_single(Record& r, const FieldSpan& f, double value) {
     put_mbf_single(r, f.offset, value);
 }
 
-double get_mbf_double(const Record& r, const FieldSpan& f) {
+double get_mbf_double(std::string_view r, const FieldSpan& f) {
     check_form(f, FieldForm::kDouble);
     return get_mbf_double(r, f.offset);
 }

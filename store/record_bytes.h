@@ -64,34 +64,34 @@ constexpr FieldSpan field_named(const std::array<FieldSpan, N>& fields, std::str
 // Every put writes inside the record as it is: a field that would reach past
 // its end is std::out_of_range and the record is left as it was, so a wrong
 // offset can never make a longer record. A get past the end reads zeros.
-int get_le16(const Record& r, std::size_t offset);
+int get_le16(std::string_view r, std::size_t offset);   // of a record, or of a file read whole
 // A value outside -32768 to 32767 is run-time error 6 "Overflow".
 void put_le16(Record& r, std::size_t offset, int value);
 // The text as stored, padding included.
-std::string get_text(const Record& r, std::size_t offset, std::size_t width);
+std::string get_text(std::string_view r, std::size_t offset, std::size_t width);
 // Left-aligned, padded with blanks, cut to the width.
 void put_text(Record& r, std::size_t offset, std::size_t width, std::string_view text);
 // Raw bytes, kept exactly (for fields carried unchanged).
-std::string get_bytes(const Record& r, std::size_t offset, std::size_t width);
+std::string get_bytes(std::string_view r, std::size_t offset, std::size_t width);
 void put_bytes(Record& r, std::size_t offset, std::string_view bytes);
-double get_mbf_single(const Record& r, std::size_t offset);
+double get_mbf_single(std::string_view r, std::size_t offset);
 void put_mbf_single(Record& r, std::size_t offset, double value);
-double get_mbf_double(const Record& r, std::size_t offset);
+double get_mbf_double(std::string_view r, std::size_t offset);
 void put_mbf_double(Record& r, std::size_t offset, double value);
 
 // --- accessors by field -----------------------------------------------------
 
 // The same through a field of a table. A field of another form, or a whole
 // row rather than one slot of it, is std::logic_error.
-int get_le16(const Record& r, const FieldSpan& field);
+int get_le16(std::string_view r, const FieldSpan& field);
 void put_le16(Record& r, const FieldSpan& field, int value);
-std::string get_text(const Record& r, const FieldSpan& field);                   // text or bytes
+std::string get_text(std::string_view r, const FieldSpan& field);                   // text or bytes
 void put_text(Record& r, const FieldSpan& field, std::string_view text);         // text or bytes
-char get_char(const Record& r, const FieldSpan& field);                          // a 1-byte text
+char get_char(std::string_view r, const FieldSpan& field);                          // a 1-byte text
 void put_char(Record& r, const FieldSpan& field, char c);
-float get_single(const Record& r, const FieldSpan& field);
+float get_single(std::string_view r, const FieldSpan& field);
 void put_mbf_single(Record& r, const FieldSpan& field, double value);
-double get_mbf_double(const Record& r, const FieldSpan& field);
+double get_mbf_double(std::string_view r, const FieldSpan& field);
 void put_mbf_double(Record& r, const FieldSpan& field, double value);
 
 // A text without its trailing blanks.

@@ -172,7 +172,9 @@ void for_each_in_chain_while(const FileAccess& files, int transaction_file, std:
             throw RunTimeError(kCorruptChain, record_subject(file_name, holder != 0 ? holder : link));
         }
         walked.mark(link);
-        LedgerTransaction transaction = LedgerTransaction::decode(files.read(transaction_file, link));
+        const std::string_view held = files.held_record(transaction_file, link);
+        const LedgerTransaction transaction = held.empty() ? LedgerTransaction::decode(files.read(transaction_file, link))
+                                                           : LedgerTransaction::decode(held);
         if (visit && !visit(link, transaction)) return;
         holder = link;
         link = transaction.next;

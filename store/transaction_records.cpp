@@ -50,7 +50,7 @@ int next_purchase_invoice_number(int counter) {
 
 // --- transactions -----------------------------------------------------------
 
-LedgerTransaction LedgerTransaction::decode(const Record& r) {
+LedgerTransaction LedgerTransaction::decode(std::string_view r) {
     LedgerTransaction t;
     t.date = get_single(r, kDate);
     t.type = get_char(r, kType);
@@ -65,8 +65,7 @@ LedgerTransaction LedgerTransaction::decode(const Record& r) {
 
 Record LedgerTransaction::encode() const { return encode_over(Record(kTransactionRecordLength, '\0')); }
 
-Record LedgerTransaction::encode_over(const Record& as_read) const {
-    Record r = as_read;
+Record LedgerTransaction::encode_over(Record r) const {
     r.resize(kTransactionRecordLength, '\0');
     put_mbf_single_kept(r, kDate, date);
     put_char(r, kType, type);

@@ -141,11 +141,12 @@ struct LedgerTransaction {
     int previous = 0;
     int next = 0;
 
-    static LedgerTransaction decode(const Record& record);
+    // Of a record, or of its bytes in a file read whole.
+    static LedgerTransaction decode(std::string_view record);
     Record encode() const;
     // Encodes over the record as read, keeping the stored bytes of the date
     // and amounts whose value is unchanged (store/kept_numbers.h).
-    Record encode_over(const Record& as_read) const;
+    Record encode_over(Record as_read) const;
 };
 
 // Display names of a transaction type: "INVOICE", "CR/NOTE", "CASH   " (7

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "store/checkpoint.h"
@@ -89,6 +90,22 @@ void undo(UpdateState& state, const std::vector<Before>& before, ProcessJournal&
     }
 }
 
+// The work files the update copies, and their names: on the disk before
+// the journal that names them, so that a power cut after it leaves them
+// to be copied. Each folder is synced once, after all its work files.
+void make_work_files_durable(const UpdateState& state) {
+    std::vector<std::shared_ptr<HostFile>> work_files;
+    std::set<std::string> folders;
+    for (const StagedChange& change : state.changes) {
+        if (change.kind != StagedChange::Kind::kCopy) continue;
+        work_files.push_back(HostFile::open(change.bytes, false));
+        work_files.back()->start_writing_back();
+        folders.insert(folder_of_path(change.bytes));
+    }
+    for (const std::shared_ptr<HostFile>& work : work_files) work->sync();
+    for (const std::string& folder : folders) sync_folder(folder);
+}
+
 void write_changes(UpdateState& state, const Drives& drives) {
     if (state.changes.empty()) return;
     ProcessJournal& journal =
@@ -96,7 +113,8 @@ void write_changes(UpdateState& state, const Drives& drives) {
     // The journal kept short. A failure here changed nothing of this update.
     if (journal.holds_entries() && journal.checkpoint_due()) checkpoint(drives);
     const std::vector<Before> before = read_before(state.changes);
-    journal.begin(state.changes, drives);   // a failure here changed nothing
+    make_work_files_durable(state);         // a failure here changed nothing
+    journal.begin(state.changes, drives);   // nor here
     try {
         apply_changes(state.changes);
         journal.applied();

@@ -21,6 +21,8 @@
 // images: nothing of it reaches the files.
 //
 // Commit is a redo journal beside the data files (store/journal.h):
+//   0. the work files it copies over data files are synced, and then each
+//      one's folder once, so that what the journal names is on the disk;
 //   1. the staged changes (record images by file and byte offset, new file
 //      lengths, work files to copy over a data file) are appended, numbered,
 //      to this process's journal JOURNALS/JNL.<host>.<pid> in the folder of

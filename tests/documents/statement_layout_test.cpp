@@ -320,6 +320,57 @@ TEST_F(StatementPage, TheAgedFooterOnFourLinesOrOnOneAndTheRemittanceWithoutNarr
     EXPECT_EQ(page_line(lines, 1, 59), at({{9, "     10.00"}, {21, "     20.00"}, {33, "     30.00"}, {45, "     40.00"}}));
 }
 
+// A line said to be blank prints as an empty line without being looked at,
+// so it must be all blanks; every line with something on it must say so.
+// A mask said to be plain must be all "0". Also when the lines are written
+// over a longer statement's before them, its colours included.
+TEST_F(StatementPage, ALineIsMarkedBlankExactlyWhenNothingIsOnIt) {
+    options.period_subtotals = true;
+    account.balance.unallocated_cash = -30;
+    account.balance.two_months = 5;   // a coloured aged figure and reminder
+    std::vector<LedgerTransaction> items = invoices(30);
+    items[10].date = 861203;   // the months go back and forth: sub-totals
+    for (std::size_t n : {0, 2, 20}) items[n].type = kCreditNoteType;   // lines in colour 1
+    std::vector<StatementLine> out;
+    for (int items_taken : {30, 3}) {
+        StatementDocument doc(options, settings, company, account, out);
+        doc.begin();
+        for (int n = 0; n < items_taken; ++n) doc.add({items[static_cast<std::size_t>(n)], ""});
+        doc.finish();
+        ASSERT_EQ(out.size(), static_cast<std::size_t>(doc.pages() * kStatementFormLength));
+        int blank = 0;
+        for (std::size_t n = 0; n < out.size(); ++n) {
+            const bool nothing_on_it = out[n].text.find_first_not_of(' ') == std::string::npos;
+            if (out[n].blank || !nothing_on_it) {
+                EXPECT_EQ(out[n].blank, nothing_on_it) << "line " << n + 1 << " of " << items_taken << " items";
+            }
+            blank += out[n].blank ? 1 : 0;
+            if (out[n].plain_mask) {
+                EXPECT_EQ(out[n].mask, std::string(80, '0')) << "line " << n + 1 << " of " << items_taken << " items";
+            }
+        }
+        EXPECT_GT(blank, 30) << "the empty lines of the form";
+    }
+}
+
+// Each amount put as "SIZE ERROR" is counted (the program rings the bell
+// for each); an item's amount of nought prints nothing and counts nothing.
+TEST_F(StatementPage, AmountsTooLargeToShowAreCounted) {
+    account.balance.current_month = 12e6;
+    std::vector<StatementLine> out;
+    StatementDocument doc(options, settings, company, account, out);
+    doc.begin();
+    doc.add({item(870301, '1', "BIG", 12e6), ""});
+    doc.add({item(870301, '1', "SMALL", 10), ""});
+    doc.finish();
+    long shown = 0;
+    for (const StatementLine& line : out) {
+        for (std::size_t at = line.text.find(kSizeError); at != std::string::npos; at = line.text.find(kSizeError, at + 1)) ++shown;
+    }
+    EXPECT_EQ(shown, 5) << "the item's amount and what is left, the two totals, the current figure";
+    EXPECT_EQ(doc.size_errors(), shown);
+}
+
 TEST(StatementAmounts, TakeTheOneCharacterSuffixAndTheStatementsLimit) {
     EXPECT_EQ(statement_amount(-12.5, true), "     12.50-");
     EXPECT_EQ(statement_amount(12.5, true), "     12.50 ");

@@ -276,6 +276,21 @@ TEST_F(StatementsRun, EndAndCancelGoBackToTheStartAccount) {
     EXPECT_EQ(pages_of(lines), (std::vector<std::string>{"2/1"}));
 }
 
+// An amount too large to show prints "SIZE ERROR" and rings the bell, once
+// for each, beside the bell of the copy.
+TEST_F(StatementsRun, EachSizeErrorPrintedRingsTheBell) {
+    company.customer(1, "ACME").invoice("A1", 12e6);
+    company.customer(2, "BAKER").invoice("B1", 10);
+    company.start('S');
+    const std::vector<std::string> lines = print(std::string(kNoSample) + "{Enter}{Enter}1{Enter}{Enter}{Enter}E{Enter}");
+    int size_errors = 0;
+    for (const std::string& line : lines) {
+        for (std::size_t at = line.find(kSizeError); at != std::string::npos; at = line.find(kSizeError, at + 1)) ++size_errors;
+    }
+    EXPECT_GT(size_errors, 0);
+    EXPECT_EQ(ws.screen.bells(), 1 + size_errors);
+}
+
 // Enter takes account 1 as the start and the highest in use as the end:
 // the field shows the number taken, the name 25 columns right of the question.
 TEST_F(StatementsRun, EnterAtTheAccountsShowsTheNumbersTaken) {

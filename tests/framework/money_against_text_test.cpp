@@ -82,6 +82,25 @@ std::vector<double> edge_amounts() {
     for (long pence = 0; pence <= 20000; ++pence) out.push_back(static_cast<double>(pence) / 100.0);
     for (long tenth_mils = 0; tenth_mils <= 2000; ++tenth_mils) out.push_back(static_cast<double>(tenth_mils) / 100000.0);
     for (double x = 99.9; x <= 100.1; x += 0.0001) out.push_back(x);
+    // Within a millionth of a penny of the point where the shown pence
+    // change (and a few steps of the last bit around it), for both
+    // styles: where the digits' rounding and the product's decide.
+    for (double pence : {10.0, 999.0, 1000.0, 12345.0, 99999.0, 123456789.0, 999999999.0, 1e9}) {
+        for (double shift : {0.0, -0.004, -0.001}) {
+            const double at = pence / 100 + shift;
+            for (double fraction : {1e-13, 1e-11, 1e-9, 3e-9, 1e-8, 1e-7}) {
+                out.push_back(at + fraction);
+                out.push_back(at - fraction);
+            }
+            double below = at, above = at;
+            for (int step = 0; step < 4; ++step) {
+                below = std::nextafter(below, 0.0);
+                above = std::nextafter(above, 1e300);
+                out.push_back(below);
+                out.push_back(above);
+            }
+        }
+    }
     return out;
 }
 

@@ -130,6 +130,27 @@ TEST(FormatMoneySigned, LedgerReportTables) {
               "SIZE ERROR Cr");
 }
 
+// The text in its parts is format_money_signed's, and its pence pence_of's,
+// for every kind of amount: nought, small, large, cut, SIZE ERROR, not a
+// number, either style and limit.
+TEST(ShownMoney, IsTheSignedTextAndThePenceOfTheAmount) {
+    const double amounts[] = {0, 0.001, -0.004, 0.005, 12.345, -12.345, 99.996, 100.004, 1234.567, -9999999.99,
+                              9999999.996, 1e7, 12345678.9, -99999999.99, 1e8, 1e12, std::nan("")};
+    for (double amount : amounts) {
+        for (MoneyStyle style : {MoneyStyle::kStandard, MoneyStyle::kUnbiased}) {
+            for (double limit : {kMoneyLimit, kReportMoneyLimit}) {
+                for (const SignSuffix* suffix : {&kDefaultSignSuffix, &kSalesSignSuffix}) {
+                    const ShownMoney shown = shown_money(amount, *suffix, style, limit);
+                    EXPECT_EQ(std::string(shown.field_text()) + std::string(shown.suffix),
+                              format_money_signed(amount, *suffix, style, limit))
+                        << amount;
+                    EXPECT_EQ(shown.pence, pence_of(amount)) << amount;
+                }
+            }
+        }
+    }
+}
+
 struct RoundCase {
     double amount;
     double rounded;

@@ -449,5 +449,22 @@ TEST(ColourRule, PlainVariantIgnoresMasksOnAColourPrinter) {
     EXPECT_EQ(printer.bytes().find(kEsc), std::string::npos);
 }
 
+// A document printed in one piece gets the bytes each line would have sent.
+TEST(AppendMaskedLine, TheBytesPrintMaskedLineSends) {
+    std::string line = blank_line();
+    put_at(line, 3, "ABCDE");
+    std::string mask = blank_mask();
+    put_at(mask, 4, "12");
+    for (bool colour : {false, true}) {
+        for (const std::string& text : {line, blank_line(), std::string("SHORT"), std::string()}) {
+            CapturePrinter printer;
+            print_masked_line(printer, text, mask, colour);
+            std::string appended = "before";
+            append_masked_line(appended, text, mask, colour);
+            EXPECT_EQ(appended, "before" + printer.bytes()) << text << " colour " << colour;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace daybook

@@ -203,6 +203,44 @@ TEST_F(UpdateFaultsTest, AWorkFilesNameIsOnTheDiskBeforeTheJournalThatCopiesIt) 
     EXPECT_EQ(folder.read("DATA"), filled('w'));
 }
 
+// Month-end's two work files, made without syncing their folder: at the
+// commit each is synced, then the folder once, and only then the journal
+// that copies them is written.
+TEST_F(UpdateFaultsTest, WorkFilesAreSyncedAndThenTheirFolderOnceBeforeTheJournal) {
+    set_syncing_to_disk(true);
+    folder.write("OTHER", filled('o'));
+    FileAccess files(drives);
+    files.open(1, "DATA", 32);
+    files.open(2, "OTHER", 32);
+    {
+        Update first(files);   // the journal and its folder are made here
+        files.write(1, 1, filled('A'));
+        first.commit();
+    }
+    std::vector<std::string> order;
+    set_file_fault([&](FileOperation operation, const std::string& path) {
+        if (operation == FileOperation::kSync && path == folder.path()) order.push_back("folder synced");
+        if (operation == FileOperation::kSync && ends_with(path, ".WRK")) order.push_back(path.substr(path.rfind('/') + 1) + " synced");
+        if (operation == FileOperation::kWrite && path.find("/JNL.") != std::string::npos) order.push_back("journal");
+        return 0;
+    });
+    files.create_work_file(3, "DATA.WRK", 32);
+    files.create_work_file(4, "OTHER.WRK", 32);
+    files.write_records(3, 1, filled('w'));
+    files.write_records(4, 1, filled('x'));
+    EXPECT_TRUE(order.empty()) << "nothing synced while the work files are made";
+    Update update(files);
+    files.replace_from(1, "DATA.WRK");
+    files.replace_from(2, "OTHER.WRK");
+    update.commit();
+    set_file_fault(nullptr);
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 4),
+              (std::vector<std::string>{"DATA.WRK synced", "OTHER.WRK synced", "folder synced", "journal"}));
+    EXPECT_EQ(folder.read("DATA"), filled('w'));
+    EXPECT_EQ(folder.read("OTHER"), filled('x'));
+}
+
 TEST_F(UpdateFaultsTest, ASpentJournalNeverBecomesCompleteAgainWhenOnlyTheStartOfTheNextOneReachesTheDisk) {
     const pid_t program = ::fork();
     if (program == 0) {
