@@ -58,7 +58,9 @@ std::vector<Fields> entry_rows(const LoggedEntry& e) {
     std::vector<Fields> rows;
     if (!e.invoice_or_credit_note()) {
         const bool cash = e.receipt_or_payment();
-        rows.push_back(row("", "", "", amount(h.gross), cash ? amount(h.discount) : ""));
+        // The VAT in a discount taken under the prompt-payment rule "full".
+        const std::string discount_vat = cash && pence_of(h.vat) != 0 ? amount(h.vat) : "";
+        rows.push_back(row("", "", discount_vat, amount(h.gross), cash ? amount(h.discount) : ""));
         return rows;
     }
     std::map<int, std::pair<long long, long long>> by_code;   // net and VAT in pence

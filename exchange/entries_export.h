@@ -2,7 +2,8 @@
 // every supply and payment for the VAT return and the bank: one row per
 // VAT code of an invoice or credit note with its net, VAT and gross, one
 // row per receipt, payment or nominal entry with its amount as gross and
-// its discount, each at the entry's own date. Amounts are positive as
+// its discount (and, under the prompt-payment rule "full", the VAT in the
+// discount as its VAT), each at the entry's own date. Amounts are positive as
 // typed (a refund negative), two decimals; texts UTF-8; a header row; RFC
 // 4180 with CR LF, as the other exports.
 //

@@ -24,6 +24,7 @@ inline constexpr std::string_view kRemittanceAdvices = "LDG46LU";  // remittance
 // Programs known by their deliverable names.
 inline constexpr std::string_view kInvoiceProduction = "invoice_production";
 inline constexpr std::string_view kStockMaintenance = "stock_maintenance";
+inline constexpr std::string_view kVatReturn = "vat_return";
 inline constexpr std::string_view kBankReconciliation = "bank_reconciliation";
 
 // Every name above, for the test that each one resolves.
@@ -31,7 +32,7 @@ inline constexpr std::array kAllChainNames = {
     kStartup,       kLedgerMenu,    kNominalMenu,     kIntegratedMenu,    kMaintenanceMenu,
     kAccountCreate, kAccountAmend,  kAccountDisplay,  kAccountList,       kAccountDelete,
     kActivityReport, kInternalDirectory, kRemittanceAdvices, kInvoiceProduction, kStockMaintenance,
-    kBankReconciliation,
+    kVatReturn, kBankReconciliation,
 };
 
 }  // namespace daybook::chain

@@ -59,6 +59,7 @@ LoggedDocument logged_document(const InvoiceDocument& d, const VatRates& rates) 
     r.notes.discount_rate = d.discount_rate;
     r.notes.settlement_days = d.settlement_days;
     r.notes.discount_total = d.discount_total * sign;
+    r.notes.vat_on_full_price = d.vat_on_full_price;
     for (std::size_t code = 0; code < r.vat.goods.size(); ++code) {
         r.vat.goods[code] = d.goods[code] * sign;
         r.vat.vat[code] = d.vat[code] * sign;
@@ -101,6 +102,7 @@ InvoiceDocument document_of(const LoggedEntry& entry) {
     d.discount_rate = r.notes.discount_rate;
     d.settlement_days = r.notes.settlement_days;
     d.discount_total = r.notes.discount_total * sign;
+    d.vat_on_full_price = r.notes.vat_on_full_price;
     for (std::size_t code = 0; code < d.goods.size(); ++code) {
         d.goods[code] = r.vat.goods[code] * sign;
         d.vat[code] = r.vat.vat[code] * sign;

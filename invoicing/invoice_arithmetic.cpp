@@ -35,8 +35,10 @@ void total_document(InvoiceDocument& document, const VatRates& rates) {
     for (std::size_t v = 0; v < kVatCodes; ++v) {
         const double rate = rates[v];
         if (document.discount_applies) {
-            document.vat[v] = round_pence(document.goods[v] * static_cast<double>(discounted_fraction) * rate);
             document.discount_total += round_pence(document.goods[v] * document.discount_rate / 100.0);
+        }
+        if (document.discount_applies && !document.vat_on_full_price) {
+            document.vat[v] = round_pence(document.goods[v] * static_cast<double>(discounted_fraction) * rate);
         } else {
             document.vat[v] = round_pence(rate * document.goods[v]);
         }

@@ -38,8 +38,9 @@ struct InvoiceRunTotals {
 
 // Totals the document: a credit note's line nets change sign; goods by
 // code; VAT by code on the goods less the settlement discount (the
-// discount worked in single precision); the discount offered; the goods,
-// VAT and document totals.
+// discount worked in single precision), or on the goods themselves when
+// the document charges VAT on the full price; the discount offered; the
+// goods, VAT and document totals.
 void total_document(InvoiceDocument& document, const VatRates& rates);
 // The totalled document's part of the run: the lines' accounts, "FC" and
 // "FA" move in the run totals, and the net goods by code grow.

@@ -2,6 +2,7 @@
 #include "invoicing/invoice_books.h"
 
 #include "posting/column_text.h"
+#include "store/suite_settings.h"
 
 namespace daybook {
 
@@ -19,6 +20,7 @@ InvoiceBooks::InvoiceBooks(const CommonArea& common, const Drives& drives)
     adjusts_stock_ = common.config(5) == 'Y';
     long_post_codes_ = common.config(30) == 'Y';
     prints_company_ = common.config(12) == 'N';
+    vat_on_full_price_ = read_suite_settings(drives).vat_on_full_price();
 
     FileAccess& files = posting_.files();
     stock_.open();

@@ -31,6 +31,9 @@ public:
 
     // Configuration characters 5, 30 and 12.
     bool adjusts_stock() const { return adjusts_stock_; }
+    // The prompt-payment rule of SETTINGS: VAT on the full price of a
+    // document offering a settlement discount.
+    bool vat_on_full_price() const { return vat_on_full_price_; }
     bool long_post_codes() const { return long_post_codes_; }
     bool prints_company() const { return prints_company_; }
     const CompanyDetails& company() const { return company_; }
@@ -51,6 +54,7 @@ private:
     VatRates vat_rates_{};
     UnitNames units_;
     bool adjusts_stock_ = false;
+    bool vat_on_full_price_ = false;
     bool long_post_codes_ = false;
     bool prints_company_ = false;
     CompanyDetails company_;

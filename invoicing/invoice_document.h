@@ -50,6 +50,10 @@ struct InvoiceDocument {
     bool discount_applies = false;
     float discount_rate = 0;                  // per cent
     int settlement_days = 0;
+    // The prompt-payment rule in force (store/suite_settings.h): VAT on the
+    // full price, the discount offered in HMRC's words; otherwise VAT on
+    // the price less the discount, which is offered as the settlement offer.
+    bool vat_on_full_price = false;
     std::array<std::string, 5> delivery;      // 30, 25, 25, 25, postcode
     bool delivery_given = false;
     std::string narrative = std::string(80, ' ');

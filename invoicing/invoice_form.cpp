@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "framework/folded_text.h"
 #include "framework/money.h"
+#include "framework/number_text.h"
 #include "framework/report_page.h"
 #include "posting/column_text.h"
 #include "store/record_bytes.h"
@@ -21,7 +23,37 @@ std::string& line_at(std::array<std::string, kInvoiceHeaderLines>& header, int l
     return header[static_cast<std::size_t>(line - 1)];
 }
 
+constexpr int kOfferColumn = 36;
+
+// The settlement offer of a document whose VAT was charged on the price
+// less the discount.
+std::vector<std::string> settlement_offer(const InvoiceDocument& document) {
+    return {
+        "SETTLEMENT DISCOUNT",
+        "-------------------",
+        amount_signed(document.discount_total) + "  MAY BE",
+        "DEDUCTED IF PAYMENT",
+        "IS MADE  *STRICTLY*",
+        "WITHIN    " + right_aligned(document.settlement_days, 3) + " DAYS.",
+    };
+}
+
 }  // namespace
+
+std::string prompt_payment_text(float discount_rate, int settlement_days) {
+    std::string rate = number_text_single(discount_rate);
+    rate.erase(0, rate.find_first_not_of(' '));
+    return "A discount of " + rate + "% of the full price applies if payment is made within " +
+           std::to_string(settlement_days) +
+           " days of the invoice date. No credit note will be issued. Following payment you must ensure you have "
+           "only recovered the VAT actually paid.";
+}
+
+std::vector<std::string> prompt_payment_wording(const InvoiceDocument& document) {
+    // Lines 1, 3 and 5 run to column 80; lines 2, 4 and 6 stop short of the
+    // totals at column 71.
+    return folded(prompt_payment_text(document.discount_rate, document.settlement_days), {45, 34, 45, 34, 45, 34});
+}
 
 std::string printed_number_field(const std::string& number_text) { return left_aligned(" " + number_text, 6); }
 
@@ -113,17 +145,11 @@ std::vector<FormLine> InvoiceForm::vat_analysis(const InvoiceDocument& document,
     // A group of 0% has nothing to offer: "0.00 MAY BE DEDUCTED ... WITHIN
     // 0 DAYS" would only puzzle the customer.
     if (document.discount_applies && document.discount_rate > 0) {
-        const std::array<std::string, 6> offer = {
-            "SETTLEMENT DISCOUNT",
-            "-------------------",
-            amount_signed(document.discount_total) + "  MAY BE",
-            "DEDUCTED IF PAYMENT",
-            "IS MADE  *STRICTLY*",
-            "WITHIN    " + right_aligned(document.settlement_days, 3) + " DAYS.",
-        };
-        for (std::size_t n = 0; n < offer.size(); ++n) {
-            put_at(out[n].text, 36, offer[n]);
-            if (colour_printing_) colour_at(out[n].mask, 36, 19, '2');
+        const std::vector<std::string> offer = document.vat_on_full_price ? prompt_payment_wording(document)
+                                                                          : settlement_offer(document);
+        for (std::size_t n = 0; n < offer.size() && n < out.size(); ++n) {
+            put_at(out[n].text, kOfferColumn, offer[n]);
+            if (colour_printing_) colour_at(out[n].mask, kOfferColumn, static_cast<int>(offer[n].size()), '2');
         }
     }
     return out;

@@ -2,7 +2,8 @@
 // at fixed positions (the same positions INVOICE.LU marks for the
 // alignment sample). The header block is kept for the whole run and filled
 // field by field for each document; the body, the VAT analysis with the
-// settlement offer and the narrative follow. The lines are built here
+// settlement offer (or, with VAT on the full price, HMRC's prompt-payment
+// wording) and the narrative follow. The lines are built here
 // without a printer; invoice_printer sends them.
 #pragma once
 #include <array>
@@ -64,6 +65,15 @@ private:
 // The document number's field on the form (6 characters: a blank, the
 // digits, trailing blanks), which the stock lines also keep.
 std::string printed_number_field(const std::string& number_text);
+
+// HMRC's wording for a document that offers a prompt-payment discount and
+// charges VAT on the full price, without a credit note: "A discount of X%
+// of the full price applies if payment is made within Y days of the
+// invoice date. ...", X and Y from the discount group; and the same
+// folded over the six lines of the VAT analysis from column 36, in place of
+// the settlement offer.
+std::string prompt_payment_text(float discount_rate, int settlement_days);
+std::vector<std::string> prompt_payment_wording(const InvoiceDocument& document);
 
 // The quantity as the form prints it (7 characters): whole quantities
 // without decimals ("  12   "), others with two ("  12.50").

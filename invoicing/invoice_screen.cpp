@@ -79,6 +79,7 @@ InvoiceScreen::Outcome InvoiceScreen::ask(InvoiceDocument& document) {
             produced_notice_.clear();
         }
         document = InvoiceDocument{};
+        document.vat_on_full_price = books_.vat_on_full_price();
         Console::DateEntry date;
         do {
             date = console_.enter_date(kDateRow, kFieldColumn);

@@ -20,9 +20,9 @@ struct LedgerProgram {
 // The ledger menu's programs in the order listed. A program appears once it
 // is in the registry; the account programs are on the file maintenance
 // menu, and in an integrated system the nominal ones on the nominal menu.
-// The reprint and the bank reconciliation come last, so that no program's
-// number on the menu moved when they were added.
-constexpr std::array<LedgerProgram, 19> kLedgerPrograms = {{
+// The reprint, the VAT return and the bank reconciliation come last, so
+// that no program's number on the menu moved when they were added.
+constexpr std::array<LedgerProgram, 20> kLedgerPrograms = {{
     {"ledger_entry", Shown::kAlways},
     {"cash_book", Shown::kAlways},
     {"invoice_production", Shown::kSalesOnly},
@@ -41,6 +41,7 @@ constexpr std::array<LedgerProgram, 19> kLedgerPrograms = {{
     {"nominal_display", Shown::kStandAloneOnly},
     {"nominal_rename", Shown::kStandAloneOnly},
     {"invoice_reprint", Shown::kSalesOnly},
+    {"vat_return", Shown::kAlways},
     {"bank_reconciliation", Shown::kStandAloneOnly},
 }};
 

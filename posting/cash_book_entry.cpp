@@ -5,9 +5,11 @@
 
 namespace daybook {
 
-void add_ledger_entry(CashBookTotals& totals, bool sales, double stored_amount, double stored_discount) {
+void add_ledger_entry(CashBookTotals& totals, bool sales, double stored_amount, double stored_discount,
+                      double stored_discount_vat) {
     totals.cash = round_money(totals.cash + stored_amount);
-    totals.discount = round_money(totals.discount + stored_discount);
+    totals.discount = round_money(totals.discount + stored_discount - stored_discount_vat);
+    totals.discount_vat = round_money(totals.discount_vat + stored_discount_vat);
     const double settled = round_money(stored_amount + stored_discount);
     if (settled == 0) return;
     double& control = sales ? totals.debtors_control : totals.creditors_control;

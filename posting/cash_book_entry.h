@@ -27,7 +27,8 @@ struct CashEntry {
 // The run's totals in stored signs (debit positive), each kept to the penny.
 struct CashBookTotals {
     double cash = 0;                // to the bank or cash account
-    double discount = 0;            // to the discount account
+    double discount = 0;            // to the discount account (less the VAT in it)
+    double discount_vat = 0;        // to the VAT account: the VAT in the discounts (prompt-payment rule "full")
     double debtors_control = 0;     // to the debtors control account
     double creditors_control = 0;   // to the creditors control account
     double other_nominal = 0;       // posted entry by entry; printed only
@@ -40,8 +41,10 @@ struct CashBookTotals {
 inline double stored_sign_amount(double typed, bool sales) { return sales ? typed : -typed; }
 
 // A ledger receipt or payment: the cash and discount to their totals, and
-// their sum off the ledger's control total.
-void add_ledger_entry(CashBookTotals& totals, bool sales, double stored_amount, double stored_discount);
+// their sum off the ledger's control total; the VAT in the discount, where
+// it holds some, to the VAT account's total in place of the discount's.
+void add_ledger_entry(CashBookTotals& totals, bool sales, double stored_amount, double stored_discount,
+                      double stored_discount_vat = 0);
 // A nominal entry: the cash to its total, and the amount off the other
 // nominal total (the nominal account itself is posted at once).
 void add_nominal_entry(CashBookTotals& totals, double stored_amount);

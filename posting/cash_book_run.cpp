@@ -5,6 +5,7 @@
 #include "posting/cash_book_balance_forward.h"
 #include "posting/transaction_file_room.h"
 #include "store/nominal_posting.h"
+#include "store/suite_settings.h"
 #include "store/transaction_records.h"
 #include "store/update.h"
 
@@ -47,12 +48,13 @@ PostedEntry posted_cash_entry(const CashEntry& entry, char ledger, int bank_or_c
     return posted;
 }
 
-// Posts each non-zero total, in the order bank or cash, discount, debtors
-// control, creditors control.
+// Posts each non-zero total, in the order bank or cash, discount, VAT,
+// debtors control, creditors control.
 void post_cash_book_totals(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals) {
     const std::pair<int, double> postings[] = {
         {accounts.bank_or_cash.number, totals.cash},
         {accounts.discount, totals.discount},
+        {accounts.vat, totals.discount_vat},
         {accounts.debtors_control, totals.debtors_control},
         {accounts.creditors_control, totals.creditors_control},
     };
@@ -76,13 +78,16 @@ CashBookRun::CashBookRun(PostingBooks& books, const CommonArea& common, const Ru
       names_(books.nominal_account_count()),
       run_(books, books.drives(),
            run_header(RunProgram::kCashBook, common, kCashBookReference, books.nominal_account_count()), printing,
-           EntryProgram::kCashBook) {
+           EntryProgram::kCashBook),
+      discount_carries_vat_(read_suite_settings(books.drives()).vat_on_full_price()),
+      settled_(books.files(), kEntriesFile) {
     settings_.sales = books.sales();
     settings_.ageing_in_weeks = common.config(22) == 'W';
     settings_.run_date = common.run_date;
     settings_.remittance_file = kRemittanceFile;
     if (!books.sales()) books.files().open(kRemittanceFile, books.ledger_file("REMINFO"), kTransactionRecordLength);
     accounts_.discount = books.find_category(books.sales() ? "BC" : "AC").lowest;
+    accounts_.vat = books.vat_account();
     accounts_.debtors_control = books.find_category("FA").lowest;
     accounts_.creditors_control = books.find_category("GA").lowest;
 }
@@ -108,6 +113,10 @@ CashPosting CashBookRun::post(const CashEntry& typed, const Allocation* allocati
     if (posting.refusal) return posting;
     const bool sales = books_.sales();
     std::vector<long> cash_records;   // a balance-forward entry's own records
+    const std::vector<EntryLine> discount_vat = discount_vat_of(typed, allocation);
+    double vat_in_discount = 0;
+    for (const EntryLine& line : discount_vat) vat_in_discount += line.vat;
+    vat_in_discount = round_money(vat_in_discount);
     try {
         posting.entry = run_.commit_entry([&] {
             if (typed.nominal) {
@@ -125,16 +134,17 @@ CashPosting CashBookRun::post(const CashEntry& typed, const Allocation* allocati
                 posting.remittance = std::move(written.remittance);
                 cash_records = std::move(written.records);
                 add_ledger_entry(totals_, sales, stored_sign_amount(typed.amount, sales),
-                                 stored_sign_amount(typed.discount, sales));
+                                 stored_sign_amount(typed.discount, sales), stored_sign_amount(vat_in_discount, sales));
             } else {
                 posting.remittance = write_back_allocation(books_.ledger(), typed, *allocation, settings_);
                 add_ledger_entry(totals_, sales, stored_sign_amount(typed.amount, sales),
-                                 stored_sign_amount(typed.discount, sales));
+                                 stored_sign_amount(typed.discount, sales), stored_sign_amount(vat_in_discount, sales));
             }
             totals_.last_date = typed.date_number;
             if (typed.printed()) totals_.printed = true;
             run_.kept().keep(cash_run_figures(totals_, accounts_), totals_.last_date, typed.printed());
             PostedEntry posted = posted_cash_entry(typed, sales ? 'S' : 'P', accounts_.bank_or_cash.number, allocation);
+            posted.discount_vat = discount_vat;
             if (!cash_records.empty()) posted.transaction = cash_records.front();
             return posted;
         });
@@ -145,10 +155,23 @@ CashPosting CashBookRun::post(const CashEntry& typed, const Allocation* allocati
     return posting;
 }
 
+std::vector<EntryLine> CashBookRun::discount_vat_of(const CashEntry& typed, const Allocation* allocation) {
+    if (!discount_carries_vat_ || typed.nominal || pence_of(typed.discount) == 0) return {};
+    const std::vector<SettledItem> items =
+        allocation ? settled_.items_of(typed.account, *allocation) : std::vector<SettledItem>{};
+    return discount_vat_lines(typed.discount, items, books_.read_vat_rates()[0], accounts_.discount);
+}
+
 std::optional<CashRunSummary> CashBookRun::end() {
     if (!totals_.printed) return std::nullopt;
-    run_.commit_end([&] { post_cash_book_run(books_, accounts_, totals_); });
+    run_.commit_end([&] { post_cash_book_run(books_, accounts_, totals_); }, cash_book_run_vat(totals_));
     return CashRunSummary{summary_input(accounts_, books_.sales()), totals_};
+}
+
+RunVat cash_book_run_vat(const CashBookTotals& totals) {
+    RunVat vat;
+    vat.vat = totals.discount_vat;
+    return vat;
 }
 
 void post_cash_book_run(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals,
@@ -156,6 +179,12 @@ void post_cash_book_run(PostingBooks& books, const CashBookAccounts& accounts, c
     books.lock_nominal_accounts();
     Update update(books.files());
     post_cash_book_totals(books, accounts, totals);
+    if (round_money(totals.discount_vat) != 0) {
+        books.update_vat([&](VatRecord& vat) {
+            double& total = books.sales() ? vat.total_output_vat : vat.total_input_vat;
+            total += totals.discount_vat;
+        });
+    }
     if (in_the_same_update) in_the_same_update();
     update.commit();
     books.unlock_nominal_accounts();
@@ -165,6 +194,8 @@ CashRunFigures cash_run_figures(const CashBookTotals& totals, const CashBookAcco
     CashRunFigures figures;
     figures.cash = totals.cash;
     figures.discount = totals.discount;
+    figures.discount_vat = totals.discount_vat;
+    figures.vat_account = accounts.vat;
     figures.debtors_control = totals.debtors_control;
     figures.creditors_control = totals.creditors_control;
     figures.other_nominal = totals.other_nominal;
@@ -180,6 +211,8 @@ void restore_cash_run(const CashRunFigures& figures, float last_date, CashBookTo
                       CashBookAccounts& accounts) {
     totals.cash = figures.cash;
     totals.discount = figures.discount;
+    totals.discount_vat = figures.discount_vat;
+    accounts.vat = figures.vat_account;
     totals.debtors_control = figures.debtors_control;
     totals.creditors_control = figures.creditors_control;
     totals.other_nominal = figures.other_nominal;
@@ -193,7 +226,7 @@ void restore_cash_run(const CashRunFigures& figures, float last_date, CashBookTo
 
 CashBookSummaryInput summary_input(const CashBookAccounts& accounts, bool sales) {
     return {accounts.bank_or_cash, accounts.discount, sales ? accounts.debtors_control : accounts.creditors_control,
-            sales};
+            sales, accounts.vat};
 }
 
 }  // namespace daybook

@@ -19,6 +19,7 @@
 #include "posting/cash_book_summary.h"
 #include "posting/cash_book_write_back.h"
 #include "posting/posting_run.h"
+#include "posting/settled_invoices.h"
 #include "store/run_file.h"
 
 namespace daybook {
@@ -27,6 +28,7 @@ namespace daybook {
 struct CashBookAccounts {
     SummaryAccount bank_or_cash;
     int discount = 0;
+    int vat = 0;   // "FC": the VAT in discounts taken under the prompt-payment rule "full"
     int debtors_control = 0;
     int creditors_control = 0;
 };
@@ -89,6 +91,10 @@ public:
     std::optional<CashRunSummary> end();
 
 private:
+    // The discount of a ledger entry by VAT code with the VAT in it, under
+    // the prompt-payment rule "full"; none otherwise.
+    std::vector<EntryLine> discount_vat_of(const CashEntry& typed, const Allocation* allocation);
+
     PostingBooks& books_;
     bool integrated_ = false;
     NominalRunTotals names_;
@@ -96,14 +102,21 @@ private:
     CashBookAccounts accounts_;
     CashBookTotals totals_;
     PostingRun run_;
+    // The prompt-payment rule "full": a discount taken carries its VAT.
+    bool discount_carries_vat_ = false;
+    SettledInvoices settled_;
 };
 
 // The postings of the run's totals, each non-zero one in the order bank or
-// cash, discount, debtors control, creditors control, under the lock of the
-// whole nominal account file, with `in_the_same_update` (a stopped run's
-// file marked) as one update (joined to the caller's when one is open).
+// cash, discount, VAT, debtors control, creditors control, under the lock
+// of the whole nominal account file, with the VAT in the discounts added to
+// the VAT file's output (sales) or input (purchase) VAT, and
+// `in_the_same_update` (a stopped run's file marked), as one update (joined
+// to the caller's when one is open).
 void post_cash_book_run(PostingBooks& books, const CashBookAccounts& accounts, const CashBookTotals& totals,
                         const std::function<void()>& in_the_same_update = {});
+// What the run's end adds to the VAT file: the VAT in its discounts.
+RunVat cash_book_run_vat(const CashBookTotals& totals);
 
 // What the run file keeps of a cash book run, and the run back from it
 // (the bank or cash account's name is read again by the caller).

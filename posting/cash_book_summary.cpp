@@ -62,6 +62,8 @@ std::vector<std::string> cash_book_summary_lines(const CashBookSummaryInput& inp
     out.empty();
     out.account(input.bank_or_cash.number, input.bank_or_cash.name, totals.cash);
     out.account(input.discount_account, "DISCOUNT", totals.discount);
+    // Only under the prompt-payment rule "full" does a discount carry VAT.
+    if (totals.discount_vat != 0) out.account(input.vat_account, "V.A.T. ON DISCOUNT", totals.discount_vat);
     const double control = input.sales ? totals.debtors_control : totals.creditors_control;
     if (control != 0) out.account(input.control_account, input.sales ? "DEBTORS CONTROL" : "CREDITORS CONTROL", control);
     if (totals.other_nominal != 0) out.account(0, "OTHER NOMINAL", totals.other_nominal);

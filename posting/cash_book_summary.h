@@ -20,6 +20,7 @@ struct CashBookSummaryInput {
     int discount_account = 0;
     int control_account = 0;
     bool sales = true;
+    int vat_account = 0;   // the VAT in discounts, when the run took any
 };
 
 // The lines from the three empty lines on to "***** NOMINAL UPDATED *****",

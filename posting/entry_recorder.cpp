@@ -6,6 +6,7 @@
 #include "platform/host_file.h"
 #include "platform/machine.h"
 #include "framework/dates.h"
+#include "framework/money.h"
 #include "posting/entry_vat.h"
 #include "posting/posting_run.h"
 #include "store/nominal_records.h"
@@ -95,6 +96,10 @@ LoggedEntry logged_entry(const PostedEntry& posted, const std::array<float, kVat
         h.gross = posted.amount;
         h.discount = posted.discount;
         e.allocations = posted.allocated;
+        // The VAT in the discount: its lines, and their VAT in the head.
+        e.lines = posted.discount_vat;
+        for (const EntryLine& line : e.lines) h.vat += line.vat;
+        h.vat = round_money(h.vat);
     } else {
         h.gross = posted.total * sign;
         h.vat = posted.vat * sign;

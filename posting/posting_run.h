@@ -76,6 +76,9 @@ struct PostedEntry {
     // The items it was allocated to, as the allocation list showed them
     // (the list's sign: invoices positive); item 0 the unallocated cash.
     std::vector<EntryAllocation> allocated;
+    // The discount by VAT code with the VAT in it, as typed, where the
+    // prompt-payment rule is "full" (posting/discount_vat.h); none otherwise.
+    std::vector<EntryLine> discount_vat;
 };
 
 // The header of a run of `program` on the common area's ledger and run

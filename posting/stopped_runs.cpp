@@ -161,7 +161,8 @@ void complete_cash_book_run(const RunPrinting& printing, PostingBooks& books, St
                      header.posting_date, totals, accounts);
     const auto record_end = [&] {
         mark_ended(files, stopped.header, stopped.records);
-        recorder.record_run_end(header, stopped.program(), header.first_entry, stopped.entry_count(), {}, true);
+        recorder.record_run_end(header, stopped.program(), header.first_entry, stopped.entry_count(),
+                                cash_book_run_vat(totals), true);
     };
     if (!totals.printed) {   // nothing the run's end would have posted
         Update update(files);

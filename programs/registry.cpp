@@ -32,6 +32,7 @@
 #include "invoicing/stock_maintenance.h"
 #include "period_end/daybook_totals.h"
 #include "period_end/vat_memo.h"
+#include "period_end/vat_return.h"
 #include "posting/cash_book.h"
 #include "period_end/month_end.h"
 #include "period_end/validation.h"
@@ -66,6 +67,7 @@ const Registry& suite_programs() {
         {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
         {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
         {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
+        {"", "vat_return", "VAT RETURN", vat_return},
         {"", "statements", "STATEMENTS AND LEDGER COPIES", statements},
         {"", "aged_report", "AGED DEBTORS/CREDITORS REPORT", aged_report},
         {"", "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry},

@@ -10,8 +10,9 @@ namespace daybook {
 
 namespace {
 
-// A folder setting that names no folder, as typed and shown.
-constexpr std::string_view kNoFolder = "none";
+// A folder setting that names no folder, or a codes setting no code, as
+// typed and shown.
+constexpr std::string_view kNone = "none";
 
 constexpr SettingChoice kSystemChoices[] = {{"stand-alone", 'S'}, {"integrated", 'I'}};
 constexpr SettingChoice kLedgerMethodChoices[] = {{"open-item", 'O'}, {"balance-forward", 'B'}};
@@ -19,6 +20,8 @@ constexpr SettingChoice kSwitchChoices[] = {{"on", 'Y'}, {"off", 'N'}};
 constexpr SettingChoice kAgeingChoices[] = {{"months", 'M'}, {"weeks", 'W'}};
 constexpr SettingChoice kAddressChoices[] = {{"printed", 'N'}, {"omitted", 'Y'}};
 constexpr SettingChoice kTurnoverChoices[] = {{"gross", 'N'}, {"net", 'Y'}};
+constexpr SettingChoice kPromptPaymentChoices[] = {{"discounted", SuiteSettings::kVatOnDiscountedPrice},
+                                                   {"full", SuiteSettings::kVatOnFullPrice}};
 
 // The choice a stored character that is none of the words reads as, by the
 // rule of the configuration line: a switch is on only when "Y" ...
@@ -61,7 +64,7 @@ std::string data_drive_refusal(const Setting& setting, const InstallationValues&
 // A folder that is not there now is most likely mistyped.
 std::string folder_refusal(const Setting& setting, const InstallationValues& after, SettingChecks& checks) {
     const std::string value = setting_value(setting, after);
-    if (value == kNoFolder || checks.folder_exists(value)) return "";
+    if (value == kNone || checks.folder_exists(value)) return "";
     return std::string(setting.name) + " " + value + ": there is no such folder";
 }
 
@@ -100,9 +103,15 @@ constexpr Setting kSettings[] = {
     status_choice("period-subtotals", 26, kSwitchChoices, kOn, "period sub-totals on statements"),
     status_choice("statement-ageing", 44, kSwitchChoices, kOff, "aged amounts in the statement footer"),
     status_choice("remove-work-files", 34, kSwitchChoices, kOff, "month-end deletes its work files"),
-    {"backup-folder", SettingStore::kSettingsFile, 1, 0, SettingForm::kFolder, {}, 0,
+    {"backup-folder", SettingStore::kSettingsFile, kSettingsBackupFolder, 0, SettingForm::kFolder, {}, 0,
      "where BACK UP THE BOOKS puts its archives", folder_refusal},
-    {"bank-matching-days", SettingStore::kSettingsFile, 2, 0, SettingForm::kDays, {}, 0,
+    {"prompt-payment-vat", SettingStore::kSettingsFile, kSettingsPromptPaymentVat, 0, SettingForm::kChoice,
+     kPromptPaymentChoices, 0, "VAT before or after a settlement discount", nullptr},
+    {"acquisition-codes", SettingStore::kSettingsFile, kSettingsAcquisitionCodes, 0, SettingForm::kVatCodes, {}, 0,
+     "VAT codes of NI acquisitions from the EU", nullptr},
+    {"dispatch-codes", SettingStore::kSettingsFile, kSettingsDispatchCodes, 0, SettingForm::kVatCodes, {}, 0,
+     "VAT codes of NI dispatches to the EU", nullptr},
+    {"bank-matching-days", SettingStore::kSettingsFile, kSettingsBankMatchingDays, 0, SettingForm::kDays, {}, 0,
      "days a bank line may follow its book entry", nullptr},
 };
 
@@ -114,11 +123,8 @@ constexpr bool meanings_fit() {
 }
 static_assert(meanings_fit(), "a meaning is wider than the screen's column");
 
-// The SETTINGS field a setting keeps its value in (its position: 1 the
-// backup folder, the one folder; 2 the bank matching window, the one number
-// of days).
-const std::string& suite_text(const Setting&, const InstallationValues& values) { return values.suite.backup_folder; }
-std::string& suite_text(const Setting&, InstallationValues& values) { return values.suite.backup_folder; }
+// The SETTINGS number field a days setting keeps its value in: the bank
+// matching window, the one number of days.
 std::optional<int>& suite_days(const Setting&, InstallationValues& values) { return values.suite.bank_matching_days; }
 int suite_days(const Setting&, const InstallationValues& values) {
     return values.suite.bank_matching_days.value_or(kDefaultBankMatchingDays);
@@ -134,6 +140,43 @@ bool typed_days(std::string_view typed, int largest, int& days) {
     return days <= largest;
 }
 
+// The text field of SETTINGS a folder or codes setting keeps its value in.
+template <typename Values>   // InstallationValues, or const
+auto& suite_text(const Setting& setting, Values& values) {
+    switch (setting.position) {
+        case kSettingsAcquisitionCodes: return values.suite.acquisition_codes;
+        case kSettingsDispatchCodes: return values.suite.dispatch_codes;
+        default: return values.suite.backup_folder;
+    }
+}
+
+// VAT codes as typed: digits 1 to 6, each once, optionally parted by
+// commas or blanks ("4", "45", "4,5"); kept in order.
+bool typed_codes(std::string_view typed, std::string& codes) {
+    std::string found;
+    for (char c : typed) {
+        if (c == ',' || c == ' ') continue;
+        if (c < '1' || c > '6' || found.find(c) != std::string::npos) return false;
+        found += c;
+    }
+    if (found.empty()) return false;
+    codes.clear();
+    for (char c = '1'; c <= '6'; ++c) {
+        if (found.find(c) != std::string::npos) codes += c;
+    }
+    return true;
+}
+
+std::string shown_codes(const std::string& codes) {
+    if (codes.empty()) return std::string(kNone);
+    std::string shown;
+    for (char c : codes) {
+        if (!shown.empty()) shown += ',';
+        shown += c;
+    }
+    return shown;
+}
+
 // A full path of printable characters that fits its field, without a
 // closing "/" (the root folder keeps its own).
 bool typed_folder(std::string_view typed, std::string& folder) {
@@ -146,7 +189,10 @@ bool typed_folder(std::string_view typed, std::string& folder) {
     return true;
 }
 
+// The character a choice is kept as: one of the configuration line's, or
+// the prompt-payment rule of SETTINGS.
 char stored_character(const Setting& setting, const InstallationValues& values) {
+    if (setting.store == SettingStore::kSettingsFile) return values.suite.prompt_payment_vat;
     return values.status_line[static_cast<std::size_t>(setting.position - 1)];
 }
 
@@ -208,8 +254,9 @@ std::string setting_value(const Setting& setting, const InstallationValues& valu
         }
         case SettingForm::kFolder: {
             const std::string& folder = suite_text(setting, values);
-            return folder.empty() ? std::string(kNoFolder) : folder;
+            return folder.empty() ? std::string(kNone) : folder;
         }
+        case SettingForm::kVatCodes: return shown_codes(suite_text(setting, values));
         case SettingForm::kDays: return std::to_string(suite_days(setting, values));
     }
     return "";
@@ -228,6 +275,7 @@ std::string setting_accepts(const Setting& setting) {
         case SettingForm::kDriveLetter: return "a drive letter A to Z";
         case SettingForm::kPercent: return "a rate in per cent from 0 to 99.99 (17.5, 20)";
         case SettingForm::kFolder: return "a folder's full path (/media/backup) or none";
+        case SettingForm::kVatCodes: return "VAT codes 1 to 6 (4, or 4,5) or none";
         case SettingForm::kDays:
             return "a number of days from 0 to " + std::to_string(SuiteSettings::kLargestMatchingDays);
     }
@@ -236,6 +284,10 @@ std::string setting_accepts(const Setting& setting) {
 
 bool set_setting(const Setting& setting, std::string_view typed, InstallationValues& values) {
     auto keep = [&](char stored) {
+        if (setting.store == SettingStore::kSettingsFile) {
+            values.suite.prompt_payment_vat = stored;
+            return;
+        }
         values.status_line[static_cast<std::size_t>(setting.position - 1)] = stored;
         if (setting.also != 0) values.status_line[static_cast<std::size_t>(setting.also - 1)] = stored;
     };
@@ -261,9 +313,15 @@ bool set_setting(const Setting& setting, std::string_view typed, InstallationVal
         }
         case SettingForm::kFolder: {
             std::string folder;
-            if (same_word(typed, kNoFolder)) folder.clear();
+            if (same_word(typed, kNone)) folder.clear();
             else if (!typed_folder(typed, folder)) return false;
             suite_text(setting, values) = folder;
+            return true;
+        }
+        case SettingForm::kVatCodes: {
+            std::string codes;
+            if (!same_word(typed, kNone) && !typed_codes(typed, codes)) return false;
+            suite_text(setting, values) = codes;
             return true;
         }
         case SettingForm::kDays: {
@@ -282,6 +340,7 @@ bool setting_differs(const Setting& setting, const InstallationValues& a, const 
         return a.vat_rates[code] != b.vat_rates[code];
     }
     if (setting.store == SettingStore::kSettingsFile) {
+        if (setting.form == SettingForm::kChoice) return stored_character(setting, a) != stored_character(setting, b);
         if (setting.form == SettingForm::kDays) return a.suite.bank_matching_days != b.suite.bank_matching_days;
         return suite_text(setting, a) != suite_text(setting, b);
     }

@@ -1,9 +1,10 @@
 // The installation settings a user may change, as one table: the characters
 // of the configuration line that change what the suite does, the rates of
-// the VAT file and the settings of the SETTINGS file (the backup folder, the
-// bank matching window). daybook-config and start-up's installation settings
-// screen both list, explain and change the settings from this table alone,
-// so a setting added later is one more row. Each row names where its value
+// the VAT file and the settings of the SETTINGS file (the backup folder,
+// the VAT rule of settlement discounts, the VAT codes of goods moved between
+// Northern Ireland and the EU, the bank matching window). daybook-config and
+// start-up's installation settings screen both list, explain and change the
+// settings from this table alone, so a setting added later is one more row. Each row names where its value
 // is kept, the values it accepts, what it means, how its value reads in
 // words and when a change of it is refused.
 #pragma once
@@ -30,6 +31,7 @@ enum class SettingForm {
     kDriveLetter,   // a drive letter A-Z
     kPercent,       // a rate in per cent, 0 to 99.99
     kFolder,        // a folder's full path, or none
+    kVatCodes,      // VAT codes 1-6, or none
     kDays,          // a whole number of days, 0 to a setting's largest
 };
 
@@ -68,7 +70,7 @@ using RefusalRule = std::string (*)(const Setting& setting, const InstallationVa
 struct Setting {
     std::string_view name;
     SettingStore store;
-    int position;                            // the character (1-50), the VAT code (1-6) or the SETTINGS field (1, 2)
+    int position;                            // the character (1-50), the VAT code (1-6) or the SETTINGS field (kSettings...)
     int also;                                // a second character kept equal to it, or 0
     SettingForm form;
     std::span<const SettingChoice> choices;  // kChoice: the words, the first written ...
@@ -78,6 +80,13 @@ struct Setting {
 };
 
 inline constexpr std::size_t kSettingMeaningWidth = 42;
+
+// The fields of the SETTINGS file, as a setting's position names them.
+inline constexpr int kSettingsBackupFolder = 1;
+inline constexpr int kSettingsPromptPaymentVat = 2;
+inline constexpr int kSettingsAcquisitionCodes = 3;
+inline constexpr int kSettingsDispatchCodes = 4;
+inline constexpr int kSettingsBankMatchingDays = 5;
 
 // Every setting, in the order listed.
 std::span<const Setting> installation_settings();

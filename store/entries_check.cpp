@@ -131,6 +131,8 @@ private:
             for (const LoggedEntry* e : log.of_run(end.head.run)) {
                 for (const EntryPosting& p : e->postings) posted[p.account] += pence_of(p.amount);
                 for (const EntryLeg& leg : nominal_side(*e, accounts)) entries_side[leg.nominal_account] += leg.pence;
+                // The VAT in a receipt's or payment's discount, as it went to the VAT account.
+                if (e->receipt_or_payment()) vat += pence_of(e->head.vat * entry_ledger_sign(e->head.ledger));
                 if (!e->invoice_or_credit_note()) continue;
                 const double sign = entry_stored_sign(e->head);
                 vat -= pence_of(e->head.vat * sign);

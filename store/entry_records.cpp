@@ -300,6 +300,7 @@ std::optional<DocumentNotes> DocumentNotes::decode(const Record& r) {
     n.discount_rate = get_single(r, field(kLayout, "discount_rate"));
     n.settlement_days = get_le16(r, field(kLayout, "settlement_days"));
     n.discount_total = get_mbf_double(r, field(kLayout, "discount_total"));
+    n.vat_on_full_price = get_char(r, field(kLayout, "full_price_vat")) == 'F';
     return n;
 }
 
@@ -314,6 +315,7 @@ Record DocumentNotes::encode(int part) const {
     put_mbf_single(r, field(kLayout, "discount_rate"), discount_rate);
     put_le16(r, field(kLayout, "settlement_days"), settlement_days);
     put_mbf_double(r, field(kLayout, "discount_total"), discount_total);
+    if (vat_on_full_price) put_char(r, field(kLayout, "full_price_vat"), 'F');   // NUL otherwise, as before the rule
     return r;
 }
 

@@ -142,7 +142,7 @@
 //      109     4 single discount_rate      per cent
 //      113     2 int    settlement_days
 //      115     8 double discount_total     the settlement discount offered
-//      123     1 bytes  spare              NUL
+//      123     1 text   full_price_vat     "F": VAT charged on the full price, the discount offered in HMRC's words; NUL: on the discounted price
 //      124     4 bytes  checksum
 //
 // A document's VAT analysis ("T"):
@@ -447,7 +447,7 @@ struct DocumentNotes {
         {109, 4, FieldForm::kSingle, "discount_rate"},
         {113, 2, FieldForm::kInteger, "settlement_days"},
         {115, 8, FieldForm::kDouble, "discount_total"},
-        {123, 1, FieldForm::kBytes, "spare"},
+        {123, 1, FieldForm::kText, "full_price_vat"},
         {124, 4, FieldForm::kBytes, "checksum"},
     }};
     static_assert(fields_tile(kLayout, kEntryRecordLength));
@@ -459,6 +459,7 @@ struct DocumentNotes {
     float discount_rate = 0;
     int settlement_days = 0;
     double discount_total = 0;
+    bool vat_on_full_price = false;   // the prompt-payment rule it was worked and printed under
 
     static std::optional<DocumentNotes> decode(const Record& record);
     Record encode(int part) const;

@@ -32,7 +32,11 @@ std::vector<EntryLeg> nominal_side(const LoggedEntry& e, const EntryPostingAccou
         if (h.kind == EntryKind::kNominal) {
             legs.push_back({h.account, -amount});
         } else {
-            legs.push_back({accounts.discount, discount});
+            // The VAT in a discount (the prompt-payment rule "full") goes to
+            // the VAT account, the rest of it to the discount account.
+            const long long discount_vat = pence_of(h.vat * sign);
+            legs.push_back({accounts.discount, discount - discount_vat});
+            legs.push_back({accounts.vat, discount_vat});
             legs.push_back({accounts.control, -(amount + discount)});
         }
     }

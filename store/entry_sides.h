@@ -2,7 +2,8 @@
 // whole pence and signed as stored (debit positive): the customer's or
 // supplier's side on the ledger, and the nominal side the run's end posted
 // for it (an invoice's control account, VAT and analysis lines; a receipt's
-// or payment's bank or cash account, discount and control account; a
+// or payment's bank or cash account, discount (and the VAT in it, under the
+// prompt-payment rule "full") and control account; a
 // nominal entry's bank or cash account and its own account). Shared by the
 // check, which holds the entries to the books, and the journal export.
 #pragma once

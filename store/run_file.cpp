@@ -168,6 +168,8 @@ CashRunFigures CashRunFigures::decode(const Record& r) {
     f.debtors_account = get_le16(r, field(kLayout, "debtors_account"));
     f.creditors_account = get_le16(r, field(kLayout, "creditors_account"));
     f.printed = get_char(r, field(kLayout, "printed")) == 'Y';
+    f.discount_vat = get_mbf_double(r, field(kLayout, "discount_vat"));
+    f.vat_account = get_le16(r, field(kLayout, "vat_account"));
     return f;
 }
 
@@ -183,6 +185,8 @@ Record CashRunFigures::encode() const {
     put_le16(r, field(kLayout, "debtors_account"), debtors_account);
     put_le16(r, field(kLayout, "creditors_account"), creditors_account);
     put_char(r, field(kLayout, "printed"), printed ? 'Y' : 'N');
+    put_mbf_double(r, field(kLayout, "discount_vat"), discount_vat);
+    put_le16(r, field(kLayout, "vat_account"), vat_account);
     return r;
 }
 

@@ -64,7 +64,9 @@
 //       44     2 int         debtors_account
 //       46     2 int         creditors_account
 //       48     1 text        printed            "Y": a line of the cash book list was printed
-//       49    15 bytes       spare              NUL
+//       49     8 double      discount_vat       to the VAT account: the VAT in discounts (prompt-payment rule "full")
+//       57     2 int         vat_account
+//       59     5 bytes       spare              NUL
 //
 // Records 3 on, a ledger entry or invoicing run's nominal run totals, eight to a record:
 // account n's total is slot (n - 1) mod 8 of record 3 + (n - 1) div 8.
@@ -154,7 +156,7 @@ struct LedgerRunFigures {
 };
 
 struct CashRunFigures {
-    static constexpr std::array<FieldSpan, 11> kLayout = {{
+    static constexpr std::array<FieldSpan, 13> kLayout = {{
         {0, 8, FieldForm::kDouble, "cash"},
         {8, 8, FieldForm::kDouble, "discount"},
         {16, 8, FieldForm::kDouble, "debtors_control"},
@@ -165,7 +167,9 @@ struct CashRunFigures {
         {44, 2, FieldForm::kInteger, "debtors_account"},
         {46, 2, FieldForm::kInteger, "creditors_account"},
         {48, 1, FieldForm::kText, "printed"},
-        {49, 15, FieldForm::kBytes, "spare"},
+        {49, 8, FieldForm::kDouble, "discount_vat"},
+        {57, 2, FieldForm::kInteger, "vat_account"},
+        {59, 5, FieldForm::kBytes, "spare"},
     }};
     static_assert(fields_tile(kLayout, kRunRecordLength));
 
@@ -179,6 +183,8 @@ struct CashRunFigures {
     int debtors_account = 0;
     int creditors_account = 0;
     bool printed = false;
+    double discount_vat = 0;   // NUL, 0, in a file from before it
+    int vat_account = 0;
 
     static CashRunFigures decode(const Record& record);
     Record encode() const;

@@ -12,6 +12,23 @@ namespace {
 
 bool unwritten(const Record& record) { return record.find_first_not_of(std::string_view(" \0", 2)) == std::string::npos; }
 
+// The codes of a field, in order: a field written before it existed holds
+// NUL, one with no codes blanks; only digits 1 to 6 are codes.
+std::string codes_of(const std::string& stored) {
+    std::string codes;
+    for (char c = '1'; c <= '6'; ++c) {
+        if (stored.find(c) != std::string::npos) codes += c;
+    }
+    return codes;
+}
+
+// The codes, NUL after them to the field's width.
+std::string codes_field(const std::string& codes) {
+    std::string field = codes.substr(0, SuiteSettings::kAcquisitionCodes.width);
+    field.resize(SuiteSettings::kAcquisitionCodes.width, '\0');
+    return field;
+}
+
 }  // namespace
 
 SuiteSettings SuiteSettings::decode(const Record& record) {
@@ -21,6 +38,9 @@ SuiteSettings SuiteSettings::decode(const Record& record) {
         throw RunTimeError(kCorruptChain, std::string(kSuiteSettingsFile) + " record " + std::to_string(kSuiteSettingsRecord));
     }
     settings.backup_folder = trim_right(get_text(record, kBackupFolder));
+    settings.prompt_payment_vat = get_char(record, kPromptPaymentVat);
+    settings.acquisition_codes = codes_of(get_text(record, kAcquisitionCodes));
+    settings.dispatch_codes = codes_of(get_text(record, kDispatchCodes));
     settings.spare = get_text(record, kSpare);
     const std::string days = get_text(record, kBankMatchingDays);
     if (!unwritten(days)) {
@@ -38,6 +58,9 @@ Record SuiteSettings::encode() const {
     Record record(kSuiteSettingsRecordLength, '\0');
     put_text(record, kMark, kMarkText);
     put_text(record, kBackupFolder, backup_folder);
+    put_char(record, kPromptPaymentVat, prompt_payment_vat);
+    put_bytes(record, kAcquisitionCodes.offset, codes_field(acquisition_codes));
+    put_bytes(record, kDispatchCodes.offset, codes_field(dispatch_codes));
     put_text(record, kSpare, spare);
     if (bank_matching_days) {
         const int days = *bank_matching_days;
@@ -46,6 +69,10 @@ Record SuiteSettings::encode() const {
         put_bytes(record, kBankMatchingDays.offset, std::string(kBankMatchingDays.width, '\0'));
     }
     return record;
+}
+
+bool vat_code_listed(std::string_view codes, int code) {
+    return code >= 1 && code <= 6 && codes.find(static_cast<char>('0' + code)) != std::string_view::npos;
 }
 
 SuiteSettings read_suite_settings(const Drives& drives) {

@@ -1,21 +1,25 @@
 // daybook-export journal [FOLDER]
 // daybook-export csv KIND [--bom] [FOLDER]
 // daybook-export entries [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--audit] [--bom] [FOLDER]
+// daybook-export vat-return --from YYYY-MM-DD --to YYYY-MM-DD [--period-key KEY] [--final] [FOLDER]
 // daybook-export bank-reconciliation [--as-at YYYY-MM-DD] [--account N] [--bom] [FOLDER]
 // Writes the books of the company whose STATUS is in FOLDER (the working
 // folder when none is given) to standard output: a plain-text journal that
 // hledger and ledger read, one kind of record as CSV (customers, suppliers,
 // transactions, nominal, postings, stock), or the entries posted (both
 // dates inclusive; with --audit every record of the entries files, run
-// ends included, with who posted it, when and where), or the reconciliation
-// of the business's bank account N (the first when none is given) as at the
-// date (that of the bank's latest balance when none is given); CSV with
-// --bom a UTF-8 byte-order mark first for spreadsheets that need one.
-// Nothing is written to the company's files, but for the bank
-// reconciliation's automatic matches, which are recorded in the account's
-// bank statement file as before every reconciliation. What does not add up
-// goes to standard error. Exit status 0 when written, 2 for a wrong command
-// line, unreadable books or no bank statement to reconcile.
+// ends included, with who posted it, when and where); CSV with --bom a
+// UTF-8 byte-order mark first for spreadsheets that need one; or the VAT
+// return of a period as the JSON body HMRC's API takes (for a bridging
+// program to submit), its boxes worked from the entries dated in the
+// period; or the reconciliation of the business's bank account N (the
+// first when none is given) as at the date (that of the bank's latest
+// balance when none is given), as CSV. Nothing is written to the company's
+// files, but for the bank reconciliation's automatic matches, which are
+// recorded in the account's bank statement file as before every
+// reconciliation. What does not add up goes to standard error. Exit status
+// 0 when written, 2 for a wrong command line, unreadable books or no bank
+// statement to reconcile.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +37,8 @@
 #include "exchange/csv_export.h"
 #include "exchange/entries_export.h"
 #include "exchange/journal.h"
+#include "period_end/vat_return_body.h"
+#include "period_end/vat_return_books.h"
 #include "platform/drives.h"
 #include "platform/run_time_error.h"
 
@@ -45,6 +51,7 @@ constexpr std::string_view kUsage =
     "usage: daybook-export journal [FOLDER]\n"
     "       daybook-export csv customers|suppliers|transactions|nominal|postings|stock [--bom] [FOLDER]\n"
     "       daybook-export entries [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--audit] [--bom] [FOLDER]\n"
+    "       daybook-export vat-return --from YYYY-MM-DD --to YYYY-MM-DD [--period-key KEY] [--final] [FOLDER]\n"
     "       daybook-export bank-reconciliation [--as-at YYYY-MM-DD] [--account N] [--bom] [FOLDER]\n";
 
 int usage() {
@@ -75,6 +82,17 @@ struct EntriesCommand {
     std::string folder = ".";
 };
 
+// The date of --from or --to as its key (YYYYMMDD); nothing, with a
+// message on standard error, for a date the calendar lacks.
+std::optional<long> date_option(const std::string& option, const std::string& value) {
+    const std::optional<long> key = daybook::entries_date_key(value);
+    if (!key) {
+        std::cerr << "daybook-export: " << option << " " << value
+                  << ": not a date of the calendar from 1980-01-01 to 2079-12-31 (YYYY-MM-DD)\n";
+    }
+    return key;
+}
+
 // Nothing, with a message on standard error, for options it cannot take.
 std::optional<EntriesCommand> entries_command(const std::vector<std::string>& args) {
     EntriesCommand command;
@@ -85,12 +103,8 @@ std::optional<EntriesCommand> entries_command(const std::vector<std::string>& ar
             command.audit = true;
         } else if (arg == "--from" || arg == "--to") {
             if (i + 1 >= args.size()) return std::nullopt;
-            const std::optional<long> key = daybook::entries_date_key(args[++i]);
-            if (!key) {
-                std::cerr << "daybook-export: " << arg << " " << args[i]
-                          << ": not a date of the calendar from 1980-01-01 to 2079-12-31 (YYYY-MM-DD)\n";
-                return std::nullopt;
-            }
+            const std::optional<long> key = date_option(arg, args[++i]);
+            if (!key) return std::nullopt;
             (arg == "--from" ? command.range.from : command.range.to) = *key;
         } else if (!folder_given && !arg.starts_with("--")) {
             command.folder = arg;
@@ -98,6 +112,54 @@ std::optional<EntriesCommand> entries_command(const std::vector<std::string>& ar
         } else {
             return std::nullopt;
         }
+    }
+    return command;
+}
+
+// The VAT return's options: the period, its key, whether it is final, the folder.
+struct VatReturnCommand {
+    daybook::VatPeriod period;
+    std::string period_key;
+    bool finalised = false;
+    std::string folder = ".";
+};
+
+// Nothing, with a message on standard error, for options it cannot take.
+std::optional<VatReturnCommand> vat_return_command(const std::vector<std::string>& args) {
+    VatReturnCommand command;
+    bool folder_given = false, from_given = false, to_given = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--final") {
+            command.finalised = true;
+        } else if (arg == "--period-key") {
+            if (i + 1 >= args.size()) return std::nullopt;
+            command.period_key = args[++i];
+            if (!daybook::valid_period_key(command.period_key)) {
+                std::cerr << "daybook-export: --period-key " << command.period_key
+                          << ": not a period key (four letters, digits or #, as HMRC gives it)\n";
+                return std::nullopt;
+            }
+        } else if (arg == "--from" || arg == "--to") {
+            if (i + 1 >= args.size()) return std::nullopt;
+            const std::optional<long> key = date_option(arg, args[++i]);
+            if (!key) return std::nullopt;
+            (arg == "--from" ? command.period.from : command.period.to) = *key;
+            (arg == "--from" ? from_given : to_given) = true;
+        } else if (!folder_given && !arg.starts_with("--")) {
+            command.folder = arg;
+            folder_given = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!from_given || !to_given) {
+        std::cerr << "daybook-export: vat-return needs the period's first and last days (--from and --to)\n";
+        return std::nullopt;
+    }
+    if (command.period.from > command.period.to) {
+        std::cerr << "daybook-export: --from is after --to: the period's first day must come before its last\n";
+        return std::nullopt;
     }
     return command;
 }
@@ -110,6 +172,23 @@ int written(const std::string& out) {
         return kFailed;
     }
     return 0;
+}
+
+// The return of the period as HMRC's body, on standard output.
+int export_vat_return(const VatReturnCommand& command) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(command.folder, error)) {
+        std::cerr << "daybook-export: " << command.folder << ": not a folder\n";
+        return kFailed;
+    }
+    try {
+        const daybook::Drives drives(command.folder, daybook::drive_folders_from_environment(environ));
+        const daybook::VatReturnBooks books = daybook::read_vat_return_books(drives);
+        return written(daybook::vat_return_body(books.boxes(command.period), command.period_key, command.finalised));
+    } catch (const daybook::RunTimeError& failure) {
+        std::cerr << "daybook-export: " << failure.what() << "\n";
+        return kFailed;
+    }
 }
 
 // The bank reconciliation's options: its date and account, then the folder.
@@ -151,6 +230,10 @@ std::optional<ReconciliationCommand> reconciliation_command(const std::vector<st
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
+    if (args[0] == "vat-return") {
+        const std::optional<VatReturnCommand> command = vat_return_command(args);
+        return command ? export_vat_return(*command) : usage();
+    }
     const auto bom_option = std::find(args.begin(), args.end(), "--bom");
     const bool bom = bom_option != args.end();
     if (bom) {

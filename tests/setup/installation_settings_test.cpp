@@ -141,6 +141,63 @@ TEST(InstallationSettings, AFolderIsAFullPathOfPrintableCharactersOrNone) {
     EXPECT_EQ(setting_value(folder, with_characters({})), "none");
 }
 
+TEST(InstallationSettings, TheVatRuleOfDiscountsAndTheCodesOfGoodsMovedWithTheEuAreKeptInSettings) {
+    const Setting& rule = setting("prompt-payment-vat");
+    const Setting& acquisitions = setting("acquisition-codes");
+    const Setting& dispatches = setting("dispatch-codes");
+    // A SETTINGS file from before these settings: the Part's rule, no codes.
+    const InstallationValues before = with_characters({});
+    EXPECT_EQ(setting_value(rule, before), "discounted");
+    EXPECT_EQ(setting_value(acquisitions, before), "none");
+    EXPECT_FALSE(before.suite.vat_on_full_price());
+
+    struct Case {
+        const Setting* setting;
+        std::string_view typed;
+        bool taken;
+        std::string_view reads;
+        std::string_view stored;   // the field as the record keeps it
+    } cases[] = {
+        {&rule, "full", true, "full", "F"},
+        {&rule, "DISCOUNTED", true, "discounted", "D"},
+        {&rule, "f", false, "", ""},
+        {&acquisitions, "4", true, "4", "4"},
+        {&acquisitions, "5,4", true, "4,5", "45"},
+        {&acquisitions, "4 6", true, "4,6", "46"},
+        {&acquisitions, "none", true, "none", ""},
+        {&acquisitions, "7", false, "", ""},
+        {&acquisitions, "44", false, "", ""},
+        {&acquisitions, "0", false, "", ""},
+        {&acquisitions, "", false, "", ""},
+        {&dispatches, "3", true, "3", "3"},
+    };
+    for (const Case& c : cases) {
+        InstallationValues values = with_characters({});
+        const std::string status = values.status_line;
+        EXPECT_EQ(set_setting(*c.setting, c.typed, values), c.taken) << c.setting->name << "=" << c.typed;
+        EXPECT_EQ(values.status_line, status) << "no configuration character is theirs";
+        if (!c.taken) {
+            EXPECT_EQ(values.suite, SuiteSettings{}) << c.setting->name << "=" << c.typed;
+            continue;
+        }
+        EXPECT_EQ(setting_value(*c.setting, values), c.reads) << c.setting->name << "=" << c.typed;
+        const Record record = values.suite.encode();
+        const FieldSpan field = c.setting == &rule ? SuiteSettings::kPromptPaymentVat
+                                : c.setting == &acquisitions ? SuiteSettings::kAcquisitionCodes
+                                                             : SuiteSettings::kDispatchCodes;
+        std::string expected(c.stored);
+        expected.resize(field.width, '\0');
+        EXPECT_EQ(record.substr(field.offset, field.width), expected) << c.setting->name << "=" << c.typed;
+        EXPECT_EQ(SuiteSettings::decode(record), values.suite);
+        EXPECT_TRUE(setting_differs(*c.setting, before, values) || c.stored.empty());
+    }
+    InstallationValues full = with_characters({});
+    ASSERT_TRUE(set_setting(rule, "full", full));
+    EXPECT_TRUE(full.suite.vat_on_full_price());
+    EXPECT_TRUE(vat_code_listed("45", 5));
+    EXPECT_FALSE(vat_code_listed("45", 1));
+}
+
 TEST(InstallationSettings, EveryRowHasItsOwnNameAndStoreAndNoneUsesAReservedCharacter) {
     const std::set<int> reserved = {4, 8, 28, 35, 40, 41, 42, 43, 45, 48, 49, 50};
     std::set<std::string_view> names;
@@ -244,6 +301,24 @@ TEST_F(DaybookConfig, TheBackupFolderIsKeptInSettingsBesideStatusWhichACompanyWi
     const ConfigRun damaged = config("");
     EXPECT_EQ(damaged.status, 2);
     EXPECT_NE(damaged.err.find("SETTINGS record 1"), std::string::npos) << damaged.err;
+}
+
+TEST_F(DaybookConfig, TheDiscountVatRuleAndTheEuCodesAreChangedInSettingsAndRefusedWhenMistyped) {
+    const ConfigRun set = config("prompt-payment-vat=full acquisition-codes=5,4 dispatch-codes=6");
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out,
+              "prompt-payment-vat: discounted -> full\nacquisition-codes: none -> 4,5\ndispatch-codes: none -> 6\n");
+    const std::string stored = ws.folder.read("SETTINGS");
+    EXPECT_EQ(stored.substr(264, 13), std::string("F45\0\0\0\0" "6\0\0\0\0\0", 13));
+    const SuiteSettings read = read_suite_settings(ws.drives);
+    EXPECT_TRUE(read.vat_on_full_price());
+    EXPECT_EQ(read.acquisition_codes, "45");
+
+    const ConfigRun refused = config("acquisition-codes=7");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("acquisition-codes accepts VAT codes 1 to 6 (4, or 4,5) or none"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(ws.folder.read("SETTINGS"), stored);
 }
 
 TEST_F(DaybookConfig, ChangesSeveralSettingsAtOnceAndTheVatMemorandumShowsTheRates) {

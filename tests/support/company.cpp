@@ -10,6 +10,7 @@
 
 #include "platform/random_file.h"
 #include "setup/common_area_fill.h"
+#include "setup/settings_update.h"
 #include "store/file_access.h"
 #include "store/fixed_text.h"
 #include "store/record_dump.h"
@@ -202,6 +203,19 @@ Company& Company::settings(std::string_view changes) {
     std::string setting;
     while (in >> setting) apply_setting(status_line, setting);
     write_installation_status(ws_.drives, status_line);
+    return *this;
+}
+
+Company& Company::installation_settings(std::string_view changes) {
+    std::istringstream in{std::string(changes)};
+    std::vector<SettingChange> parsed;
+    for (std::string assignment; in >> assignment;) {
+        const ParsedChange change = parse_setting_change(assignment);
+        if (!change.change) throw std::invalid_argument(change.error);
+        parsed.push_back(*change.change);
+    }
+    const SettingsOutcome outcome = change_installation_settings(ws_.drives, parsed);
+    if (!outcome.written()) throw std::invalid_argument(outcome.refusals.front());
     return *this;
 }
 

@@ -87,6 +87,10 @@ public:
     // to 50 ("2=B 30=Y"); anything else is std::invalid_argument. They
     // last until changed again and take effect at the next start().
     Company& settings(std::string_view changes);
+    // Installation settings changed as daybook-config changes them
+    // ("prompt-payment-vat=full acquisition-codes=4"); one it refuses is
+    // std::invalid_argument.
+    Company& installation_settings(std::string_view changes);
     // The common area as start-up leaves it for the ledger ('S' or 'P') on
     // the run date (DDMMYY), everything derived from STATUS by start-up's
     // own code.
