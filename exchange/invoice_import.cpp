@@ -241,6 +241,11 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
         report.notes.push_back(note);
         if (options.tell) options.tell(note);
     };
+    // What reading the file noted (a file read as Windows-1252) is told
+    // first, before the entries.
+    if (options.tell) {
+        for (const std::string& note : report.notes) options.tell(note);
+    }
     LedgerEntryRun run(books, common, {common, printer, {}, options.clock}, EntryProgram::kInvoiceImport);
     if (run.completed().count > 0) tell(run.completed().notice());
     LedgerDaybook daybook(common, printer, books.invoice_numbering());

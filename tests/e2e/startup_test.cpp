@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/temp_folder.h"
@@ -93,6 +94,28 @@ TEST(SuiteStart, DaybookAloneStartsTheDemoWithTheNoticeThenTheRunDateScreen) {
     EXPECT_EQ(std::system(("test -f " + demo + "/PDBSUMM.TAB").c_str()), 0);
 }
 
+// What ./daybook new says when data set-up has made the company starts a
+// line of its own, below the last row data set-up wrote.
+TEST(SuiteStart, DaybookNewTellsHowToStartTheCompanyOnALineOfItsOwn) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempFolder folder;
+    const std::string books = folder.path() + "/books";
+    TmuxSession session(folder.path(), kSource + "/daybook new " + books, "DAYBOOK_BIN_DIR=" + kBin);
+    ASSERT_TRUE(session.wait_for("Enter The Data Drive Name - ", std::chrono::seconds(20))) << session.capture();
+    ASSERT_TRUE(session.wait_for("╔")) << session.capture();
+    type_line(session, "C");
+    ASSERT_TRUE(session.wait_for("Enter Line Number ( or 'E' to END )")) << session.capture();
+    session.key("Enter");
+    type_line(session, "NEW COMPANY LTD");
+    type_line(session, "E");
+    EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();
+    const std::string screen = session.capture();
+    EXPECT_NE(screen.find("\nSTART THE SUITE ON IT: startup_config IN THIS FOLDER, OR ./daybook run FOLDER\n"),
+              std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("\ndaybook: the company is made in " + books), std::string::npos) << screen;
+}
+
 TEST(SuiteStart, DaybookNewRefusesAFolderThatHoldsACompany) {
     TempFolder folder;
     folder.write("NAME", "KEEP ME");
@@ -102,6 +125,41 @@ TEST(SuiteStart, DaybookNewRefusesAFolderThatHoldsACompany) {
     EXPECT_NE(folder.read("err.txt").find("already holds a company"), std::string::npos) << folder.read("err.txt");
     EXPECT_EQ(folder.read("NAME"), "KEEP ME");
     EXPECT_FALSE(folder.exists("STATUS"));   // nothing was installed over it
+}
+
+// A folder whose data set-up was stopped before it made the company's
+// files is refused with what to do, not started into a run-time error.
+// A company whose drive has a folder of its own starts when the drive is
+// named as a folder from where the command is typed, as for a restored copy.
+TEST(SuiteStart, DaybookRunRefusesAnInstallationWithNoCompanyYet) {
+    TempFolder folder;
+    install(folder);
+    const std::filesystem::path path(folder.path());
+    const std::string parent = path.parent_path().string(), company = path.filename().string();
+    // Past the notice, Enter for today's date, then the sales ledger.
+    const auto daybook_run = [&](const std::string& environment) {
+        const std::string command = "cd " + parent + " && printf 'x\\r\\rS\\r' | " + environment +
+                                    " DAYBOOK_BIN_DIR=" + kBin + " " + kSource + "/daybook run " + company + " > " +
+                                    company + "/out.txt 2> " + company + "/err.txt";
+        return WEXITSTATUS(std::system(command.c_str()));
+    };
+    EXPECT_EQ(daybook_run(""), 1);
+    EXPECT_EQ(folder.read("err.txt"), "daybook: " + company +
+                                          " holds no company yet (data set-up has not made its files); make it with " +
+                                          kSource + "/daybook new " + company + "\n");
+
+    const std::string setup = "cd " + folder.path() + " && mkdir drive-C && printf 'C\\r\\rRUN LTD\\rE\\r' | "
+                              "DAYBOOK_DRIVE_C=drive-C " + kBin + "/data_setup > /dev/null";
+    ASSERT_EQ(std::system(setup.c_str()), 0);
+    ASSERT_TRUE(folder.exists("drive-C/NAME"));
+    EXPECT_EQ(daybook_run(""), 1);   // drive C is not the installation folder here
+    // Start-up reads the company's name from drive C's folder (and ends when
+    // its keys run out).
+    daybook_run("DAYBOOK_DRIVE_C=" + company + "/drive-C");
+    EXPECT_EQ(folder.read("err.txt").find("holds no company"), std::string::npos) << folder.read("err.txt");
+    EXPECT_EQ(folder.read("err.txt").find("File not found"), std::string::npos) << folder.read("err.txt");
+    EXPECT_NE(folder.read("out.txt").find("SALES LEDGER MENU"), std::string::npos) << folder.read("out.txt");
+    EXPECT_NE(folder.read("out.txt").find("RUN LTD"), std::string::npos) << folder.read("out.txt");
 }
 
 TEST(SuiteStart, DaybookRunStartsAProgramWithTheCommonAreaFilled) {

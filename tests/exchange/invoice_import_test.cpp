@@ -221,6 +221,28 @@ TEST(InvoiceImportEncodings, AWindows1252FileWithPoundSignsAndThousandsPostsAsTh
     }
 }
 
+// The tool says, before the entries it posts, that a file which is not
+// UTF-8 was read as Windows-1252, as the account and stock imports do.
+TEST(InvoiceImportEncodings, TheToolSaysAFileWasReadAsWindows1252) {
+    Workstation ws;
+    make_company(ws, kSales);
+    TempFolder work;
+    work.write("saved.csv", kHeader + "1987-03-10,1,invoice,CAF1,\"\xa3" "1,000.00\",\xa3" "150.00,1,\r\n");
+    work.write("plain.csv", kHeader + "1987-03-10,1,invoice,CAF2,1000.00,150.00,1,\r\n");
+    std::string err;
+    const CommandResult saved = run_tool(
+        "daybook-import", {"sales-invoices", "--run-date", "1987-03-15", work.file("saved.csv"), ws.folder.path()}, &err);
+    EXPECT_EQ(saved.status, 0) << err;
+    EXPECT_EQ(saved.out,
+              "the file is not UTF-8: read as Windows-1252\n"
+              "line 2: invoice CAF1 posted to account 1 ABLE ENGINEERING LTD, transaction 2\n"
+              "daybook-import: 1 entry posted; the daybook and posting summary are printed\n");
+    const CommandResult plain = run_tool(
+        "daybook-import", {"sales-invoices", "--run-date", "1987-03-15", work.file("plain.csv"), ws.folder.path()}, &err);
+    EXPECT_EQ(plain.status, 0) << err;
+    EXPECT_EQ(plain.out.find("Windows-1252"), std::string::npos) << plain.out;
+}
+
 TEST(InvoiceImportRefusals, TheRealToolPostsARunOrRefusesTheFileWithEachLineNamed) {
     Workstation ws;
     make_company(ws, kSales);
