@@ -53,22 +53,8 @@ void post_an_invoice(const TempFolder& here) {
     TmuxSession session(here.path(), daybook_script("run books"),
                         kDriveD + " DAYBOOK_PRINTER=" + shell_quote(here.file("printer.txt")));
     ASSERT_TRUE(start_to_ledger_menu(session, 'S')) << session.capture();
-    enter(session, menu_number(session.capture(), "INVOICE/CREDIT NOTE LEDGER ENTRY"));
-    ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
-    enter(session);
-    ASSERT_TRUE(session.wait_for("SALES INVOICE/CREDIT NOTE - LEDGER ENTRY")) << session.capture();
-    enter(session);   // the run date
-    enter(session, "1");
-    ASSERT_TRUE(session.wait_for("ABLE ENGINEERING LTD")) << session.capture();
-    enter(session);   // invoice
-    enter(session, "INV001");
-    enter(session, "115.00");
-    enter(session, "15.00");
-    ASSERT_TRUE(session.wait_for("SALE VALUE      100.00")) << session.capture();
-    enter(session);   // the whole net
-    enter(session);   // VAT code 1
-    enter(session);   // the default sales account
-    ASSERT_TRUE(session.wait_for("  1  SALES 1")) << session.capture();
+    key_an_invoice_in_a_run(session);
+    if (::testing::Test::HasFatalFailure()) return;
     enter(session, "E");
     ASSERT_TRUE(session.wait_for("SALES LEDGER MENU")) << session.capture();
     enter(session, "E");
