@@ -1,10 +1,11 @@
 // A company whose data drive is a folder of its own, on the real programs
 // in a real terminal: ./daybook new with DAYBOOK_DRIVE_D=drive-D and drive
-// D typed at data set-up, a customer imported, then ./daybook run, the sales
-// ledger and ledger entry: the invoice is posted to the nominal ledger with
-// the posting tables data set-up put on drive D, and daybook-check finds the
-// books clean with the control account compared. A backup of it restored
-// into a new folder brings the tables back in that folder's drive-D.
+// D typed at data set-up (the script finds the company made there and says
+// so), a customer imported, then ./daybook run, the sales ledger and ledger
+// entry: the invoice is posted to the nominal ledger with the posting
+// tables data set-up put on drive D, and daybook-check finds the books
+// clean with the control account compared. A backup of it restored into a
+// new folder brings the tables back in that folder's drive-D.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +48,7 @@ void make_company(const TempFolder& here) {
     enter(session, "E");
     EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();
     EXPECT_TRUE(contains(session.capture(), "COMPANY FILES CREATED FOR OWN DRIVE LTD ON DRIVE D")) << session.capture();
+    EXPECT_TRUE(contains(session.capture(), "daybook: the company is made in books;")) << session.capture();
 }
 
 void post_an_invoice(const TempFolder& here) {
