@@ -2,12 +2,12 @@
 #include "exchange/pdf_per_account_printer.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "exchange/company_books.h"
 #include "exchange/pdf_document.h"
 #include "exchange/pdf_printer.h"
 #include "platform/folders.h"
+#include "platform/plain_files.h"
 #include "platform/run_time_error.h"
 
 namespace daybook {
@@ -18,7 +18,7 @@ constexpr std::string_view kSettingPrefix = "pdf-per-account:";
 
 PdfPerAccountPrinter::PdfPerAccountPrinter(std::string folder, int page_lines)
     : PdfPerAccountPrinter(std::move(folder), page_lines, Stopped{}) {
-    const std::string stem = (std::filesystem::path(folder_) / kPrintedPagesSpool).string();
+    const std::string stem = folder_ + "/" + std::string(kPrintedPagesSpool);
     spool_ = std::make_unique<PrintSpool>(stem, page_lines_);
     render_stopped_spools();
 }
@@ -27,7 +27,7 @@ PdfPerAccountPrinter::PdfPerAccountPrinter(std::string folder, int page_lines, S
     : folder_(std::move(folder)), page_lines_(page_lines > 0 ? page_lines : kDefaultPdfPageLines), other_(page_lines_) {}
 
 void PdfPerAccountPrinter::render_stopped_spools() {
-    for (const std::string& path : stopped_print_spools((std::filesystem::path(folder_) / kPrintedPagesSpool).string())) {
+    for (const std::string& path : stopped_print_spools(folder_ + "/" + std::string(kPrintedPagesSpool))) {
         try {
             const std::vector<SpoolRecord> records = read_print_spool(path);
             PdfPerAccountPrinter stopped(folder_, spool_page_lines(records, page_lines_), Stopped{});
@@ -109,13 +109,13 @@ void PdfPerAccountPrinter::close() {
 }
 
 void PdfPerAccountPrinter::write_file(const std::string& file_name, const PrintedPages& pages) {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error) throw RunTimeError(kDeviceIoError, "printer " + folder_ + " (" + error.message() + ")");
-    std::string path = (std::filesystem::path(folder_) / file_name).string();
+    if (const std::error_code error = make_folder_with_parents(folder_); error) {
+        throw RunTimeError(kDeviceIoError, "printer " + folder_ + " (" + error.message() + ")");
+    }
+    std::string path = folder_ + "/" + file_name;
     if (!spool_) {
         auto [named, added] = stopped_names_.try_emplace(file_name);
-        if (added) named->second = stopped_pages_path(folder_, std::filesystem::path(file_name).stem().string());
+        if (added) named->second = stopped_pages_path(folder_, pdf_stem(file_name));
         path = named->second;
     }
     write_pdf_document(path, pages.pages(), page_lines_);

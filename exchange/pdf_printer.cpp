@@ -3,7 +3,6 @@
 #include "exchange/pdf_printer.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "exchange/pdf_document.h"
 #include "platform/folders.h"
@@ -40,8 +39,7 @@ void PdfPrinter::close() {
 }
 
 void render_stopped_pdf_spools(const std::string& path) {
-    const std::filesystem::path document(path);
-    const std::string stem = document.stem().string();
+    const std::string stem = pdf_stem(file_name_of_path(path));
     for (const std::string& spool : stopped_print_spools(path)) {
         try {
             const std::vector<SpoolRecord> records = read_print_spool(spool);
@@ -50,7 +48,7 @@ void render_stopped_pdf_spools(const std::string& path) {
                 if (record.kind == 'P') pages.write(record.payload);
             }
             if (pages.printed()) {
-                write_pdf_document(stopped_pages_path(document.parent_path().string(), stem), pages.pages(),
+                write_pdf_document(stopped_pages_path(folder_of_path(path), stem), pages.pages(),
                                    pages.page_lines());
             }
             remove_file(spool);

@@ -2,11 +2,12 @@
 // stopped program left.
 #include "exchange/print_spool.h"
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
 
 #include "platform/folders.h"
 #include "platform/machine.h"
+#include "platform/plain_files.h"
+#include "platform/random_file.h"
 #include "platform/run_time_error.h"
 
 namespace daybook {
@@ -49,8 +50,9 @@ void PrintSpool::flush() {
     try {
         if (!file_) {
             path_ = stem_ + "." + std::to_string(current_pid()) + std::string(kSpoolEnd);
-            const std::string folder = std::filesystem::path(path_).parent_path().string();
-            if (!folder.empty()) make_folder(folder);
+            if (const std::error_code error = make_folder_with_parents(folder_of_path(path_)); error) {
+                throw RunTimeError(kDeviceIoError, "printer " + stem_ + " (" + error.message() + ")");
+            }
             file_ = HostFile::open(path_, true);
             // Held while this program runs: a spool no one holds was left by a stopped one.
             file_->try_lock(0, 0);
@@ -71,8 +73,7 @@ void PrintSpool::remove() {
     held_.clear();
     if (!file_) return;
     file_.reset();
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
+    discard_file(path_);
     size_ = 0;
 }
 
@@ -92,17 +93,14 @@ std::vector<SpoolRecord> read_print_spool(const std::string& path) {
 }
 
 std::vector<std::string> stopped_print_spools(const std::string& stem) {
-    const std::filesystem::path stem_path(stem);
-    const std::filesystem::path folder = stem_path.has_parent_path() ? stem_path.parent_path() : ".";
-    const std::string prefix = stem_path.filename().string() + ".";
+    const std::string folder = folder_of_path(stem);
+    const std::string prefix = file_name_of_path(stem) + ".";
     std::vector<std::string> stopped;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+    for (const std::string& name : list_folder(folder)) {
         if (!name.starts_with(prefix) || !name.ends_with(kSpoolEnd)) continue;
         const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - kSpoolEnd.size());
         if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        const std::string path = (folder / name).string();
+        const std::string path = folder + "/" + name;
         const std::shared_ptr<HostFile> file = HostFile::open(path, false);
         // This process's own spools are its running printers'.
         if (file->holds_locks() || !file->try_lock(0, 0)) continue;
@@ -144,13 +142,15 @@ AccountDocument account_document_from_payload(const std::string& payload, std::s
     return document;
 }
 
+std::string pdf_stem(const std::string& file_name) {
+    return file_name.ends_with(".pdf") ? file_name.substr(0, file_name.size() - 4) : file_name;
+}
+
 std::string stopped_pages_path(const std::string& folder, const std::string& stem) {
-    const std::filesystem::path base = folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
+    const std::string base = (folder.empty() ? std::string(".") : folder) + "/" + stem + "-stopped";
     for (int n = 1;; ++n) {
-        const std::filesystem::path path =
-                base / (stem + "-stopped" + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".pdf");
-        std::error_code error;
-        if (!std::filesystem::exists(path, error)) return path.string();
+        const std::string path = base + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".pdf";
+        if (!host_file_exists(path)) return path;
     }
 }
 

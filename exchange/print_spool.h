@@ -75,6 +75,9 @@ int spool_page_lines(const std::vector<SpoolRecord>& records, int otherwise);
 std::string account_document_payload(const AccountDocument& document);
 AccountDocument account_document_from_payload(const std::string& payload, std::string& kind_text);
 
+// A file name less its ".pdf", if it has one.
+std::string pdf_stem(const std::string& file_name);
+
 // `folder`/`stem`-stopped.pdf, or -stopped-2.pdf and on: the first name no
 // file has, for the pages of a stopped program.
 std::string stopped_pages_path(const std::string& folder, const std::string& stem);

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "framework/number_text.h"
+#include "core/number_text.h"
+#include "core/text.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_posting_lines.h"
-#include "store/fixed_text.h"
 
 namespace daybook {
 
@@ -29,11 +29,6 @@ void common_headings(ReportPage& page, const NominalReportHeading& heading, std:
     page.heading(1) = title_line(heading.company, heading.settings);
     put_at(page.heading(2), 1, heading.run_date);
     page.heading(3) = title_line(title, heading.settings);
-}
-
-std::string right_aligned(int number, std::size_t width) {
-    const std::string digits = std::to_string(number);
-    return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
 }
 
 }  // namespace
@@ -95,8 +90,13 @@ TrialBalance trial_balance(const std::vector<TrialBalanceAccount>& accounts, Cou
     for (const TrialBalanceAccount& account : accounts) {
         if (std::fabs(account.balance) <= kTrialBalanceNil) continue;
         std::string line = blank_line();
-        put_at(line, 2, "[" + number_text_single(static_cast<float>(account.number)) + "]");
-        put_at(line, 8, account.name);
+        if (account.numbers.empty()) {
+            put_at(line, 2, "[" + number_text_single(static_cast<float>(account.number)) + "]");
+            put_at(line, 8, account.name);
+        } else {
+            put_at(line, 1, account.numbers);
+            put_at(line, 13, account.name.substr(0, 27));
+        }
         if (account.balance > 0) {
             put_at(line, 41, money.plain(account.balance));
             report.debit_total = round_money(report.debit_total + account.balance);

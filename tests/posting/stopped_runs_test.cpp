@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "framework/console.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
 #include "posting/daybook_lines.h"
@@ -29,6 +28,7 @@
 #include "tests/support/company.h"
 #include "tests/support/folder_states.h"
 #include "tests/support/printed_lines.h"
+#include "ui/console.h"
 
 namespace daybook::testing {
 namespace {
