@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/road_company.h"
 #include "tests/support/shell_command.h"
@@ -68,9 +69,16 @@ TEST(PdfSpoolRoad, ARealCashBookKilledAfterAReceiptHasItsListLineInAPdfOnce) {
         session.type("E");
         session.key("Enter");
         ASSERT_TRUE(session.wait_for("Skip ?")) << session.capture();
+        // The printer is flushed as the program waits for the next key,
+        // just after the screen is drawn.
         std::vector<std::string> spools;
-        for (const std::string& name : files_in(pdfs)) {
-            if (name.ends_with(".spool")) spools.push_back(name);
+        for (int tries = 0; spools.empty() && tries < 500; ++tries) {
+            if (std::filesystem::exists(pdfs)) {
+                for (const std::string& name : files_in(pdfs)) {
+                    if (name.ends_with(".spool")) spools.push_back(name);
+                }
+            }
+            if (spools.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_EQ(spools.size(), 1u);
         const std::string pid = spools[0].substr(spools[0].find('.') + 1);
