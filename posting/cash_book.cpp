@@ -103,7 +103,7 @@ private:
         console_.print(console_.clear_below(4, 1) + console_.cursor(11, 26) + "NOMINAL ACCOUNTS ARE BEING UPDATED");
         console_.bell();
         const std::optional<CashRunSummary> summary = run_.end();
-        print_summary(cash_book_summary_lines(summary->accounts, summary->totals));
+        run_.print_summary([&] { print_summary(cash_book_summary_lines(summary->accounts, summary->totals)); });
         const std::string next = books_.sales() ? std::string(chain::kLedgerMenu) : ask_remittance();
         books_.close_all();
         return next;

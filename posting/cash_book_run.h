@@ -89,6 +89,9 @@ public:
     // The totals' postings and the run file's ended mark as one update;
     // nothing when the run printed nothing.
     std::optional<CashRunSummary> end();
+    // After the end: `print` prints the summary, and the run marks it
+    // printed (posting/posting_run.h).
+    void print_summary(const std::function<void()>& print) { run_.print_summary(print); }
 
 private:
     // The discount of a ledger entry by VAT code with the VAT in it, under
