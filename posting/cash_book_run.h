@@ -64,6 +64,10 @@ public:
     NominalRunTotals& nominal_names() { return names_; }
     CashBookRules rules() { return CashBookRules(books_, names_, integrated_); }
 
+    // Payments wait in REMINFO for their remittance advices (a purchase
+    // run's file counts records past its first); never on the sales ledger.
+    bool remittances_waiting() const;
+
     // The bank or cash account every entry of the run goes through.
     void post_through(const SummaryAccount& bank_or_cash) { accounts_.bank_or_cash = bank_or_cash; }
 
