@@ -6,11 +6,12 @@
 #include "accounts/account_screen.h"
 #include "accounts/discount_terms.h"
 #include "accounts/ledger_words.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
-#include "framework/chain_names.h"
 #include "store/ledger_books.h"
 #include "store/update.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -112,15 +113,8 @@ private:
 
 }  // namespace
 
-std::string account_amend(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return AccountAmend(*console, files).run();
-}
+std::string account_amend(Station& station, FileAccess& files) { return run_program<AccountAmend>(station, files); }
 
-std::string account_amend(Station& station) {
-    FileAccess files(station.drives);
-    return account_amend(station, files);
-}
+std::string account_amend(Station& station) { return with_own_files(station, account_amend); }
 
 }  // namespace daybook

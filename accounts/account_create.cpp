@@ -9,11 +9,13 @@
 #include "accounts/account_screen.h"
 #include "accounts/discount_terms.h"
 #include "accounts/ledger_words.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
+#include "core/text.h"
 #include "platform/terminal.h"
 #include "store/ledger_books.h"
 #include "store/update.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 
@@ -21,12 +23,6 @@ namespace {
 
 constexpr int kPromptRow = 13, kPromptColumn = 32, kAnswerColumn = 44, kHintRow = 15;
 constexpr int kMessageRow = 16;
-
-std::string left_aligned(int value, std::size_t width) {
-    std::string text = std::to_string(value);
-    if (text.size() < width) text.resize(width, ' ');
-    return text;
-}
 
 class AccountCreate {
 public:
@@ -185,15 +181,8 @@ private:
 
 }  // namespace
 
-std::string account_create(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return AccountCreate(*console, files).run();
-}
+std::string account_create(Station& station, FileAccess& files) { return run_program<AccountCreate>(station, files); }
 
-std::string account_create(Station& station) {
-    FileAccess files(station.drives);
-    return account_create(station, files);
-}
+std::string account_create(Station& station) { return with_own_files(station, account_create); }
 
 }  // namespace daybook

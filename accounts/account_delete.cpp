@@ -8,11 +8,12 @@
 #include "accounts/account_view.h"
 #include "accounts/discount_terms.h"
 #include "accounts/ledger_words.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
 #include "store/ledger_books.h"
 #include "store/update.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -188,15 +189,8 @@ private:
 
 }  // namespace
 
-std::string account_delete(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return AccountDelete(*console, files).run();
-}
+std::string account_delete(Station& station, FileAccess& files) { return run_program<AccountDelete>(station, files); }
 
-std::string account_delete(Station& station) {
-    FileAccess files(station.drives);
-    return account_delete(station, files);
-}
+std::string account_delete(Station& station) { return with_own_files(station, account_delete); }
 
 }  // namespace daybook

@@ -1,7 +1,7 @@
 // Moving an account's descriptive details between the screen and its records.
 #include "accounts/account_details.h"
 
-#include "store/fixed_text.h"
+#include "core/text.h"
 
 namespace daybook {
 

@@ -5,10 +5,11 @@
 #include "accounts/account_view.h"
 #include "accounts/discount_terms.h"
 #include "accounts/ledger_words.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
 #include "store/ledger_books.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -107,10 +108,6 @@ private:
 
 }  // namespace
 
-std::string account_display(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return AccountDisplay(*console).run();
-}
+std::string account_display(Station& station) { return run_program<AccountDisplay>(station); }
 
 }  // namespace daybook

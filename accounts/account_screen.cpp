@@ -4,7 +4,7 @@
 #include <array>
 
 #include "accounts/ledger_words.h"
-#include "store/fixed_text.h"
+#include "core/text.h"
 
 namespace daybook {
 
@@ -63,11 +63,6 @@ constexpr int kLabelColumn = 1, kExtensionLabelColumn = 40;
 constexpr int kSetUpRow = 6, kSetUpColumn = 18;
 constexpr int kPromptRow = 21, kCreatePromptColumn = 40, kAmendPromptColumn = 35;
 constexpr int kMessageRow = 23;   // free below the form
-
-std::string right_aligned(int value, std::size_t width) {
-    std::string text = std::to_string(value);
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 
 #include "accounts/account_details.h"
 #include "accounts/discount_terms.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

@@ -3,9 +3,9 @@
 // limit, total outstanding, the aged amounts and turnover on the right,
 // with the contact, telex and head office when extension files are in use.
 #pragma once
-#include "store/ledger_books.h"
 #include "accounts/discount_terms.h"
-#include "framework/console.h"
+#include "store/ledger_books.h"
+#include "ui/console.h"
 
 namespace daybook {
 

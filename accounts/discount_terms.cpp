@@ -1,8 +1,9 @@
 // Loading the discount groups and describing a group's terms.
 #include "accounts/discount_terms.h"
 
-#include "framework/number_text.h"
-#include "store/fixed_text.h"
+#include "core/number_text.h"
+#include "core/text.h"
+#include "store/company_wide_files.h"
 
 namespace daybook {
 
@@ -45,10 +46,7 @@ std::string DiscountTerms::codes_in_use() const {
 }
 
 DiscountTerms load_discount_terms(FileAccess& files, const CommonArea& common) {
-    files.open(kDiscountFile, common.ledger_path + "DISCTABL", kDiscountRecordLength);
-    DiscountTable table = DiscountTable::decode(files.read(kDiscountFile, kDiscountRecord));
-    files.close(kDiscountFile);
-    return DiscountTerms(table);
+    return DiscountTerms(DiscountTableFile(files, discount_file_name(common.ledger_path)).read());
 }
 
 std::string terms_code_from_answer(std::string_view typed) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"
 
@@ -35,10 +35,7 @@ private:
     std::array<float, kDiscountGroups> percent_{};
 };
 
-// The account programs' file number of the discount table.
-inline constexpr int kDiscountFile = 3;
-
-// Opens DISCTABL (file 3), reads its one record and closes it.
+// DISCTABL's one record, read and the file closed again.
 DiscountTerms load_discount_terms(FileAccess& files, const CommonArea& common);
 
 // A typed terms answer as the screen takes it: padded with blanks to 5 and

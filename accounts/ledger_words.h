@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 
 namespace daybook {
 

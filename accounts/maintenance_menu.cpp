@@ -5,10 +5,11 @@
 #include <array>
 
 #include "accounts/ledger_words.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_error.h"
 #include "platform/run_time_error.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/program_error.h"
 
 namespace daybook {
 
@@ -100,14 +101,14 @@ std::string run_menu(Console& console) {
 // Run-time errors are trapped: the menu shows its own error report and
 // stops, and the error goes on to the runner, which gives the keyboard back.
 std::string maintenance_menu(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    try {
-        return run_menu(*started);
-    } catch (const RunTimeError& error) {
-        show_program_error(*started, error);
-        throw;
-    }
+    return started(station, [&](Console& console) -> std::string {
+        try {
+            return run_menu(console);
+        } catch (const RunTimeError& error) {
+            show_program_error(console, error);
+            throw;
+        }
+    });
 }
 
 }  // namespace daybook

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/common_area.h"
-#include "framework/station.h"
+#include "core/common_area.h"
+#include "ui/station.h"
 
 namespace daybook {
 

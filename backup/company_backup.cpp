@@ -10,13 +10,14 @@
 #include "backup/manifest.h"
 #include "backup/sha256.h"
 #include "backup/tar_gz.h"
-#include "framework/console.h"
 #include "platform/file_tree.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
 #include "store/company_record.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/status_file.h"
+#include "ui/console.h"
 
 namespace daybook {
 
@@ -33,8 +34,7 @@ std::string taken_text(const LocalTime& t) {
 std::string company_name(const Drives& drives, const std::string& status_line) {
     const char common = status_line[31] != 'N' ? status_line[31] : status_line[0];
     FileAccess files(drives);
-    files.open(1, std::string(1, common) + ":NAME", kCompanyRecordLength);
-    return trim_right(CompanyDetails::decode(files.read_existing(1, 1)).company_name);
+    return trim_right(read_stored_company_details(files, company_file_name(std::string(1, common) + ":")).company_name);
 }
 
 // The company's files as read while it is held, each with its manifest line.

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/station.h"
 #include "platform/run_time_error.h"
 #include "tests/support/workstation.h"
+#include "ui/station.h"
 
 namespace daybook::bench {
 

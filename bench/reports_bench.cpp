@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "core/text.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
 #include "store/nominal_posting.h"
 #include "tests/support/company.h"
 

@@ -6,9 +6,10 @@
 #include "documents/account_list_layout.h"
 #include "documents/account_list_selection.h"
 #include "store/ledger_books.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -251,15 +252,8 @@ private:
 
 }  // namespace
 
-std::string account_list(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return AccountList(*console, files).run();
-}
+std::string account_list(Station& station, FileAccess& files) { return run_program<AccountList>(station, files); }
 
-std::string account_list(Station& station) {
-    FileAccess files(station.drives);
-    return account_list(station, files);
-}
+std::string account_list(Station& station) { return with_own_files(station, account_list); }
 
 }  // namespace daybook

@@ -5,8 +5,8 @@
 #pragma once
 #include <string>
 
-#include "framework/station.h"
 #include "store/file_access.h"
+#include "ui/station.h"
 
 namespace daybook {
 

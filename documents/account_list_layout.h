@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "documents/account_list_selection.h"
-#include "framework/report_page.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "store/fixed_text.h"
+#include "core/text.h"
 
 namespace daybook {
 

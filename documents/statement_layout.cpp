@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "framework/dates.h"
-#include "framework/money.h"
-#include "framework/number_text.h"
-#include "store/fixed_text.h"
+#include "core/dates.h"
+#include "core/money.h"
+#include "core/number_text.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
 
 namespace daybook {
@@ -148,7 +148,7 @@ void StatementDocument::fill_heading_block() {
     put_at(line(10), 6, name.address_line_3);
     put_at(line(11), 6, name.post_code);
     if (options_.long_post_codes) put_at(line(11), 13, fixed_text(account_.post_code_tail, 3));
-    put_at(line(19), 11, right_aligned_number(account_.number, 4));
+    put_at(line(19), 11, right_aligned(account_.number, 4));
     put_at(line(19), 29, options_.run_date);
 }
 
@@ -271,7 +271,7 @@ void StatementDocument::subtotal_lines() {
     for (int column : ruled) put_at(rule, column, "----------");
 
     std::string& text = body_line().text;
-    put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned_number(current_period_ + 1, 4) +
+    put_at(text, 2, std::string("[ ") + (options_.weekly ? "WEEK " : "MONTH ") + right_aligned(current_period_ + 1, 4) +
                         " ]");
     put_money(text, kAmountColumn, pounds_of(subtotals_[0]));
     if (!options_.balance_forward) put_money(text, kPaidColumn, pounds_of(subtotals_[1]));

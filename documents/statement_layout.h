@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/money.h"
-#include "framework/report_page.h"
+#include "core/money.h"
 #include "store/account_records.h"
 #include "store/transaction_records.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

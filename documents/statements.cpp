@@ -5,23 +5,24 @@
 
 #include <optional>
 
+#include "core/number_text.h"
+#include "core/text.h"
 #include "documents/statement_layout.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/number_text.h"
-#include "framework/prompt.h"
 #include "store/company_record.h"
-#include "store/layout_file.h"
-#include "store/fixed_text.h"
+#include "store/company_wide_files.h"
 #include "store/ledger_books.h"
 #include "store/record_bytes.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/layout_sample.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
 namespace {
 
 constexpr LedgerFileNumbers kStatementFiles{.name = 1, .balance = 2, .extension = 3, .transactions = 4, .ptran2 = 5};
-constexpr int kCompanyFile = 6;
 constexpr std::string_view kLayoutFileName = "STATMNT.LU";
 
 // The selection dialogue: from row 8, column 23, two rows a question.
@@ -93,10 +94,7 @@ private:
     }
 
     void read_company() {
-        books_.files().open(kCompanyFile, books_.ledger_file("NAME"), kCompanyRecordLength);
-        const CompanyDetails details = CompanyDetails::decode(books_.files().read(kCompanyFile, kCompanyDetailsRecord));
-        const CompanyExtra extra = CompanyExtra::decode(books_.files().read(kCompanyFile, kCompanyExtraRecord));
-        books_.files().close(kCompanyFile);
+        const auto [details, extra] = read_company_records(books_.files(), books_.ledger_file("NAME"));
         company_.name = trim_right(details.company_name);
         company_.address = {details.address_line_1, details.address_line_2, details.address_line_3};
         company_.post_code = full_post_code(details, extra);
@@ -199,7 +197,7 @@ private:
                               "Printing copy" + number_text_single(static_cast<float>(copy)));
             console_.bell();
             for (int account = choice.first; account <= choice.last; ++account) {
-                console_.print_at(kAccountProgressRow, kDialogueColumn, "Processing account " + right_aligned_number(account, 4));
+                console_.print_at(kAccountProgressRow, kDialogueColumn, "Processing account " + right_aligned(account, 4));
                 print_account(account, choice.selection, copy);
             }
         }
@@ -267,15 +265,8 @@ private:
 
 }  // namespace
 
-std::string statements(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return Statements(*console, files).run();
-}
+std::string statements(Station& station, FileAccess& files) { return run_program<Statements>(station, files); }
 
-std::string statements(Station& station) {
-    FileAccess files(station.drives);
-    return statements(station, files);
-}
+std::string statements(Station& station) { return with_own_files(station, statements); }
 
 }  // namespace daybook

@@ -5,10 +5,10 @@
 
 #include "accounts/account_details.h"
 #include "accounts/discount_terms.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "exchange/exchange_text.h"
-#include "framework/money.h"
 #include "setup/common_area_fill.h"
-#include "store/fixed_text.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
 #include "store/update.h"

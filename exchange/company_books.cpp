@@ -6,10 +6,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "framework/money.h"
+#include "core/money.h"
+#include "core/text.h"
+#include "platform/random_file.h"
 #include "setup/common_area_fill.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
+#include "store/nominal_books.h"
 #include "store/nominal_posting.h"
 #include "store/posting_table.h"
 
@@ -18,8 +22,7 @@ namespace daybook {
 namespace {
 
 // File numbers of the nominal side and the stock file, beside the ledger's own.
-constexpr int kNominalAccountFile = 6;
-constexpr int kNominalPostingFile = 7;
+constexpr NominalFiles kNominalFiles{6, 7};
 constexpr int kStockFile = 8;
 
 std::vector<LedgerAccount> read_accounts(const LedgerBooks& books) {
@@ -41,33 +44,28 @@ std::vector<LedgerAccount> read_accounts(const LedgerBooks& books) {
 }
 
 std::vector<NominalLedgerAccount> read_nominal(FileAccess& files, const CommonArea& common) {
-    files.open(kNominalAccountFile, common.nominal_path + common.nominal_file_name, kNominalAccountRecordLength);
-    files.open(kNominalPostingFile, common.nominal_path + common.nominal_trans_file_name,
-               kNominalTransactionRecordLength);
+    NominalBooks books(files, common, kNominalFiles);
+    books.open_accounts();
+    books.open_postings();
     std::vector<NominalLedgerAccount> nominal;
-    const long count = std::min<long>(common.nominal_account_count, files.record_count(kNominalAccountFile));
+    const long count = std::min<long>(common.nominal_account_count, books.account_records());
     for (int number = 1; number <= count; ++number) {
         NominalLedgerAccount account;
         account.number = number;
-        account.account = NominalAccount::decode(files.read(kNominalAccountFile, number));
-        for (const ChainedPosting& posting :
-             nominal_chain(files, kNominalPostingFile, account.account, common.nominal_trans_file_name)) {
+        account.account = books.read_account(number);
+        for (const ChainedPosting& posting : books.chain_of(account.account)) {
             account.postings.push_back({posting.record_number, posting.posting});
         }
         nominal.push_back(std::move(account));
     }
-    files.close(kNominalAccountFile);
-    files.close(kNominalPostingFile);
+    books.close_accounts();
+    books.close_postings();
     return nominal;
 }
 
 std::optional<PostingTable> posting_table_of(const Drives& drives, const CommonArea& common) {
     const std::string table_path = drives.host_path(common.nominal_path + common.posting_table_file_name);
-    if (std::FILE* probe = std::fopen(table_path.c_str(), "r")) {
-        std::fclose(probe);
-    } else {
-        return std::nullopt;
-    }
+    if (!host_file_exists(table_path)) return std::nullopt;
     return PostingTable::load(table_path, common.nominal_account_count);
 }
 
@@ -124,11 +122,6 @@ std::vector<StockItemRead> read_stock(const Drives& drives, const CommonArea& co
     return items;
 }
 
-std::string trimmed_right(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 CompanyBooks read_company_books(const Drives& drives) {
@@ -138,9 +131,9 @@ CompanyBooks read_company_books(const Drives& drives) {
     books.sales = read_ledger(drives, common, 'S');
     books.purchase = read_ledger(drives, common, 'P');
     select_ledger_files(common, drives, 'S');
-    books.company_name = trimmed_right(common.company_name);
+    books.company_name = trim_right(common.company_name);
     books.stock = read_stock(drives, common);
-    books.units = read_units(drives.host_path(units_file_name(common)));
+    books.units = read_units(drives, units_file_name(common));
     return books;
 }
 

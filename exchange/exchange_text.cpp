@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "platform/cp437.h"
 
 namespace daybook {

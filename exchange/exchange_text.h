@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/money.h"
+#include "core/money.h"
 
 namespace daybook {
 

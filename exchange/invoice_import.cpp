@@ -6,9 +6,9 @@
 #include <cctype>
 #include <vector>
 
+#include "core/dates.h"
+#include "core/money.h"
 #include "exchange/exchange_text.h"
-#include "framework/dates.h"
-#include "framework/money.h"
 #include "posting/ledger_daybook.h"
 #include "posting/ledger_entry_rules.h"
 #include "posting/ledger_entry_run.h"

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/cp437.h"
+#include "platform/plain_files.h"
 #include "platform/run_time_error.h"
 
 namespace daybook {
@@ -98,13 +99,13 @@ void write_pdf_document(const std::string& path, const std::vector<PrintedPage>&
     if (errors.error == HPDF_OK) HPDF_SaveToFile(pdf, partial.c_str());
     HPDF_Free(pdf);
     if (errors.error != HPDF_OK) {
-        std::remove(partial.c_str());
+        discard_file(partial);
         char detail[64];
         std::snprintf(detail, sizeof detail, " (libharu error %04X)", static_cast<unsigned>(errors.error));
         throw RunTimeError(kDeviceIoError, "printer " + path + detail);
     }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        std::remove(partial.c_str());
+    if (!rename_file_over(partial, path)) {
+        discard_file(partial);
         throw RunTimeError(kDeviceIoError, "printer " + path);
     }
 }

@@ -2,11 +2,11 @@
 #include "exchange/pdf_per_account_printer.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "exchange/company_books.h"
 #include "exchange/pdf_document.h"
 #include "exchange/pdf_printer.h"
+#include "platform/plain_files.h"
 #include "platform/run_time_error.h"
 
 namespace daybook {
@@ -52,10 +52,8 @@ void PdfPerAccountPrinter::close() {
 }
 
 void PdfPerAccountPrinter::write_file(const std::string& file_name, const PrintedPages& pages) const {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error) throw RunTimeError(kDeviceIoError, "printer " + folder_ + " (" + error.message() + ")");
-    write_pdf_document((std::filesystem::path(folder_) / file_name).string(), pages.pages(), page_lines_);
+    if (const std::error_code error = make_folder_with_parents(folder_); error) throw RunTimeError(kDeviceIoError, "printer " + folder_ + " (" + error.message() + ")");
+    write_pdf_document(folder_ + "/" + file_name, pages.pages(), page_lines_);
 }
 
 std::string account_document_file_name(const AccountDocument& document) {

@@ -5,15 +5,16 @@
 #include <map>
 #include <set>
 
+#include "core/money.h"
+#include "core/text.h"
 #include "exchange/exchange_text.h"
-#include "framework/money.h"
 #include "invoicing/entry_rules.h"
 #include "invoicing/stock_file.h"
 #include "setup/common_area_fill.h"
-#include "store/fixed_text.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
-#include "store/update.h"
 #include "store/stock_records.h"
+#include "store/update.h"
 
 namespace daybook {
 
@@ -147,7 +148,7 @@ ImportReport import_stock(const Drives& drives, std::string_view csv_text, const
     StockFile stock(files, kStockFile, common);
     stock.open();
     const StockHeader& header = stock.header();
-    const UnitNames units = read_units(drives.host_path(units_file_name(common)));
+    const UnitNames units = read_units(drives, units_file_name(common));
 
     const std::vector<ImportRow> rows = import_rows(csv_text, kRequired, report, options.encoding);
     StockRows checker(header, units);

@@ -4,15 +4,17 @@
 #include <cmath>
 #include <optional>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/number_text.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
+#include "core/number_text.h"
+#include "core/text.h"
 #include "invoicing/entry_rules.h"
-#include "posting/column_text.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 
@@ -51,9 +53,8 @@ public:
     explicit DiscountTableProgram(Console& console) : console_(console), files_(console.station().drives) {}
 
     void run() {
-        files_.open(kDiscountFile, console_.common().ledger_path + "DISCTABL", kDiscountRecordLength);
-        files_.lock_record(kDiscountFile, kDiscountRecord);
-        table_ = DiscountTable::decode(files_.read(kDiscountFile, kDiscountRecord));
+        file_.emplace(files_, discount_file_name(console_.common().ledger_path), kDiscountFile);
+        table_ = file_->read_for_change();
         for (int g = 1; g <= kDiscountGroups; ++g) rates_[index(g)] = table_.scaled_rates[index(g)] / 10000.0f;
         // Groups 11 and 12 (cash terms) never carry a settlement period:
         // days found there are shown and saved as none.
@@ -185,9 +186,8 @@ private:
         for (int g = 1; g <= kDiscountGroups; ++g) {
             table_.scaled_rates[index(g)] = rates_[index(g)] * 10000.0f;
         }
-        files_.write(kDiscountFile, kDiscountRecord, table_.encode());   // with the checksum of what is written
-        files_.unlock_record(kDiscountFile, kDiscountRecord);
-        files_.close_all();
+        file_->save(table_);   // with the checksum of what is written
+        file_.reset();
         const std::string saved = "DATA SAVED TO DISK";
         console_.print(console_.clear_line_at(kQuestionRow, 1) + console_.cursor(kQuestionRow, centred_column(saved)) +
                        console_.reverse_on() + saved + console_.reverse_off());
@@ -196,6 +196,7 @@ private:
 
     Console& console_;
     FileAccess files_;
+    std::optional<DiscountTableFile> file_;
     DiscountTable table_;
     std::array<float, kDiscountGroups> rates_{};
 };
@@ -212,10 +213,10 @@ std::string rate_text(float rate) {
 }
 
 std::string discount_table(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    DiscountTableProgram(*started).run();
-    return std::string(chain::kLedgerMenu);
+    return started(station, [&](Console& console) -> std::string {
+        DiscountTableProgram(console).run();
+        return std::string(chain::kLedgerMenu);
+    });
 }
 
 }  // namespace daybook

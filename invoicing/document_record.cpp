@@ -1,7 +1,7 @@
 // Between a document and its record.
 #include "invoicing/document_record.h"
 
-#include "framework/dates.h"
+#include "core/dates.h"
 
 namespace daybook {
 

@@ -1,11 +1,13 @@
-// The small answer checks the invoicing screens share: a typed number (a
-// quantity), a whole number in a range, and a stock category code.
+// What the invoicing screens' questions share: the stock limits, and the
+// ask options of their answers (the checks of the typed text are
+// core/text.h).
 #pragma once
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "framework/prompt.h"
+#include "core/text.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -14,14 +16,6 @@ namespace daybook {
 inline constexpr double kLargestStockPrice = 99999.99;
 inline constexpr double kLargestStockQuantity = 999999.99;
 
-// A number as typed: an optional leading "-", digits with at most one
-// point, at least one digit, nothing else ("12.5", ".5", "-3"; not "1e5",
-// "12,00", "-" or "").
-std::optional<double> typed_number(std::string_view typed);
-
-// Digits only, with a value from `lowest` to `highest`.
-std::optional<int> typed_whole_number(std::string_view typed, int lowest, int highest);
-
 // Ask options with these command words, and Enter keeping what is shown.
 inline AskOptions answer_options(std::vector<CommandWord> commands, bool keep_on_enter = false) {
     AskOptions options;
@@ -29,8 +23,5 @@ inline AskOptions answer_options(std::vector<CommandWord> commands, bool keep_on
     options.keep_on_enter = keep_on_enter;
     return options;
 }
-
-// One or two capital letters.
-bool is_category_code(std::string_view typed);
 
 }  // namespace daybook

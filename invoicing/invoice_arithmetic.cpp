@@ -1,7 +1,7 @@
 // Line and document arithmetic of invoice production.
 #include "invoicing/invoice_arithmetic.h"
 
-#include "framework/money.h"
+#include "core/money.h"
 
 namespace daybook {
 

@@ -1,7 +1,8 @@
 // Opening invoice production's files and loading its tables.
 #include "invoicing/invoice_books.h"
 
-#include "posting/column_text.h"
+#include "core/text.h"
+#include "store/company_wide_files.h"
 #include "store/suite_settings.h"
 
 namespace daybook {
@@ -9,10 +10,7 @@ namespace daybook {
 namespace {
 // File numbers beside the posting books' own (1 to 7).
 constexpr int kStockFile = 8;
-constexpr int kDiscountTableFile = 9;
 constexpr int kExtensionFile = 10;
-constexpr int kCompanyFile = 11;
-constexpr int kVatRatesFile = 12;
 }  // namespace
 
 InvoiceBooks::InvoiceBooks(const CommonArea& common, const Drives& drives)
@@ -24,18 +22,14 @@ InvoiceBooks::InvoiceBooks(const CommonArea& common, const Drives& drives)
 
     FileAccess& files = posting_.files();
     stock_.open();
-    files.open(kDiscountTableFile, common.ledger_path + "DISCTABL", kDiscountRecordLength);
-    discounts_ = DiscountTerms(DiscountTable::decode(files.read(kDiscountTableFile, kDiscountRecord)));
-    files.open(kVatRatesFile, common.ledger_path + "VAT", kVatRecordLength);
-    vat_rates_ = VatRecord::decode(files.read(kVatRatesFile, kVatRecord)).rates;
-    files.close(kVatRatesFile);
-    units_ = read_units(drives.host_path(units_file_name(common)));
+    discounts_ = DiscountTerms(DiscountTableFile(files, discount_file_name(common.ledger_path)).read());
+    vat_rates_ = VatFile(files, vat_file_name(common.ledger_path)).rates();
+    units_ = read_units(drives, units_file_name(common));
     if (long_post_codes_) files.open(kExtensionFile, posting_.ledger().extension_file_name(), kAccountRecordLength);
     if (prints_company_) {
-        files.open(kCompanyFile, common.ledger_path + "NAME", kCompanyRecordLength);
-        company_ = CompanyDetails::decode(files.read(kCompanyFile, 1));
-        company_post_code_ = full_post_code(company_, CompanyExtra::decode(files.read(kCompanyFile, 2)));
-        files.close(kCompanyFile);
+        const CompanyRecords company = read_company_records(files, company_file_name(common.ledger_path));
+        company_ = company.details;
+        company_post_code_ = full_post_code(company_, company.extra);
     }
 }
 

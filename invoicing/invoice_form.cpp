@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "framework/folded_text.h"
-#include "framework/money.h"
-#include "framework/number_text.h"
-#include "framework/report_page.h"
-#include "posting/column_text.h"
+#include "core/folded_text.h"
+#include "core/money.h"
+#include "core/number_text.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

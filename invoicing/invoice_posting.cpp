@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "framework/dates.h"
+#include "core/dates.h"
+#include "core/text.h"
 #include "invoicing/invoice_arithmetic.h"
-#include "posting/column_text.h"
 #include "store/update.h"
 
 namespace daybook {

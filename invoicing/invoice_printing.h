@@ -5,10 +5,10 @@
 #pragma once
 #include <string>
 
-#include "framework/report_page.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_form.h"
 #include "platform/printer.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "framework/station.h"
+#include "ui/station.h"
 
 namespace daybook {
 

@@ -1,15 +1,17 @@
 // The reprint's one question, what it shows of the document found, and the copy.
 #include "invoicing/invoice_reprint.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/dates.h"
-#include "framework/money.h"
-#include "framework/prompt.h"
+#include "core/dates.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "invoicing/document_record.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_printing.h"
 #include "store/entries_file.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -17,11 +19,6 @@ namespace {
 
 constexpr int kNumberRow = 8, kLabelColumn = 10, kFoundRow = 10, kQuestionRow = 13, kMessageRow = 22;
 constexpr int kNumberColumn = kLabelColumn + static_cast<int>(kDocumentNumberLabel.size());
-
-std::string trimmed(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
 
 class Reprint {
 public:
@@ -51,7 +48,7 @@ public:
             if (ask_one_of(console_, {kQuestionRow, kLabelColumn + static_cast<int>(kPrintCopyQuestion.size()), 1},
                            {"Y", "N"})
                     .value == "Y") {
-                print_document(station_.printer, form_, document_of(document), trimmed(document.head.reference),
+                print_document(station_.printer, form_, document_of(document), trim_right(document.head.reference),
                                rates_of(*document.document), settings_, true);
                 show("COPY OF " + kind_of(document) + " " + number.value + " PRINTED");
             } else {
@@ -80,7 +77,7 @@ private:
     static std::vector<const LoggedEntry*> documents_numbered(const EntriesLog& log, const std::string& number) {
         std::vector<const LoggedEntry*> found;
         for (const LoggedEntry& e : log.entries()) {
-            if (e.head.program == EntryProgram::kInvoiceProduction && e.document && trimmed(e.head.reference) == number) {
+            if (e.head.program == EntryProgram::kInvoiceProduction && e.document && trim_right(e.head.reference) == number) {
                 found.push_back(&e);
             }
         }
@@ -93,8 +90,8 @@ private:
 
     void show_found(const LoggedEntry& e, std::size_t of_number) {
         console_.print_at(kFoundRow, kLabelColumn,
-                          kind_of(e) + " " + trimmed(e.head.reference) + " OF " + date_text_from_number(e.head.date) +
-                              "   ACCOUNT " + std::to_string(e.head.account) + " " + trimmed(e.head.account_name));
+                          kind_of(e) + " " + trim_right(e.head.reference) + " OF " + date_text_from_number(e.head.date) +
+                              "   ACCOUNT " + std::to_string(e.head.account) + " " + trim_right(e.head.account_name));
         const std::string total = console_.money(e.head.gross);
         console_.print_at(kFoundRow + 1, kLabelColumn, "TOTAL " + total.substr(total.find_first_not_of(' ')));
         if (of_number > 1) {
@@ -118,10 +115,10 @@ private:
 }  // namespace
 
 std::string invoice_reprint(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    printer_warning(*started);
-    return Reprint(*started, station).run();
+    return started(station, [&](Console& console) -> std::string {
+        printer_warning(console);
+        return Reprint(console, station).run();
+    });
 }
 
 }  // namespace daybook

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "framework/dates.h"
-#include "framework/money.h"
+#include "core/dates.h"
+#include "core/money.h"
 #include "invoicing/entry_rules.h"
 #include "posting/ledger_entry_rules.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "posting/column_text.h"
+#include "core/text.h"
 
 namespace daybook {
 

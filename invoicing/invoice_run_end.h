@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/console.h"
-#include "framework/report_page.h"
 #include "invoicing/invoice_arithmetic.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_run.h"
+#include "ui/console.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "framework/money.h"
-#include "framework/number_text.h"
+#include "core/money.h"
+#include "core/number_text.h"
+#include "core/text.h"
 #include "invoicing/entry_rules.h"
 #include "invoicing/invoice_rules.h"
-#include "posting/column_text.h"
 #include "posting/ledger_entry_rules.h"
 #include "posting/rule_answer.h"
 

@@ -7,10 +7,10 @@
 #pragma once
 #include <string>
 
-#include "framework/console.h"
-#include "framework/prompt.h"
 #include "invoicing/invoice_books.h"
 #include "invoicing/invoice_document.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "platform/drives.h"
 #include "store/file_access.h"
 #include "store/stock_records.h"

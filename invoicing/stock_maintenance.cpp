@@ -1,21 +1,18 @@
 // Stock maintenance's menu and its six jobs.
 #include "invoicing/stock_maintenance.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/money.h"
-#include "framework/prompt.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "invoicing/entry_rules.h"
 #include "invoicing/stock_file.h"
 #include "invoicing/stock_relay.h"
 #include "platform/run_time_error.h"
-#include "posting/column_text.h"
+#include "store/company_wide_files.h"
 #include "store/update.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -27,29 +24,17 @@ constexpr int kCodeRow = 7, kDescriptionRow = 9, kUnitRow = 10, kPriceRow = 11, 
 constexpr int kMessageRow = 16, kCategoriesRow = 20;
 constexpr int kListRows = 12;
 
-// Writes UNITS whole through a synced file beside it and a rename.
-void replace_units(const std::string& host_path, const UnitNames& units) {
-    const std::string temporary = host_path + ".NEW";
-    write_units(temporary, units);
-    const int fd = ::open(temporary.c_str(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-    if (std::rename(temporary.c_str(), host_path.c_str()) != 0) throw RunTimeError(kDiskFull, "UNITS");
-}
-
 class StockMaintenance {
 public:
     explicit StockMaintenance(Console& console)
         : console_(console),
           files_(console.station().drives),
           stock_(files_, kStockFile, console.common()),
-          units_path_(console.station().drives.host_path(units_file_name(console.common()))) {}
+          units_name_(units_file_name(console.common())) {}
 
     void run() {
         stock_.open();
-        units_ = read_units(units_path_);
+        units_ = read_units(console_.station().drives, units_name_);
         while (true) {
             draw_menu();
             const Answer<int> choice = ask<int>(
@@ -489,26 +474,26 @@ private:
             if (name.has_value()) stored = name.value;
             console_.print(console_.cursor(spot.row, spot.column) + left_aligned(stored, 10));
         }
-        if (units_ != before) replace_units(units_path_, units_);
+        if (units_ != before) replace_units(files_, units_name_, units_);
     }
 
     Console& console_;
     FileAccess files_;
     StockFile stock_;
-    std::string units_path_;
+    std::string units_name_;   // DOS name
     UnitNames units_;
 };
 
 }  // namespace
 
 std::string stock_maintenance(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    StockMaintenance(*started).run();
-    // Back to the menu it was started from: the integrated menu offers it
-    // as well as the sales ledger menu.
-    if (station.notes.chained_from == chain::kIntegratedMenu) return std::string(chain::kIntegratedMenu);
-    return std::string(chain::kLedgerMenu);
+    return started(station, [&](Console& console) {
+        StockMaintenance(console).run();
+        // Back to the menu it was started from: the integrated menu offers it
+        // as well as the sales ledger menu.
+        return std::string(station.notes.chained_from == chain::kIntegratedMenu ? chain::kIntegratedMenu
+                                                                                 : chain::kLedgerMenu);
+    });
 }
 
 }  // namespace daybook

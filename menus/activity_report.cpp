@@ -5,10 +5,11 @@
 #include "accounts/account_view.h"
 #include "accounts/ledger_words.h"
 #include "store/ledger_books.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 
@@ -45,33 +46,32 @@ void print_report(Console& console, const LedgerBooks& books, int highest) {
 }  // namespace
 
 std::string activity_report(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    Console& console = *started;
-    const CommonArea& common = console.common();
-    const std::string word = account_word(common);
+    return started(station, [&](Console& console) -> std::string {
+        const CommonArea& common = console.common();
+        const std::string word = account_word(common);
 
-    console.screen_heading(word + " ACTIVITY REPORT");
-    std::string out = console.cursor(8, 10) + "THIS REPORT LISTS EVERY " + word + " IN USE WITH ITS ACCOUNT NO.,";
-    out += console.cursor(9, 10) + "NAME, DATE OF THE LAST TRANSACTION, TURNOVER THIS MONTH";
-    out += console.cursor(10, 10) + "AND TURNOVER YEAR TO DATE.";
-    const std::string question = "PRINT THE REPORT (Y/N) ? ";
-    out += console.cursor(14, 20) + question;
-    console.print(out);
-    const std::string answer =
-        ask_one_of(console, {14, 20 + static_cast<int>(question.size()), 1}, {"Y", "N"}).value;
-    if (answer == "Y") {
-        FileAccess files(station.drives);
-        LedgerBooks books(files, common, kAccountProgramFiles);
-        books.open_accounts();
-        const int highest = books.read_header().highest_account;
-        console.print_at(20, 26, "THE REPORT IS BEING PRINTED");
-        print_report(console, books, highest);
-        books.close_all();
-        console.print(console.clear_line_at(20, 1) + console.cursor(20, 31) + "PRINTING COMPLETE");
-        console.bell();
-    }
-    return std::string(chain::kMaintenanceMenu);
+        console.screen_heading(word + " ACTIVITY REPORT");
+        std::string out = console.cursor(8, 10) + "THIS REPORT LISTS EVERY " + word + " IN USE WITH ITS ACCOUNT NO.,";
+        out += console.cursor(9, 10) + "NAME, DATE OF THE LAST TRANSACTION, TURNOVER THIS MONTH";
+        out += console.cursor(10, 10) + "AND TURNOVER YEAR TO DATE.";
+        const std::string question = "PRINT THE REPORT (Y/N) ? ";
+        out += console.cursor(14, 20) + question;
+        console.print(out);
+        const std::string answer =
+            ask_one_of(console, {14, 20 + static_cast<int>(question.size()), 1}, {"Y", "N"}).value;
+        if (answer == "Y") {
+            FileAccess files(station.drives);
+            LedgerBooks books(files, common, kAccountProgramFiles);
+            books.open_accounts();
+            const int highest = books.read_header().highest_account;
+            console.print_at(20, 26, "THE REPORT IS BEING PRINTED");
+            print_report(console, books, highest);
+            books.close_all();
+            console.print(console.clear_line_at(20, 1) + console.cursor(20, 31) + "PRINTING COMPLETE");
+            console.bell();
+        }
+        return std::string(chain::kMaintenanceMenu);
+    });
 }
 
 }  // namespace daybook

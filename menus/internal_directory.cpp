@@ -5,8 +5,9 @@
 #include "accounts/account_view.h"
 #include "accounts/ledger_words.h"
 #include "store/ledger_books.h"
-#include "framework/chain_names.h"
-#include "framework/console.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 
@@ -40,40 +41,39 @@ void show_frame(Console& console, const std::string& word) {
 }  // namespace
 
 std::string internal_directory(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    Console& console = *started;
-    const CommonArea& common = console.common();
-    const std::string word = account_word(common);
+    return started(station, [&](Console& console) -> std::string {
+        const CommonArea& common = console.common();
+        const std::string word = account_word(common);
 
-    FileAccess files(station.drives);
-    LedgerBooks books(files, common, kAccountProgramFiles);
-    books.open_accounts();
-    const int highest = books.read_header().highest_account;
-    const std::vector<DirectoryLine> lines = directory_lines(books, highest);
-    books.close_all();
+        FileAccess files(station.drives);
+        LedgerBooks books(files, common, kAccountProgramFiles);
+        books.open_accounts();
+        const int highest = books.read_header().highest_account;
+        const std::vector<DirectoryLine> lines = directory_lines(books, highest);
+        books.close_all();
 
-    std::size_t next = 0;
-    do {
-        show_frame(console, word);
-        std::string out;
-        for (int row = kFirstRow; row < kFirstRow + kRowsPerScreen && next < lines.size(); ++row, ++next) {
-            const DirectoryLine& line = lines[next];
-            out += console.cursor(row, 1) + account_number_text(line.account);
-            out += console.cursor(row, 7) + line.records.name.account_name;
-            out += console.cursor(row, 38) + line.records.extension.contact;
-            out += console.cursor(row, 64) + line.records.name.telephone;
-        }
-        if (lines.empty()) out += console.cursor(kFirstRow, 7) + "NO " + word + " ACCOUNTS IN USE";
-        const bool more = next < lines.size();
-        const std::string prompt =
-            more ? "PRESS ENTER FOR THE NEXT SCREEN OR E TO END " : "END OF DIRECTORY - PRESS ENTER ";
-        out += console.cursor(kPromptRow, 20) + prompt;
-        console.print(out);
-        const std::string answer = console.field_entry(1);
-        if (!more || answer == "E") break;
-    } while (true);
-    return std::string(chain::kMaintenanceMenu);
+        std::size_t next = 0;
+        do {
+            show_frame(console, word);
+            std::string out;
+            for (int row = kFirstRow; row < kFirstRow + kRowsPerScreen && next < lines.size(); ++row, ++next) {
+                const DirectoryLine& line = lines[next];
+                out += console.cursor(row, 1) + account_number_text(line.account);
+                out += console.cursor(row, 7) + line.records.name.account_name;
+                out += console.cursor(row, 38) + line.records.extension.contact;
+                out += console.cursor(row, 64) + line.records.name.telephone;
+            }
+            if (lines.empty()) out += console.cursor(kFirstRow, 7) + "NO " + word + " ACCOUNTS IN USE";
+            const bool more = next < lines.size();
+            const std::string prompt =
+                more ? "PRESS ENTER FOR THE NEXT SCREEN OR E TO END " : "END OF DIRECTORY - PRESS ENTER ";
+            out += console.cursor(kPromptRow, 20) + prompt;
+            console.print(out);
+            const std::string answer = console.field_entry(1);
+            if (!more || answer == "E") break;
+        } while (true);
+        return std::string(chain::kMaintenanceMenu);
+    });
 }
 
 }  // namespace daybook

@@ -2,10 +2,11 @@
 
 #include <array>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "menus/menu_screen.h"
 #include "setup/common_area_fill.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/menu_pick.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 
@@ -35,17 +36,17 @@ std::vector<MenuEntry> integrated_menu_entries() {
 }
 
 std::string invmain(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    const std::vector<MenuEntry> entries = integrated_menu_entries();
-    const std::optional<std::size_t> choice = choose_from_menu(*console, "INTEGRATED ACCOUNTING MENU", entries);
-    if (!choice) return "";
-    const IntegratedChoice& chosen = kChoices[*choice];
-    if (chosen.ledger) {
-        console->print(console->cursor(22, 35) + console->reverse_on() + "PLEASE WAIT" + console->reverse_off());
-        select_ledger_files(station.common, station.drives, chosen.ledger);
-    }
-    return std::string(chosen.program);
+    return started(station, [&](Console& console) -> std::string {
+        const std::vector<MenuEntry> entries = integrated_menu_entries();
+        const std::optional<std::size_t> choice = choose_from_menu(console, "INTEGRATED ACCOUNTING MENU", entries);
+        if (!choice) return "";
+        const IntegratedChoice& chosen = kChoices[*choice];
+        if (chosen.ledger) {
+            console.print(console.cursor(22, 35) + console.reverse_on() + "PLEASE WAIT" + console.reverse_off());
+            select_ledger_files(station.common, station.drives, chosen.ledger);
+        }
+        return std::string(chosen.program);
+    });
 }
 
 }  // namespace daybook

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/menu_screen.h"
+#include "ui/menu_pick.h"
 
 namespace daybook {
 struct Station;

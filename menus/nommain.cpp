@@ -3,13 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 
 namespace {
-constexpr std::array<std::string_view, 3> kNominalPrograms = {"nominal_print", "nominal_display", "nominal_rename"};
+// The program whose choice from this menu checks the nominal ledger.
 constexpr std::string_view kValidation = "validation";
 // Validation's ledger for the check of the nominal ledger.
 constexpr std::string_view kNominalCheck = "N";
@@ -17,30 +18,27 @@ constexpr std::string_view kNominalCheck = "N";
 
 std::vector<MenuEntry> nominal_menu_entries(const Station& station) {
     std::vector<MenuEntry> entries;
-    for (std::string_view deliverable : kNominalPrograms)
-        if (const ProgramEntry* entry = station.programs.find(deliverable))
-            entries.push_back({std::string(entry->title), chain_name_of(*entry)});
-    if (const ProgramEntry* entry = station.programs.find(kValidation))
-        entries.push_back({"NOMINAL LEDGER CHECK", chain_name_of(*entry)});
+    for (const ProgramEntry* entry : listed_on(station.programs, &ProgramEntry::nominal_menu))
+        entries.push_back(menu_entry_of(*entry, entry->nominal_menu));
     entries.push_back({"INTEGRATED MENU", std::string(chain::kIntegratedMenu)});
     return entries;
 }
 
 std::string nommain(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    CommonArea& common = station.common;
-    const std::vector<MenuEntry> entries = nominal_menu_entries(station);
-    const std::optional<std::size_t> choice = choose_from_menu(*console, "NOMINAL LEDGER MENU", entries);
-    if (!choice) return "";
-    const ProgramEntry* validation = station.programs.find(kValidation);
-    if (validation && entries[*choice].program == chain_name_of(*validation)) {
-        common.ledger = std::string(kNominalCheck);
-    } else if (common.ledger == kNominalCheck) {
-        // Back from the nominal check: the ledger goes with the daybook summary in use.
-        select_ledger(common, common.nominal_file_name == "PDBSUMM" ? 'P' : 'S');
-    }
-    return entries[*choice].program;
+    return started(station, [&](Console& console) -> std::string {
+        CommonArea& common = station.common;
+        const std::vector<MenuEntry> entries = nominal_menu_entries(station);
+        const std::optional<std::size_t> choice = choose_from_menu(console, "NOMINAL LEDGER MENU", entries);
+        if (!choice) return "";
+        const ProgramEntry* validation = station.programs.find(kValidation);
+        if (validation && entries[*choice].program == chain_name_of(*validation)) {
+            common.ledger = std::string(kNominalCheck);
+        } else if (common.ledger == kNominalCheck) {
+            // Back from the nominal check: the ledger goes with the daybook summary in use.
+            select_ledger(common, common.nominal_file_name == "PDBSUMM" ? 'P' : 'S');
+        }
+        return entries[*choice].program;
+    });
 }
 
 }  // namespace daybook

@@ -1,8 +1,8 @@
 // Remittance advice groups and lines.
 #include "menus/remittance_advice_layout.h"
 
-#include "framework/money.h"
-#include "posting/column_text.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
 
 namespace daybook {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/report_page.h"
 #include "store/account_records.h"
 #include "store/transaction_records.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -13,19 +13,20 @@
 #include <optional>
 #include <vector>
 
-#include "framework/chain_names.h"
+#include "period_end/daybook_totals_report.h"
+#include "period_end/daybook_totals_zeroise.h"
 #include "posting/period_end_hold.h"
 #include "posting/posting_books.h"
 #include "posting/run_notices.h"
 #include "posting/stopped_runs.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
-#include "period_end/daybook_totals_report.h"
-#include "period_end/daybook_totals_zeroise.h"
 #include "store/file_access.h"
 #include "store/posting_table.h"
 #include "store/record_bytes.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 
@@ -170,20 +171,20 @@ private:
 }  // namespace
 
 std::string daybook_totals(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    // A posting run stopped before its end is posted first, so that its
-    // figures are in the report and a zeroise never leaves them to land in
-    // the new period.
-    {
-        PostingBooks books(station.common, station.drives);
-        show_completed_runs(*started, complete_stopped_runs(run_printing(*started), books, EntryProgram::kDaybookTotals));
-        books.close_all();
-    }
-    DaybookTotals program(*started, station);
-    program.run();
-    program.close();
-    return std::string(chain::kLedgerMenu);
+    return started(station, [&](Console& console) -> std::string {
+        // A posting run stopped before its end is posted first, so that its
+        // figures are in the report and a zeroise never leaves them to land in
+        // the new period.
+        {
+            PostingBooks books(station.common, station.drives);
+            show_completed_runs(console, complete_stopped_runs(run_printing(console), books, EntryProgram::kDaybookTotals));
+            books.close_all();
+        }
+        DaybookTotals program(console, station);
+        program.run();
+        program.close();
+        return std::string(chain::kLedgerMenu);
+    });
 }
 
 }  // namespace daybook

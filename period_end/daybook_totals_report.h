@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/common_area.h"
-#include "framework/report_page.h"
+#include "core/common_area.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -5,31 +5,26 @@
 
 namespace daybook {
 
-namespace {
-constexpr NominalFiles kNominalFiles{1, 2};
-}
-
 HeldNominalSummary::HeldNominalSummary(FileAccess& files, const CommonArea& common)
-    : files_(files), nominal_(kNominalFiles), account_count_(common.nominal_account_count) {
-    files_.open(nominal_.account_file, common.nominal_path + common.nominal_file_name, kNominalAccountRecordLength);
-    files_.open(nominal_.transaction_file, common.nominal_path + common.nominal_trans_file_name,
-                kNominalTransactionRecordLength);
-    files_.lock_file(nominal_.account_file);
-    files_.lock_file(nominal_.transaction_file);
+    : files_(files), nominal_(files, common), numbers_(nominal_.numbers()), account_count_(common.nominal_account_count) {
+    nominal_.open_accounts();
+    nominal_.open_postings();
+    nominal_.lock_accounts();
+    nominal_.lock_postings();
     held_ = true;
 }
 
 std::vector<NominalAccount> HeldNominalSummary::read_accounts() const {
     std::vector<NominalAccount> accounts;
     for (int account = 1; account <= account_count_; ++account)
-        accounts.push_back(NominalAccount::decode(files_.read(nominal_.account_file, account)));
+        accounts.push_back(nominal_.read_account(account));
     return accounts;
 }
 
 void HeldNominalSummary::zeroise(int control_account, double balance_at_close) {
     Update update(files_);
     for (int account = 1; account <= account_count_; ++account) {
-        Record record = files_.read(nominal_.account_file, account);
+        Record record = files_.read(numbers_.account_file, account);
         NominalAccount cleared = NominalAccount::decode(record);
         const double carried = account == control_account ? balance_at_close : 0.0;
         cleared.balance_brought_forward = carried;
@@ -37,24 +32,24 @@ void HeldNominalSummary::zeroise(int control_account, double balance_at_close) {
         cleared.first_transaction = 0;
         cleared.last_transaction = 0;
         cleared.encode(record);
-        files_.write(nominal_.account_file, account, record);
+        files_.write(numbers_.account_file, account, record);
     }
-    NominalControl control = NominalControl::decode(files_.read(nominal_.transaction_file, kNominalControlRecord));
+    NominalControl control = nominal_.read_control();
     control.last_record_used = 1;
-    files_.write(nominal_.transaction_file, kNominalControlRecord, control.encode());
+    files_.write(numbers_.transaction_file, kNominalControlRecord, control.encode());
     // The period's postings go with the zeroise: the file is cut after its
     // control record, so the next posting finds the record after the last
     // used free, as every append requires.
-    files_.set_record_count(nominal_.transaction_file, kNominalControlRecord);
+    files_.set_record_count(numbers_.transaction_file, kNominalControlRecord);
     update.commit();
 }
 
 void HeldNominalSummary::release() {
     if (!held_) return;
-    files_.unlock_file(nominal_.transaction_file);
-    files_.unlock_file(nominal_.account_file);
-    files_.close(nominal_.transaction_file);
-    files_.close(nominal_.account_file);
+    nominal_.unlock_postings();
+    nominal_.unlock_accounts();
+    nominal_.close_postings();
+    nominal_.close_accounts();
     held_ = false;
 }
 

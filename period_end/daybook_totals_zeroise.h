@@ -5,8 +5,9 @@
 #pragma once
 #include <vector>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "store/file_access.h"
+#include "store/nominal_books.h"
 #include "store/nominal_posting.h"
 #include "store/nominal_records.h"
 
@@ -34,7 +35,8 @@ public:
 
 private:
     FileAccess& files_;
-    NominalFiles nominal_;
+    NominalBooks nominal_;
+    NominalFiles numbers_;
     int account_count_;
     bool held_ = false;
 };

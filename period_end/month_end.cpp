@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "core/text.h"
 #include "period_end/month_end_books.h"
 #include "posting/period_end_hold.h"
 #include "store/file_access.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -31,11 +33,6 @@ constexpr std::string_view kOtherMonthEndRunning = "THE OTHER LEDGER'S MONTH-END
 constexpr std::string_view kPrintAdvices = "Do you want to print remittance advices (Y/N) ? ";
 
 int after(int column, std::string_view text) { return column + static_cast<int>(text.size()); }
-
-std::string right_aligned(long number, std::size_t width) {
-    std::string text = std::to_string(number);
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 class MonthEnd {
 public:
@@ -204,10 +201,6 @@ private:
 
 }  // namespace
 
-std::string month_end(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return MonthEnd(*console).run();
-}
+std::string month_end(Station& station) { return run_program<MonthEnd>(station); }
 
 }  // namespace daybook

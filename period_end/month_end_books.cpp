@@ -1,9 +1,9 @@
 // The month-end's pass over the accounts and its one write of the books.
 #include "period_end/month_end_books.h"
 
-#include <filesystem>
 
 #include "platform/host_file.h"
+#include "platform/plain_files.h"
 #include "platform/random_file.h"
 #include "store/ledger_check.h"
 #include "store/update.h"
@@ -55,13 +55,12 @@ std::optional<MonthEndRefusal> MonthEndBooks::open() {
 // very one the month-end drops.)
 std::optional<MonthEndRefusal> MonthEndBooks::advices_not_printed() {
     if (books_.sales()) return std::nullopt;
-    files_.open(kRemittanceFile, books_.ledger_file("REMINFO"), kTransactionRecordLength);
-    files_.lock_file(kRemittanceFile);
-    remittances_ = true;
-    const RemittanceHeader header = RemittanceHeader::decode(files_.read(kRemittanceFile, kRemittanceHeaderRecord));
+    remittances_.emplace(files_, books_.ledger_file("REMINFO"), kRemittanceFile);
+    remittances_->lock();
+    const RemittanceHeader header = remittances_->header();
     MonthEndRefusal refusal{MonthEndRefusal::Kind::kAdvicesNotPrinted, {}, 0};
     for (long r = kRemittanceHeaderRecord + 1; r <= header.last_record_written; ++r) {
-        if (RemittanceRecord::decode(files_.read(kRemittanceFile, r)).record_kind == kRemittancePayment) ++refusal.payments;
+        if (remittances_->record(r).record_kind == kRemittancePayment) ++refusal.payments;
     }
     if (header.last_record_written <= kRemittanceHeaderRecord) return std::nullopt;
     return refusal;
@@ -88,12 +87,13 @@ std::optional<MonthEndRefusal> MonthEndBooks::damage_found() {
 }
 
 void MonthEndBooks::let_go() {
-    if (remittances_) files_.unlock_file(kRemittanceFile);
+    if (remittances_) remittances_->unlock();
     if (ptran2_) files_.unlock_file(kMonthEndFiles.ptran2);
     files_.unlock_file(kMonthEndFiles.transactions);
     files_.unlock_file(kMonthEndFiles.balance);
     files_.unlock_file(kMonthEndFiles.name);
     files_.close_all();
+    remittances_.reset();
 }
 
 void MonthEndBooks::process_account(int account) {
@@ -207,9 +207,7 @@ void MonthEndBooks::settle_work_files() {
             remove_work_file(name);   // gone already unless a stop kept it
         } else {
             // A copy that fails leaves the books as complete as they are.
-            std::error_code ignored;
-            std::filesystem::copy_file(drives_.host_path(data_file), work_path(name),
-                                       std::filesystem::copy_options::overwrite_existing, ignored);
+            copy_host_file_over(drives_.host_path(data_file), work_path(name));
         }
     }
 }

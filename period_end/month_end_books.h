@@ -24,9 +24,10 @@
 #include <utility>
 #include <vector>
 
-#include "framework/common_area.h"
-#include "platform/drives.h"
+#include "core/common_area.h"
 #include "period_end/month_end_plan.h"
+#include "platform/drives.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
 
@@ -92,7 +93,7 @@ private:
     const CommonArea& common_;
     bool delete_work_file_ = false;
     bool ptran2_ = false;
-    bool remittances_ = false;   // the purchase ledger's REMINFO open and locked
+    std::optional<RemittanceFile> remittances_;   // the purchase ledger's REMINFO, open and locked
     LedgerControl header_;
     Record ptran2_first_;
     long last_written_ = 1;   // W: record 1 of the work file is the header

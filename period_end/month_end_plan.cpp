@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "framework/money.h"
+#include "core/money.h"
 
 namespace daybook {
 

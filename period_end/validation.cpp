@@ -5,15 +5,17 @@
 
 #include <cmath>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/report_page.h"
 #include "period_end/validation_check.h"
 #include "period_end/validation_report.h"
 #include "store/ledger_books.h"
+#include "store/nominal_books.h"
 #include "store/nominal_posting.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 
@@ -24,7 +26,7 @@ constexpr std::string_view kQuestion = "O.K. to Continue ( Y/N ) ";
 constexpr int kPageLength = 62, kHeadingCount = 6;
 // Validation's own numbers for the ledger files, and the nominal files.
 constexpr LedgerFileNumbers kValidationFiles{.name = 3, .balance = 1, .transactions = 2};
-constexpr int kNominalAccountFile = 4, kNominalTransactionFile = 5;
+constexpr NominalFiles kNominalFiles{4, 5};
 
 // A number as the run time prints one: a blank where a sign would go, the
 // digits and a blank after.
@@ -127,26 +129,22 @@ private:
     // The current balance of the ledger's control account: the lowest
     // account of "FA" (sales) or "GA" (purchase) in the posting table.
     long long control_account_total() {
-        const PostingTable table = PostingTable::load(
-                console_.station().drives.host_path(common_.nominal_path + common_.posting_table_file_name),
-                common_.nominal_account_count);
-        const int control = table.find_category(report_.sales ? "FA" : "GA").lowest;
+        NominalBooks nominal(files_, common_, kNominalFiles);
+        nominal.load_posting_table(console_.station().drives);
+        const int control = nominal.posting_table().find_category(report_.sales ? "FA" : "GA").lowest;
         if (control < 1) return 0;
-        files_.open(kNominalAccountFile, common_.nominal_path + common_.nominal_file_name,
-                    kNominalAccountRecordLength);
-        const NominalAccount account = NominalAccount::decode(files_.read(kNominalAccountFile, control));
-        files_.close(kNominalAccountFile);
+        nominal.open_accounts();
+        const NominalAccount account = nominal.read_account(control);
+        nominal.close_accounts();
         return pence_of(account.current_balance);
     }
 
     void nominal_check() {
         use_headings(nominal_check_headings(report_));
-        files_.open(kNominalAccountFile, common_.nominal_path + common_.nominal_file_name,
-                    kNominalAccountRecordLength);
-        files_.open(kNominalTransactionFile, common_.nominal_path + common_.nominal_trans_file_name,
-                    kNominalTransactionRecordLength);
-        files_.read_whole(kNominalAccountFile);
-        files_.read_whole(kNominalTransactionFile);
+        NominalBooks nominal(files_, common_, kNominalFiles);
+        nominal.open_accounts();
+        nominal.open_postings();
+        nominal.read_whole();
         console_.screen_heading("NOMINAL ACCOUNTS VALIDATION");
         console_.print_at(10, 25, "Validating Nominal Account No. - ");
         long long debit_total = 0, credit_total = 0;
@@ -154,12 +152,11 @@ private:
         for (int n = 1; n <= common_.nominal_account_count; ++n) {
             std::string number = std::to_string(n);
             console_.print_at(10, 56, std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number);
-            const NominalAccount account = NominalAccount::decode(files_.read(kNominalAccountFile, n));
+            const NominalAccount account = nominal.read_account(n);
             if (account.first_transaction != 0) {
                 std::vector<double> amounts;
                 double last_balance = account.balance_brought_forward;
-                for (const ChainedPosting& link :
-                     nominal_chain(files_, kNominalTransactionFile, account, common_.nominal_trans_file_name)) {
+                for (const ChainedPosting& link : nominal.chain_of(account)) {
                     amounts.push_back(link.posting.amount);
                     last_balance = link.posting.balance_after;
                 }
@@ -190,10 +187,6 @@ private:
 
 }  // namespace
 
-std::string validation(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return Validation(*console).run();
-}
+std::string validation(Station& station) { return run_program<Validation>(station); }
 
 }  // namespace daybook

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "framework/money.h"
+#include "core/money.h"
 
 namespace daybook {
 

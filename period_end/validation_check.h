@@ -8,13 +8,13 @@
 #include <optional>
 #include <vector>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "store/account_records.h"
 #include "store/transaction_records.h"
 
 namespace daybook {
 
-// pence_of (framework/money.h): an amount rounded by round_money, in whole pence.
+// pence_of (core/money.h): an amount rounded by round_money, in whole pence.
 inline double pounds(long long pence) { return static_cast<double>(pence) / 100.0; }
 
 // The figures of an account that disagrees, in pence.

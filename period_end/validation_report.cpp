@@ -1,4 +1,5 @@
 // The validation report's lines, field by field into 80-column buffers.
+#include "core/text.h"
 #include "period_end/validation_report.h"
 
 #include <cstdlib>
@@ -15,11 +16,6 @@ std::string money(long long pence) { return format_money(pounds(pence), MoneySty
 std::string money_signed(long long pence, bool sales) {
     return format_money_signed(pounds(pence), validation_sign_suffix(sales), MoneyStyle::kStandard,
                                kReportMoneyLimit);
-}
-
-std::string right_aligned(long number, std::size_t width) {
-    std::string text = std::to_string(number);
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
 std::string line_with(int column, std::string_view text) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/money.h"
-#include "framework/report_page.h"
+#include "core/money.h"
 #include "period_end/validation_check.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -11,11 +11,6 @@
 #include <array>
 #include <string_view>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/program_error.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
 #include "period_end/vat_memo_table.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
@@ -23,8 +18,15 @@
 #include "posting/posting_books.h"
 #include "posting/run_notices.h"
 #include "setup/common_area_fill.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/vat_record.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/program_error.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 
@@ -107,8 +109,8 @@ public:
 
     void run() {
         const CompletedRuns completed = complete_stopped_runs_of_both_ledgers();
-        files_.open(kVatFile, station_.common.ledger_path + "VAT", kVatRecordLength);
-        vat_ = read_vat(files_, kVatFile);
+        file_.emplace(files_, vat_file_name(station_.common.ledger_path), kVatFile);
+        vat_ = file_->read_for_change();
         print_heading();
         console_.screen_heading(kTitle);
         show_table();
@@ -121,13 +123,16 @@ public:
         if (complete_stopped_runs_of_both_ledgers().count > 0) return not_zeroised(kStoppedSinceShown);
         zeroise(choice);
         change_rates();
-        write_vat(files_, kVatFile, vat_);
+        file_->write(vat_);
         // Only once the figures are cleared on file does the paper say so: a
         // run stopped before the write has zeroised nothing and says nothing.
         print_zeroised(choice);
     }
 
-    void close() { files_.close_all(); }
+    void close() {
+        file_.reset();
+        files_.close_all();
+    }
 
 private:
     void print_line(const std::string& text) { station_.printer.write(text + std::string(kPrinterLineEnd)); }
@@ -290,6 +295,7 @@ private:
     Console& console_;
     Station& station_;
     FileAccess files_;
+    std::optional<VatFile> file_;
     PrintSettings settings_;
     ColourStrings colours_;
     VatRecord vat_;
@@ -307,18 +313,17 @@ std::string back_to_ledger_menu(Console& console) {
 }  // namespace
 
 std::string vat_memo(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    Console& console = *started;
-    try {
-        VatMemo program(console, station);
-        program.run();
-        program.close();
-        return back_to_ledger_menu(console);
-    } catch (const RunTimeError& error) {
-        show_program_error(console, error);
-        throw;
-    }
+    return started(station, [&](Console& console) -> std::string {
+        try {
+            VatMemo program(console, station);
+            program.run();
+            program.close();
+            return back_to_ledger_menu(console);
+        } catch (const RunTimeError& error) {
+            show_program_error(console, error);
+            throw;
+        }
+    });
 }
 
 }  // namespace daybook

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "store/record_bytes.h"
 
 namespace daybook {

@@ -9,13 +9,14 @@
 
 #include <algorithm>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
 #include "period_end/vat_return_books.h"
 #include "period_end/vat_return_report.h"
 #include "store/entries_file.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 
@@ -132,13 +133,13 @@ private:
 }  // namespace
 
 std::string vat_return(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    printer_warning(*started);
-    VatReturnProgram(*started, station).run();
-    // Back to the menu it was chosen from.
-    if (station.notes.chained_from == chain::kIntegratedMenu) return std::string(chain::kIntegratedMenu);
-    return std::string(chain::kLedgerMenu);
+    return started(station, [&](Console& console) {
+        printer_warning(console);
+        VatReturnProgram(console, station).run();
+        // Back to the menu it was chosen from.
+        return std::string(station.notes.chained_from == chain::kIntegratedMenu ? chain::kIntegratedMenu
+                                                                                 : chain::kLedgerMenu);
+    });
 }
 
 }  // namespace daybook

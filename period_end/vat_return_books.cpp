@@ -3,16 +3,10 @@
 
 #include "setup/common_area_fill.h"
 #include "setup/settings_update.h"
-#include "store/company_record.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
 
 namespace daybook {
-
-namespace {
-
-constexpr int kCompanyFile = 1;
-
-}  // namespace
 
 VatReturnBooks read_vat_return_books(const Drives& drives, const CommonArea& common) {
     VatReturnBooks books;
@@ -23,9 +17,7 @@ VatReturnBooks read_vat_return_books(const Drives& drives, const CommonArea& com
     books.codes.dispatch_codes = values.suite.dispatch_codes;
     books.codes.rates = values.vat_rates;
     FileAccess files(drives);
-    files.open(kCompanyFile, common.ledger_path + "NAME", kCompanyRecordLength);
-    const CompanyDetails company = CompanyDetails::decode(files.read(kCompanyFile, kCompanyDetailsRecord));
-    files.close(kCompanyFile);
+    const CompanyDetails company = read_company_records(files, company_file_name(common.ledger_path)).details;
     books.company_name = trim_right(company.company_name);
     books.vat_number = trim_right(company.vat_number);
     return books;

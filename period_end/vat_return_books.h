@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "period_end/vat_return_boxes.h"
 #include "platform/drives.h"
 #include "store/entries_file.h"

@@ -1,10 +1,10 @@
 // Building the VAT return's lines.
 #include "period_end/vat_return_report.h"
 
-#include "framework/dates.h"
-#include "framework/folded_text.h"
-#include "framework/money.h"
-#include "posting/column_text.h"
+#include "core/dates.h"
+#include "core/folded_text.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
 
 namespace daybook {

@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/report_page.h"
 #include "period_end/vat_return_boxes.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

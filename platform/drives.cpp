@@ -7,6 +7,8 @@
 
 #include "platform/run_time_error.h"
 
+extern char** environ;
+
 namespace daybook {
 
 Drives::Drives(std::string working_folder, std::map<char, std::string> drive_folders)
@@ -63,5 +65,7 @@ std::map<char, std::string> drive_folders_from_environment(char** env) {
     }
     return folders;
 }
+
+std::map<char, std::string> drive_folders_from_environment() { return drive_folders_from_environment(environ); }
 
 }  // namespace daybook

@@ -27,5 +27,7 @@ private:
 
 // Drive folders from settings of the form DAYBOOK_DRIVE_X=folder.
 std::map<char, std::string> drive_folders_from_environment(char** environ);
+// The same, from this process's environment.
+std::map<char, std::string> drive_folders_from_environment();
 
 }  // namespace daybook

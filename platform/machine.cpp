@@ -1,9 +1,10 @@
-// The machine's name, its start and this process's id.
+// The machine's name, its start, this process's id, folder and settings.
 #include "platform/machine.h"
 
 #include <pthread.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace daybook {
@@ -44,6 +45,20 @@ pid_t current_pid() {
         return ::getpid();
     }();
     return pid;
+}
+
+std::string current_folder() {
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+}
+
+const char* environment_setting(const char* name) { return std::getenv(name); }
+
+long long free_memory_bytes() {
+    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long page_size = ::sysconf(_SC_PAGESIZE);
+    if (pages < 0 || page_size < 0) return 0;
+    return static_cast<long long>(pages) * page_size;
 }
 
 }  // namespace daybook

@@ -2,9 +2,6 @@
 // account, the loop of entries, the end of the run.
 #include "posting/cash_book.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
 #include "posting/cash_book_allocation.h"
 #include "posting/cash_book_allocation_screen.h"
 #include "posting/cash_book_list.h"
@@ -12,6 +9,10 @@
 #include "posting/cash_book_screen.h"
 #include "posting/posting_books.h"
 #include "posting/run_notices.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -168,15 +169,14 @@ void refresh_from_configuration(CommonArea& common) {
 }  // namespace
 
 std::string cash_book(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    refresh_from_configuration(station.common);
-    Console& console = *started;
-    printer_warning(console);
-    PostingBooks books(station.common, station.drives);
-    CashBookRun run(books, station.common, run_printing(console));
-    CashBookDialogue dialogue(console, books, run);
-    return dialogue.run();
+    return started(station, [&](Console& console) -> std::string {
+        refresh_from_configuration(station.common);
+        printer_warning(console);
+        PostingBooks books(station.common, station.drives);
+        CashBookRun run(books, station.common, run_printing(console));
+        CashBookDialogue dialogue(console, books, run);
+        return dialogue.run();
+    });
 }
 
 }  // namespace daybook

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "posting/cash_book_rules.h"
 
 namespace daybook {

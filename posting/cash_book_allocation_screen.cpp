@@ -1,12 +1,12 @@
 // The allocation dialogue's rows, list lines and answers.
 #include "posting/cash_book_allocation_screen.h"
 
-#include "framework/dates.h"
-#include "framework/money.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
-#include "posting/column_text.h"
+#include "core/dates.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -7,8 +7,8 @@
 #pragma once
 #include <string>
 
-#include "framework/console.h"
 #include "posting/cash_book_allocation.h"
+#include "ui/console.h"
 
 namespace daybook {
 

@@ -1,7 +1,7 @@
 // The run totals of cash book.
 #include "posting/cash_book_entry.h"
 
-#include "framework/money.h"
+#include "core/money.h"
 
 namespace daybook {
 

@@ -1,8 +1,8 @@
 // The cash book list's headings and entry lines.
 #include "posting/cash_book_list.h"
 
-#include "framework/money.h"
-#include "posting/column_text.h"
+#include "core/money.h"
+#include "core/text.h"
 
 namespace daybook {
 

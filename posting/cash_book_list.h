@@ -5,11 +5,11 @@
 #pragma once
 #include <string>
 
-#include "framework/common_area.h"
-#include "framework/console.h"
-#include "framework/report_page.h"
+#include "core/common_area.h"
 #include "platform/printer.h"
 #include "posting/cash_book_entry.h"
+#include "ui/console.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -1,7 +1,7 @@
 // REMINFO records of a payment.
 #include "posting/cash_book_remittance.h"
 
-#include "framework/number_text.h"
+#include "core/number_text.h"
 #include "platform/run_time_error.h"
 
 namespace daybook {

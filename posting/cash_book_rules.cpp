@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/dates.h"
-#include "framework/money.h"
+#include "core/dates.h"
+#include "core/money.h"
 #include "posting/cash_book_allocation.h"
 #include "posting/ledger_entry_rules.h"
 #include "store/account_records.h"

@@ -1,7 +1,7 @@
 // Posting a cash book run: its entries, and its end.
 #include "posting/cash_book_run.h"
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "posting/cash_book_balance_forward.h"
 #include "posting/transaction_file_room.h"
 #include "store/nominal_posting.h"
@@ -85,7 +85,7 @@ CashBookRun::CashBookRun(PostingBooks& books, const CommonArea& common, const Ru
     settings_.ageing_in_weeks = common.config(22) == 'W';
     settings_.run_date = common.run_date;
     settings_.remittance_file = kRemittanceFile;
-    if (!books.sales()) books.files().open(kRemittanceFile, books.ledger_file("REMINFO"), kTransactionRecordLength);
+    if (!books.sales()) remittances_.emplace(books.files(), books.ledger_file("REMINFO"), kRemittanceFile);
     accounts_.discount = books.find_category(books.sales() ? "BC" : "AC").lowest;
     accounts_.vat = books.vat_account();
     accounts_.debtors_control = books.find_category("FA").lowest;

@@ -20,6 +20,7 @@
 #include "posting/cash_book_write_back.h"
 #include "posting/posting_run.h"
 #include "posting/settled_invoices.h"
+#include "store/company_wide_files.h"
 #include "store/run_file.h"
 
 namespace daybook {
@@ -109,6 +110,7 @@ private:
     CashBookAccounts accounts_;
     CashBookTotals totals_;
     PostingRun run_;
+    std::optional<RemittanceFile> remittances_;   // the purchase ledger's REMINFO
     // The prompt-payment rule "full": a discount taken carries its VAT.
     bool discount_carries_vat_ = false;
     SettledInvoices settled_;

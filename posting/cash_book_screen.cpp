@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "framework/money.h"
-#include "framework/prompt.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "posting/cash_book_allocation.h"
-#include "posting/column_text.h"
+#include "posting/ledger_entry_rules.h"
 #include "posting/rule_answer.h"
 #include "posting/run_notices.h"
-#include "posting/ledger_entry_rules.h"
 #include "store/record_bytes.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/console.h"
 #include "posting/cash_book_entry.h"
 #include "posting/cash_book_rules.h"
 #include "posting/cash_book_summary.h"
 #include "posting/nominal_run_totals.h"
 #include "posting/posting_books.h"
 #include "posting/stopped_runs.h"
+#include "ui/console.h"
 
 namespace daybook {
 

@@ -1,10 +1,10 @@
 // The cash book posting summary's lines.
 #include "posting/cash_book_summary.h"
 
-#include "framework/money.h"
-#include "framework/report_page.h"
-#include "posting/column_text.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

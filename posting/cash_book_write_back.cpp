@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "framework/dates.h"
-#include "framework/money.h"
+#include "core/dates.h"
+#include "core/money.h"
 #include "store/update.h"
 
 namespace daybook {

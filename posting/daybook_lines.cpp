@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "framework/report_page.h"
-#include "posting/column_text.h"
+#include "core/text.h"
 #include "store/transaction_records.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

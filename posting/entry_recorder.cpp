@@ -3,10 +3,10 @@
 
 #include <map>
 
+#include "core/dates.h"
+#include "core/money.h"
 #include "platform/host_file.h"
 #include "platform/machine.h"
-#include "framework/dates.h"
-#include "framework/money.h"
 #include "posting/entry_vat.h"
 #include "posting/posting_run.h"
 #include "store/nominal_records.h"

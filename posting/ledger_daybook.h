@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/common_area.h"
-#include "framework/report_page.h"
+#include "core/common_area.h"
 #include "platform/printer.h"
 #include "posting/daybook_lines.h"
 #include "posting/ledger_entry_item.h"
 #include "posting/run_printing.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -2,8 +2,6 @@
 // the end of the run.
 #include "posting/ledger_entry.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
 #include "posting/ledger_daybook.h"
 #include "posting/ledger_entry_run.h"
 #include "posting/ledger_entry_screen.h"
@@ -11,6 +9,9 @@
 #include "posting/posting_summary.h"
 #include "posting/run_notices.h"
 #include "posting/transaction_file_room.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
 
 namespace daybook {
 
@@ -31,32 +32,31 @@ void end_of_run(Console& console, LedgerEntryRun& run, LedgerDaybook& daybook) {
 }  // namespace
 
 std::string ledger_entry(Station& station) {
-    std::optional<Console> started = start_program(station);
-    if (!started) return "";
-    Console& console = *started;
-    printer_warning(console);
+    return started(station, [&](Console& console) -> std::string {
+        printer_warning(console);
 
-    PostingBooks books(station.common, station.drives);
-    LedgerEntryRun run(books, station.common, run_printing(console));
-    LedgerDaybook daybook(console, station.printer, books.invoice_numbering());
-    LedgerEntryScreen screen(console, books, run.nominal_totals());
+        PostingBooks books(station.common, station.drives);
+        LedgerEntryRun run(books, station.common, run_printing(console));
+        LedgerDaybook daybook(console, station.printer, books.invoice_numbering());
+        LedgerEntryScreen screen(console, books, run.nominal_totals());
 
-    screen.draw();
-    show_completed_runs(console, run.completed());
-    if (const std::optional<std::string> notice = transaction_file_notice(books)) show_run_notice(console, *notice);
-    LedgerEntryItem item;
-    while (screen.ask(item) == LedgerEntryScreen::Outcome::kEntry) {
-        const LedgerPosting posted = run.post(item);
-        if (!posted.posted()) {
-            show_run_notice(console, posted.refusal->reason);
-            console.bell();
-            continue;
+        screen.draw();
+        show_completed_runs(console, run.completed());
+        if (const std::optional<std::string> notice = transaction_file_notice(books)) show_run_notice(console, *notice);
+        LedgerEntryItem item;
+        while (screen.ask(item) == LedgerEntryScreen::Outcome::kEntry) {
+            const LedgerPosting posted = run.post(item);
+            if (!posted.posted()) {
+                show_run_notice(console, posted.refusal->reason);
+                console.bell();
+                continue;
+            }
+            run.print_entry([&] { daybook.print_entry(posted.signed_item, posted.invoice_number); });
         }
-        run.print_entry([&] { daybook.print_entry(posted.signed_item, posted.invoice_number); });
-    }
-    end_of_run(console, run, daybook);
-    books.close_all();
-    return std::string(chain::kLedgerMenu);
+        end_of_run(console, run, daybook);
+        books.close_all();
+        return std::string(chain::kLedgerMenu);
+    });
 }
 
 }  // namespace daybook

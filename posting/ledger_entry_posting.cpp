@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "framework/dates.h"
-#include "framework/money.h"
+#include "core/dates.h"
+#include "core/money.h"
 #include "store/transaction_chain.h"
 
 namespace daybook {

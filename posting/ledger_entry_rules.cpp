@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "framework/dates.h"
+#include "core/dates.h"
 #include "store/account_records.h"
 #include "store/transaction_records.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "posting/ledger_entry_item.h"
 #include "posting/nominal_run_totals.h"
 #include "posting/posting_books.h"

@@ -2,11 +2,11 @@
 // fields are asked.
 #include "posting/ledger_entry_screen.h"
 
-#include "framework/money.h"
-#include "framework/prompt.h"
-#include "posting/column_text.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "posting/ledger_entry_rules.h"
 #include "posting/rule_answer.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

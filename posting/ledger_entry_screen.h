@@ -5,10 +5,10 @@
 #pragma once
 #include <string>
 
-#include "framework/console.h"
-#include "posting/posting_books.h"
 #include "posting/ledger_entry_item.h"
 #include "posting/nominal_run_totals.h"
+#include "posting/posting_books.h"
+#include "ui/console.h"
 
 namespace daybook {
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "store/company_wide_files.h"
 #include "store/nominal_records.h"
 #include "store/transaction_records.h"
 
@@ -23,65 +24,60 @@ std::span<const std::string_view> sales_analysis_codes() { return kSalesAnalysis
 std::span<const std::string_view> purchase_analysis_codes() { return kPurchaseAnalysisCodes; }
 
 PostingBooks::PostingBooks(const CommonArea& common, const Drives& drives)
-    : drives_(drives), files_(drives), ledger_(files_, common, kPostingProgramFiles) {
+    : drives_(drives),
+      files_(drives),
+      ledger_(files_, common, kPostingProgramFiles),
+      nominal_(files_, common, {kNominalAccountFile, kNominalTransactionFile}) {
     turnover_takes_gross_ = common.config(14) == 'N';
     invoice_numbering_ = !common.sales() && common.config(25) == 'Y';
     nominal_account_count_ = common.nominal_account_count;
 
-    table_ = PostingTable::load(drives.host_path(common.nominal_path + common.posting_table_file_name),
-                                nominal_account_count_);
-    vat_account_ = table_.find_category("FC").lowest;
-    control_account_ = table_.find_category(common.sales() ? "FA" : "GA").lowest;
-    default_analysis_account_ = table_.find_category(common.sales() ? "AA" : "BA").lowest;
+    nominal_.load_posting_table(drives);
+    vat_account_ = find_category("FC").lowest;
+    control_account_ = find_category(common.sales() ? "FA" : "GA").lowest;
+    default_analysis_account_ = find_category(common.sales() ? "AA" : "BA").lowest;
 
     ledger_.open_accounts();
     ledger_.open_transactions();
-    files_.open(kNominalAccountFile, common.nominal_path + common.nominal_file_name, kNominalAccountRecordLength);
-    files_.open(kNominalTransactionFile, common.nominal_path + common.nominal_trans_file_name,
-                kNominalTransactionRecordLength);
+    nominal_.open_accounts();
+    nominal_.open_postings();
 
     const LedgerControl control = ledger_.peek_header();
     maximum_accounts_ = control.capacity;
     highest_account_ = control.highest_account;
-    files_.read(kNominalTransactionFile, kNominalControlRecord);
+    nominal_.read_control();
 }
-
-NominalFiles PostingBooks::nominal_files() const { return {kNominalAccountFile, kNominalTransactionFile}; }
 
 const std::string& PostingBooks::nominal_name(int account, NominalRunTotals& totals) {
     if (!totals.knows_name(account)) {
-        totals.remember_name(account, NominalAccount::decode(files_.read(kNominalAccountFile, account)).name);
+        totals.remember_name(account, nominal_.read_account(account).name);
     }
     return totals.name(account);
 }
 
 bool PostingBooks::usable_for_analysis(int account, NominalRunTotals& totals) {
     if (account < 1 || account > nominal_account_count_) return false;
-    return daybook::usable_for_analysis(table_, analysis_codes(), account, nominal_name(account, totals));
+    return daybook::usable_for_analysis(nominal_.posting_table(), analysis_codes(), account, nominal_name(account, totals));
 }
 
-void PostingBooks::lock_nominal_accounts() { files_.lock_file(kNominalAccountFile); }
-void PostingBooks::unlock_nominal_accounts() { files_.unlock_file(kNominalAccountFile); }
+void PostingBooks::lock_nominal_accounts() { nominal_.lock_accounts(); }
+void PostingBooks::unlock_nominal_accounts() { nominal_.unlock_accounts(); }
 
 void PostingBooks::close_nominal_files() {
-    files_.close(kNominalAccountFile);
-    files_.close(kNominalTransactionFile);
+    nominal_.close_accounts();
+    nominal_.close_postings();
 }
 
 void PostingBooks::update_vat(const std::function<void(VatRecord&)>& change) {
-    files_.open(kVatFile, ledger_file("VAT"), kVatRecordLength);
-    VatRecord vat = read_vat(files_, kVatFile);
+    VatFile file(files_, ledger_file("VAT"), kVatFile);
+    VatRecord vat = file.read_for_change();
     change(vat);
-    write_vat(files_, kVatFile, vat);
-    files_.close(kVatFile);
+    file.write(vat);
 }
 
 std::array<float, kVatCodes> PostingBooks::read_vat_rates() {
     // Read only: no lock, as invoice production reads its rates.
-    files_.open(kVatFile, ledger_file("VAT"), kVatRecordLength);
-    const VatRecord vat = VatRecord::decode(files_.read_existing(kVatFile, kVatRecord));
-    files_.close(kVatFile);
-    return vat.rates;
+    return VatFile(files_, ledger_file("VAT"), kVatFile).rates();
 }
 
 }  // namespace daybook

@@ -11,12 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "platform/drives.h"
 #include "posting/nominal_run_totals.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
 #include "store/ledger_books.h"
+#include "store/nominal_books.h"
 #include "store/nominal_posting.h"
 #include "store/posting_table.h"
 #include "store/vat_record.h"
@@ -40,7 +41,8 @@ public:
     const FileAccess& files() const { return files_; }
     // Where the company's files are (the run files beside them too).
     const Drives& drives() const { return drives_; }
-    NominalFiles nominal_files() const;
+    NominalFiles nominal_files() const { return nominal_.numbers(); }
+    NominalBooks& nominal() { return nominal_; }
 
     bool sales() const { return ledger_.sales(); }
     bool open_item() const { return ledger_.open_item(); }
@@ -57,7 +59,7 @@ public:
     int control_account() const { return control_account_; }
     int default_analysis_account() const { return default_analysis_account_; }
     // The posting table's range for a category code (0, 0 when absent).
-    CategoryRange find_category(std::string_view code) const { return table_.find_category(code); }
+    CategoryRange find_category(std::string_view code) const { return nominal_.posting_table().find_category(code); }
     std::span<const std::string_view> analysis_codes() const {
         return sales() ? sales_analysis_codes() : purchase_analysis_codes();
     }
@@ -89,7 +91,7 @@ private:
     const Drives& drives_;
     FileAccess files_;
     LedgerBooks ledger_;
-    PostingTable table_;
+    NominalBooks nominal_;
     bool turnover_takes_gross_ = true;
     bool invoice_numbering_ = false;
     int maximum_accounts_ = 0;

@@ -2,10 +2,10 @@
 // the run's end are committed.
 #include "posting/posting_run.h"
 
+#include "core/dates.h"
+#include "platform/held_signals.h"
 #include "platform/run_time_error.h"
 #include "posting/transaction_file_room.h"
-#include "framework/dates.h"
-#include "platform/held_signals.h"
 #include "store/company_check.h"
 #include "store/update.h"
 

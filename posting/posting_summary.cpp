@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "posting/run_notices.h"
-#include "posting/column_text.h"
 
 namespace daybook {
 

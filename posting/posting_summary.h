@@ -4,10 +4,10 @@
 // account below a rule, and "***** NOMINAL UPDATED *****". Used by ledger
 // entry, the invoice import and the stopped runs' completion.
 #pragma once
-#include "framework/report_page.h"
 #include "platform/printer.h"
 #include "posting/nominal_run_totals.h"
 #include "posting/run_printing.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -1,13 +1,13 @@
 // Building a stopped run's missing lines from the entries' records.
 #include "posting/recovered_lines.h"
 
-#include "framework/dates.h"
-#include "framework/money.h"
-#include "framework/report_page.h"
+#include "core/dates.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "posting/cash_book_entry.h"
 #include "posting/cash_book_list.h"
-#include "posting/column_text.h"
 #include "store/transaction_records.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -2,8 +2,8 @@
 // value, or the bell and the same field again. The screens ask by the same
 // checks the posting runs post by.
 #pragma once
-#include "framework/prompt.h"
 #include "posting/refusal.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

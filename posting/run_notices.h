@@ -6,9 +6,9 @@
 #pragma once
 #include <string_view>
 
-#include "framework/console.h"
 #include "posting/run_printing.h"
 #include "posting/stopped_runs.h"
+#include "ui/console.h"
 
 namespace daybook {
 

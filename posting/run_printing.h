@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/common_area.h"
-#include "framework/money.h"
+#include "core/common_area.h"
+#include "core/money.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 

@@ -3,8 +3,7 @@
 
 #include <vector>
 
-#include "framework/dates.h"
-#include "framework/report_page.h"
+#include "core/dates.h"
 #include "platform/held_signals.h"
 #include "platform/host_file.h"
 #include "platform/random_file.h"
@@ -19,6 +18,7 @@
 #include "store/checkpoint.h"
 #include "store/run_file.h"
 #include "store/update.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -1,7 +1,7 @@
 // update_nominal: one nominal posting per touched account.
 #include "posting/update_nominal.h"
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "store/record_bytes.h"
 
 namespace daybook {

@@ -1,28 +1,16 @@
 #include "programs/real_station.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
-
 #include "exchange/printer_setting.h"
+#include "platform/machine.h"
 #include "platform/run_time_error.h"
 #include "programs/registry.h"
 #include "store/checkpoint.h"
 
-extern char** environ;
-
 namespace daybook {
 
-namespace {
-std::string working_folder() {
-    char buffer[4096];
-    return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
-}
-}  // namespace
-
 RealStation::RealStation()
-    : printer(make_printer(printer_destination(std::getenv("DAYBOOK_PRINTER"), working_folder()))),
-      drives(working_folder(), drive_folders_from_environment(environ)),
+    : printer(make_printer(printer_destination(environment_setting("DAYBOOK_PRINTER"), current_folder()))),
+      drives(current_folder(), drive_folders_from_environment()),
       station{common, terminal, *printer, drives, clock, suite_programs()} {}
 
 // What the stopped program printed still reaches the printer; a printer

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "framework/station.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/printer.h"
 #include "platform/tty_terminal.h"
+#include "ui/station.h"
 
 namespace daybook {
 

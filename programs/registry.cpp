@@ -1,14 +1,21 @@
-// Every program of the suite. A program appears here once it exists; the
-// menus list what is here, and chaining to any other name is an error.
+// Every program of the suite, one row each: its chain name (the chain::
+// constant; none for a program known by its deliverable name), its
+// deliverable name, its title, its entry, whether the build makes a
+// program of it, and its places on the ledger and nominal menus. The build
+// list (programs/CMakeLists.txt reads the rows marked kProgram) and the
+// menus' lists are made from these rows; chaining to any other name is an
+// error.
 //
-// To add a program: its row below (chain name or "", deliverable name, menu
-// title, function); its deliverable in DELIVERABLES in programs/CMakeLists.txt;
-// its chain name, when it has one, in framework/chain_names.h and
-// kAllChainNames; its deliverable name in the menu that lists it
-// (menus/ldgmain.cpp kLedgerPrograms, menus/nommain.cpp, menus/invmain.cpp);
-// and a new folder's library in the top CMakeLists.txt, linked into
-// suite_registry. tests/setup/program_table_test.cpp holds all of these to
-// this table.
+// The ledger menu lists its programs by their places (the account programs
+// are on the file maintenance menu, and in an integrated system the nominal
+// ones on the nominal menu); the reprint and the VAT return are last, so
+// that no program's number on the menu moved when they were added.
+//
+// To add a program: its files, the include of its header below, and its
+// row. A chain name it is chained to by goes in ui/chain_names.h
+// (and kAllChainNames); a new folder's library goes in the top
+// CMakeLists.txt, linked into suite_registry. tests/setup/program_table_test.cpp
+// holds the names, the menus and the build to this table.
 #include "programs/registry.h"
 
 #include "accounts/account_amend.h"
@@ -18,24 +25,23 @@
 #include "accounts/maintenance_menu.h"
 #include "documents/account_list.h"
 #include "documents/statements.h"
-#include "framework/station.h"
+#include "invoicing/discount_table.h"
+#include "invoicing/invoice_layout.h"
+#include "invoicing/invoice_production.h"
+#include "invoicing/invoice_reprint.h"
+#include "invoicing/stock_maintenance.h"
 #include "menus/activity_report.h"
 #include "menus/internal_directory.h"
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
 #include "menus/remittance_advices.h"
-#include "invoicing/discount_table.h"
-#include "invoicing/invoice_layout.h"
-#include "invoicing/invoice_production.h"
-#include "invoicing/invoice_reprint.h"
-#include "invoicing/stock_maintenance.h"
 #include "period_end/daybook_totals.h"
+#include "period_end/month_end.h"
+#include "period_end/validation.h"
 #include "period_end/vat_memo.h"
 #include "period_end/vat_return.h"
 #include "posting/cash_book.h"
-#include "period_end/month_end.h"
-#include "period_end/validation.h"
 #include "posting/ledger_entry.h"
 #include "programs/suite_probe.h"
 #include "reports/account_enquiry.h"
@@ -45,44 +51,54 @@
 #include "reports/nominal_rename.h"
 #include "setup/data_setup.h"
 #include "setup/startup_config.h"
+#include "ui/chain_names.h"
+#include "ui/station.h"
 
 namespace daybook {
 
+namespace {
+constexpr std::string_view kUnchained = "";
+constexpr Built kProgram = Built::kProgram;
+constexpr Built kChainedOnly = Built::kChainedOnly;
+constexpr Shown kSalesOnly = Shown::kSalesOnly;
+constexpr Shown kStandAloneOnly = Shown::kStandAloneOnly;
+}  // namespace
+
 const Registry& suite_programs() {
     static const Registry registry({
-        {"PROBE", "suite_probe", "FIELD ENTRY PROBE", suite_probe},
-        {"CFGRUN", "startup_config", "RUN DATE AND CONFIGURATION", startup_config},
-        {"", "data_setup", "DATA SET-UP", data_setup},
-        {"LDGMAIN", "ldgmain", "LEDGER MENU", ldgmain},
-        {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", nommain},
-        {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", invmain},
-        {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry},
-        {"", "cash_book", "CASH BOOK RECEIPTS AND PAYMENTS", cash_book},
-        {"LDG46LU", "remittance_advices", "REMITTANCE ADVICES", remittance_advices},
-        {"", "invoice_production", "PRINT INVOICES / CREDIT NOTES", invoice_production},
-        {"", "invoice_reprint", "REPRINT INVOICES / CREDIT NOTES", invoice_reprint},
-        {"", "invoice_layout", "INVOICE LAYOUT SAMPLE", invoice_layout},
-        {"", "discount_table", "DISCOUNT TABLE", discount_table},
-        {"", "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance},
-        {"", "daybook_totals", "DAYBOOK TOTALS", daybook_totals},
-        {"", "vat_memo", "VAT MEMORANDUM", vat_memo},
-        {"", "vat_return", "VAT RETURN", vat_return},
-        {"", "statements", "STATEMENTS AND LEDGER COPIES", statements},
-        {"", "aged_report", "AGED DEBTORS/CREDITORS REPORT", aged_report},
-        {"", "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry},
-        {"", "nominal_print", "PRINT NOMINAL DETAILS", nominal_print},
-        {"", "nominal_display", "NOMINAL ACCOUNT DISPLAY", nominal_display},
-        {"", "nominal_rename", "NOMINAL ACCOUNT NAME AMEND", nominal_rename},
-        {"LDG10", "maintenance_menu", "FILE MAINTENANCE", maintenance_menu},
-        {"LDG11", "account_create", "CREATE ACCOUNT", account_create},
-        {"LDG12", "account_amend", "AMEND ACCOUNT", account_amend},
-        {"LDG13", "account_display", "DISPLAY ACCOUNT", account_display},
-        {"LDG14", "account_list", "PRINT ACCOUNT DETAILS", account_list},
-        {"LDG15", "account_delete", "DELETE ACCOUNT", account_delete},
-        {"LDG17", "activity_report", "ACCOUNT ACTIVITY REPORT", activity_report},
-        {"LDG18", "internal_directory", "INTERNAL DIRECTORY", internal_directory},
-        {"", "month_end", "MONTH-END PROCESSING", month_end},
-        {"", "validation", "ACCOUNTS VALIDATION", validation},
+        {chain::kProbe, "suite_probe", "FIELD ENTRY PROBE", suite_probe, kProgram},
+        {chain::kStartup, "startup_config", "RUN DATE AND CONFIGURATION", startup_config, kProgram},
+        {kUnchained, "data_setup", "DATA SET-UP", data_setup, kProgram},
+        {chain::kLedgerMenu, "ldgmain", "LEDGER MENU", ldgmain, kChainedOnly},
+        {chain::kNominalMenu, "nommain", "NOMINAL LEDGER MENU", nommain, kChainedOnly},
+        {chain::kIntegratedMenu, "invmain", "INTEGRATED ACCOUNTING MENU", invmain, kChainedOnly},
+        {kUnchained, "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", ledger_entry, kProgram, {1}},
+        {kUnchained, "cash_book", "CASH BOOK RECEIPTS AND PAYMENTS", cash_book, kProgram, {2}},
+        {chain::kRemittanceAdvices, "remittance_advices", "REMITTANCE ADVICES", remittance_advices, kProgram},
+        {kUnchained, "invoice_production", "PRINT INVOICES / CREDIT NOTES", invoice_production, kProgram, {3, kSalesOnly}},
+        {kUnchained, "invoice_reprint", "REPRINT INVOICES / CREDIT NOTES", invoice_reprint, kProgram, {18, kSalesOnly}},
+        {kUnchained, "invoice_layout", "INVOICE LAYOUT SAMPLE", invoice_layout, kProgram, {11, kSalesOnly}},
+        {kUnchained, "discount_table", "DISCOUNT TABLE", discount_table, kProgram, {10}},
+        {kUnchained, "stock_maintenance", "STOCK MAINTENANCE", stock_maintenance, kProgram, {12, kSalesOnly}},
+        {kUnchained, "daybook_totals", "DAYBOOK TOTALS", daybook_totals, kProgram, {8}},
+        {kUnchained, "vat_memo", "VAT MEMORANDUM", vat_memo, kProgram, {9}},
+        {kUnchained, "vat_return", "VAT RETURN", vat_return, kProgram, {19}},
+        {kUnchained, "statements", "STATEMENTS AND LEDGER COPIES", statements, kProgram, {6}},
+        {kUnchained, "aged_report", "AGED DEBTORS/CREDITORS REPORT", aged_report, kProgram, {7}},
+        {kUnchained, "account_enquiry", "ACCOUNT ENQUIRY", account_enquiry, kProgram, {5}},
+        {kUnchained, "nominal_print", "PRINT NOMINAL DETAILS", nominal_print, kProgram, {15, kStandAloneOnly}, {1}},
+        {kUnchained, "nominal_display", "NOMINAL ACCOUNT DISPLAY", nominal_display, kProgram, {16, kStandAloneOnly}, {2}},
+        {kUnchained, "nominal_rename", "NOMINAL ACCOUNT NAME AMEND", nominal_rename, kProgram, {17, kStandAloneOnly}, {3}},
+        {chain::kMaintenanceMenu, "maintenance_menu", "FILE MAINTENANCE", maintenance_menu, kProgram, {4}},
+        {chain::kAccountCreate, "account_create", "CREATE ACCOUNT", account_create, kProgram},
+        {chain::kAccountAmend, "account_amend", "AMEND ACCOUNT", account_amend, kProgram},
+        {chain::kAccountDisplay, "account_display", "DISPLAY ACCOUNT", account_display, kProgram},
+        {chain::kAccountList, "account_list", "PRINT ACCOUNT DETAILS", account_list, kProgram},
+        {chain::kAccountDelete, "account_delete", "DELETE ACCOUNT", account_delete, kProgram},
+        {chain::kActivityReport, "activity_report", "ACCOUNT ACTIVITY REPORT", activity_report, kChainedOnly},
+        {chain::kInternalDirectory, "internal_directory", "INTERNAL DIRECTORY", internal_directory, kChainedOnly},
+        {kUnchained, "month_end", "MONTH-END PROCESSING", month_end, kProgram, {13}},
+        {kUnchained, "validation", "ACCOUNTS VALIDATION", validation, kProgram, {14}, {4, Shown::kAlways, "NOMINAL LEDGER CHECK"}},
     });
     return registry;
 }

@@ -4,15 +4,16 @@
 #include "reports/account_enquiry.h"
 
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/number_text.h"
-#include "framework/prompt.h"
+#include "core/number_text.h"
+#include "core/text.h"
 #include "reports/account_enquiry_lines.h"
 #include "reports/chain_damage.h"
-#include "store/fixed_text.h"
 #include "store/ledger_books.h"
 #include "store/update.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -224,15 +225,8 @@ private:
 
 }  // namespace
 
-std::string account_enquiry(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return AccountEnquiry(*console, files).run();
-}
+std::string account_enquiry(Station& station, FileAccess& files) { return run_program<AccountEnquiry>(station, files); }
 
-std::string account_enquiry(Station& station) {
-    FileAccess files(station.drives);
-    return account_enquiry(station, files);
-}
+std::string account_enquiry(Station& station) { return with_own_files(station, account_enquiry); }
 
 }  // namespace daybook

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "framework/dates.h"
-#include "framework/report_page.h"
+#include "core/dates.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "reports/counted_money.h"
 #include "store/account_records.h"
 #include "store/transaction_records.h"

@@ -4,12 +4,13 @@
 
 #include <optional>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
+#include "core/text.h"
 #include "reports/aged_report_lines.h"
-#include "store/fixed_text.h"
 #include "store/ledger_books.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -174,7 +175,7 @@ private:
         AgedTotals totals;
         bool any_over_limit = false;
         for (int account = 1; account <= highest_; ++account) {
-            console_.print_at(kProgressRow, 41, right_aligned_number(account, 5));
+            console_.print_at(kProgressRow, 41, right_aligned(account, 5));
             const AccountBalance balance = books_.read_account_balance(account);
             const AgedAmounts amounts = aged_amounts(balance);
             if (!aged_selected(selection_, balance.category[0], amounts)) continue;
@@ -210,15 +211,8 @@ private:
 
 }  // namespace
 
-std::string aged_report(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return AgedReport(*console, files).run();
-}
+std::string aged_report(Station& station, FileAccess& files) { return run_program<AgedReport>(station, files); }
 
-std::string aged_report(Station& station) {
-    FileAccess files(station.drives);
-    return aged_report(station, files);
-}
+std::string aged_report(Station& station) { return with_own_files(station, aged_report); }
 
 }  // namespace daybook

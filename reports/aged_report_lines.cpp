@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "framework/money.h"
-#include "store/fixed_text.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "store/record_bytes.h"
 
 namespace daybook {
@@ -57,7 +57,7 @@ void put_aged_amount(AgedLine& line, int column, double amount, bool sales) {
 AgedLine aged_account_line(int account, std::string_view name, const AgedAmounts& amounts, bool over_limit,
                            bool sales) {
     AgedLine line = blank_aged_line();
-    put_at(line.text, 1, right_aligned_number(account, 4));
+    put_at(line.text, 1, right_aligned(account, 4));
     if (over_limit) {
         put_at(line.text, 5, "*");
         colour_at(line.mask, 5, 20, '2');

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/report_page.h"
 #include "store/account_records.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "framework/money.h"
+#include "core/money.h"
 
 namespace daybook {
 

@@ -1,7 +1,7 @@
 #include "reports/nominal_account_prompt.h"
 
-#include "framework/money.h"
-#include "framework/number_text.h"
+#include "core/money.h"
+#include "core/number_text.h"
 
 namespace daybook {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "framework/console.h"
-#include "framework/prompt.h"
-#include "reports/nominal_books.h"
+#include "store/nominal_books.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

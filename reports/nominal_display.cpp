@@ -2,13 +2,14 @@
 // and its postings from row 10, with a key wait after every twelve.
 #include "reports/nominal_display.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_account_prompt.h"
-#include "reports/nominal_books.h"
 #include "reports/nominal_posting_lines.h"
+#include "store/nominal_books.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -112,10 +113,6 @@ private:
 
 }  // namespace
 
-std::string nominal_display(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return NominalDisplay(*console).run();
-}
+std::string nominal_display(Station& station) { return run_program<NominalDisplay>(station); }
 
 }  // namespace daybook

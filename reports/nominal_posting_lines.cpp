@@ -1,8 +1,8 @@
 #include "reports/nominal_posting_lines.h"
 
-#include "framework/dates.h"
-#include "framework/number_text.h"
-#include "framework/report_page.h"
+#include "core/dates.h"
+#include "core/number_text.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

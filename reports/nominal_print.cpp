@@ -1,14 +1,15 @@
 // Nominal print's menus and the printing of each report from its lines.
 #include "reports/nominal_print.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/number_text.h"
-#include "framework/prompt.h"
+#include "core/number_text.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_account_prompt.h"
-#include "reports/nominal_books.h"
 #include "reports/nominal_print_lines.h"
+#include "store/nominal_books.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 
@@ -196,10 +197,6 @@ private:
 
 }  // namespace
 
-std::string nominal_print(Station& station) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return NominalPrint(*console).run();
-}
+std::string nominal_print(Station& station) { return run_program<NominalPrint>(station); }
 
 }  // namespace daybook

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "framework/number_text.h"
+#include "core/number_text.h"
+#include "core/text.h"
 #include "reports/chain_damage.h"
 #include "reports/nominal_posting_lines.h"
-#include "store/fixed_text.h"
 
 namespace daybook {
 
@@ -29,11 +29,6 @@ void common_headings(ReportPage& page, const NominalReportHeading& heading, std:
     page.heading(1) = title_line(heading.company, heading.settings);
     put_at(page.heading(2), 1, heading.run_date);
     page.heading(3) = title_line(title, heading.settings);
-}
-
-std::string right_aligned(int number, std::size_t width) {
-    const std::string digits = std::to_string(number);
-    return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/report_page.h"
 #include "reports/counted_money.h"
-#include "reports/nominal_books.h"
+#include "store/nominal_books.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 

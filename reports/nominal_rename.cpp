@@ -2,14 +2,15 @@
 // 12 and the name field on row 15.
 #include "reports/nominal_rename.h"
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
-#include "framework/report_page.h"
+#include "core/text.h"
 #include "reports/nominal_account_prompt.h"
-#include "reports/nominal_books.h"
-#include "store/fixed_text.h"
+#include "store/nominal_books.h"
 #include "store/update.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/program_entry.h"
+#include "ui/prompt.h"
+#include "ui/report_page.h"
 
 namespace daybook {
 
@@ -99,15 +100,8 @@ private:
 
 }  // namespace
 
-std::string nominal_rename(Station& station, FileAccess& files) {
-    std::optional<Console> console = start_program(station);
-    if (!console) return "";
-    return NominalRename(*console, files).run();
-}
+std::string nominal_rename(Station& station, FileAccess& files) { return run_program<NominalRename>(station, files); }
 
-std::string nominal_rename(Station& station) {
-    FileAccess files(station.drives);
-    return nominal_rename(station, files);
-}
+std::string nominal_rename(Station& station) { return with_own_files(station, nominal_rename); }
 
 }  // namespace daybook

@@ -8,8 +8,8 @@
 // is set.
 #pragma once
 
-#include "framework/console.h"
 #include "platform/drives.h"
+#include "ui/console.h"
 
 namespace daybook {
 

@@ -1,6 +1,6 @@
 #include "setup/boxed_heading.h"
 
-#include "framework/console.h"
+#include "ui/console.h"
 
 namespace daybook {
 

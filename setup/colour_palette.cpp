@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/console.h"
-#include "framework/prompt.h"
 #include "setup/common_area_fill.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

@@ -3,26 +3,23 @@
 
 #include <stdexcept>
 
-#include "framework/terminal_family.h"
 #include "platform/random_file.h"
 #include "store/company_record.h"
+#include "store/company_wide_files.h"
 #include "store/file_access.h"
 #include "store/nominal_records.h"
 #include "store/status_file.h"
 #include "store/update.h"
+#include "ui/terminal_family.h"
 
 namespace daybook {
 
 namespace {
-constexpr int kNameFile = 1;
 constexpr int kDaybookTransactionFile = 2;
 
 std::string company_name_from(const Drives& drives, const std::string& prefix) {
     FileAccess files(drives);
-    files.open(kNameFile, prefix + "NAME", kCompanyRecordLength);
-    CompanyDetails details = CompanyDetails::decode(files.read(kNameFile, kCompanyDetailsRecord));
-    files.close_all();
-    return trim_right(details.company_name);
+    return trim_right(read_company_records(files, company_file_name(prefix)).details.company_name);
 }
 }  // namespace
 

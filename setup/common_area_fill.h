@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/common_area.h"
-#include "framework/dates.h"
+#include "core/common_area.h"
+#include "core/dates.h"
 #include "platform/drives.h"
 #include "setup/printer_definitions.h"
 

@@ -4,19 +4,19 @@
 #include <functional>
 #include <span>
 
+#include "core/text.h"
+#include "platform/sequential_file.h"
 #include "setup/common_area_fill.h"
 #include "setup/default_accounts.h"
-#include "platform/sequential_file.h"
 #include "store/account_records.h"
 #include "store/company_record.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
 #include "store/ledger_lock.h"
 #include "store/nominal_records.h"
 #include "store/status_file.h"
 #include "store/stock_records.h"
-#include "store/vat_record.h"
 #include "store/transaction_records.h"
+#include "store/vat_record.h"
 
 namespace daybook {
 

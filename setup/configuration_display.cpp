@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/console.h"
 #include "setup/boxed_heading.h"
 #include "setup/common_area_fill.h"
+#include "ui/console.h"
 
 namespace daybook {
 

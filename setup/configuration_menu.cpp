@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "framework/console.h"
 #include "setup/backup_books_screen.h"
 #include "setup/common_area_fill.h"
 #include "setup/installation_settings_screen.h"
+#include "ui/console.h"
 
 namespace daybook {
 

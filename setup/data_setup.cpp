@@ -7,15 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/console.h"
-#include "framework/prompt.h"
-#include "framework/terminal_family.h"
 #include "setup/boxed_heading.h"
 #include "setup/common_area_fill.h"
 #include "setup/company_files.h"
 #include "setup/installation_settings.h"
 #include "setup/settings_update.h"
 #include "store/record_bytes.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
+#include "ui/terminal_family.h"
 
 namespace daybook {
 

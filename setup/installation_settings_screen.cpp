@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/console.h"
-#include "framework/prompt.h"
 #include "setup/common_area_fill.h"
 #include "setup/settings_update.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

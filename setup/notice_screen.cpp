@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/console.h"
+#include "ui/console.h"
 
 namespace daybook {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 
 namespace daybook {
 

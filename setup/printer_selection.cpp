@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/console.h"
 #include "setup/colour_palette.h"
 #include "setup/common_area_fill.h"
+#include "ui/console.h"
 
 namespace daybook {
 

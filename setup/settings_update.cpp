@@ -7,6 +7,7 @@
 #include "platform/file_tree.h"
 #include "platform/random_file.h"
 #include "setup/common_area_fill.h"
+#include "store/company_wide_files.h"
 #include "store/status_file.h"
 #include "store/suite_settings.h"
 #include "store/transaction_records.h"
@@ -97,8 +98,7 @@ InstallationValues read_installation_values(const Drives& drives) {
     InstallationValues values;
     values.status_line = read_status_line(drives);
     FileAccess files(drives);
-    files.open(kVat, data_prefix_of(values.status_line) + "VAT", kVatRecordLength);
-    values.vat_rates = VatRecord::decode(files.read_existing(kVat, kVatRecord)).rates;
+    values.vat_rates = VatFile(files, vat_file_name(data_prefix_of(values.status_line)), kVat).rates();
     values.suite = read_suite_settings(drives);
     return values;
 }
@@ -138,14 +138,14 @@ SettingsOutcome change_installation_settings(const Drives& drives, std::span<con
     if (!outcome.refusals.empty()) return refused(outcome);
 
     // The VAT file of the data drive the changes leave in force.
-    files.open(kVat, prefix + "VAT", kVatRecordLength);
+    VatFile vat_file(files, vat_file_name(prefix), kVat);
     const bool rates_change = changes_store(changes, SettingStore::kVatRate);
-    if (rates_change && !files.try_lock_file(kVat)) {
+    if (rates_change && !vat_file.try_hold_whole()) {
         outcome.refusals.push_back("the VAT rates cannot be changed now: another terminal has the VAT file "
                                    "(the VAT memorandum may be open there)");
         return refused(outcome);
     }
-    VatRecord vat = rates_change ? read_vat(files, kVat) : VatRecord::decode(files.read_existing(kVat, kVatRecord));
+    VatRecord vat = rates_change ? vat_file.read_for_change() : vat_file.read();
     outcome.before.vat_rates = after.vat_rates = vat.rates;
     make_changes(false);   // the rates typed over the rates as stored
 
@@ -153,9 +153,9 @@ SettingsOutcome change_installation_settings(const Drives& drives, std::span<con
     if (after.suite != outcome.before.suite) settings.write(after.suite);
     if (after.vat_rates != outcome.before.vat_rates) {
         vat.rates = after.vat_rates;
-        write_vat(files, kVat, vat);
+        vat_file.write(vat);
     }
-    if (rates_change) files.unlock_file(kVat);
+    if (rates_change) vat_file.let_go_whole();
     update.commit();
     return outcome;
 }

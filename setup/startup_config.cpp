@@ -5,9 +5,6 @@
 #include <cctype>
 #include <cstdio>
 
-#include "framework/chain_names.h"
-#include "framework/console.h"
-#include "framework/prompt.h"
 #include "setup/boxed_heading.h"
 #include "setup/common_area_fill.h"
 #include "setup/configuration_display.h"
@@ -15,6 +12,9 @@
 #include "setup/notice_screen.h"
 #include "setup/printer_definitions.h"
 #include "setup/printer_selection.h"
+#include "ui/chain_names.h"
+#include "ui/console.h"
+#include "ui/prompt.h"
 
 namespace daybook {
 

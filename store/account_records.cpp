@@ -2,7 +2,7 @@
 //, their free states, and the total outstanding of an account.
 #include "store/account_records.h"
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "store/kept_numbers.h"
 
 namespace daybook {

@@ -2,11 +2,11 @@
 #include "store/chain_check.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "platform/file_tree.h"
+#include "platform/random_file.h"
 #include "platform/run_time_error.h"
 #include "store/nominal_records.h"
 #include "store/transaction_records.h"
@@ -111,19 +111,18 @@ CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name,
         problems.push_back({name, 0, 0, "cannot be found under the name " + dos_name});
         return file;
     }
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    if (!host_file_exists(path)) {
         problems.push_back({name, 0, 0, "missing"});
         return file;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (!in) {
+    std::string bytes;
+    try {
+        bytes = read_host_file(path);
+    } catch (const RunTimeError&) {
         problems.push_back({name, 0, 0, "cannot be read"});
         return file;
     }
-    return checked_file(name, record_length, all.str(), problems);
+    return checked_file(name, record_length, bytes, problems);
 }
 
 namespace {

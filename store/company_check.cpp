@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 
-#include "framework/common_area.h"
-#include "framework/money.h"
+#include "core/common_area.h"
+#include "core/money.h"
+#include "platform/plain_files.h"
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
 #include "store/account_records.h"
@@ -227,7 +227,7 @@ private:
         }
         // None: a company from before the file, or a ledger never posted to;
         // empty: made for a first entry that a stop kept from being written.
-        if (!host_file_exists(path) || std::filesystem::file_size(path) == 0) return;
+        if (!host_file_exists(path) || host_file_size(path) == 0) return;
         const CheckedFile bytes = read_checked_file(drives_, names.dos(file), file, 1, out_.problems);
         for (CheckProblem& p : check_entries(file, bytes.bytes, entries_books_)) out_.problems.push_back(std::move(p));
     }

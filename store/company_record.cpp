@@ -1,7 +1,7 @@
 // Encoding and decoding the two NAME records.
 #include "store/company_record.h"
 
-#include "store/fixed_text.h"
+#include "core/text.h"
 
 namespace daybook {
 

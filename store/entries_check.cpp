@@ -4,7 +4,8 @@
 #include <set>
 #include <tuple>
 
-#include "framework/money.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "platform/run_time_error.h"
 #include "store/entry_sides.h"
 
@@ -17,11 +18,6 @@ std::string money(long long amount_in_pence) {
     std::string cents = std::to_string(whole % 100);
     if (cents.size() < 2) cents = "0" + cents;
     return (amount_in_pence < 0 ? "-" : "") + std::to_string(whole / 100) + "." + cents;
-}
-
-std::string trimmed(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
 }
 
 using ItemKey = std::tuple<float, char, std::string>;   // date, type, reference
@@ -75,7 +71,7 @@ private:
         for (const LoggedEntry& e : log.entries()) {
             if (!e.invoice_or_credit_note()) continue;
             const ItemKey key{e.head.date, e.head.kind == EntryKind::kCreditNote ? kCreditNoteType : kInvoiceType,
-                              trimmed(e.head.reference)};
+                              trim_right(e.head.reference)};
             Owed& o = owed[e.head.account][key];
             if (o.first == 0) o = {e.record, e.head.kind, std::get<2>(key), 0};
             o.outstanding += ledger_side(e);
@@ -85,7 +81,7 @@ private:
                 if (a.item_record == 0) continue;
                 auto account = owed.find(e.head.account);
                 if (account == owed.end()) continue;
-                auto it = account->second.find({a.item_date, a.item_type, trimmed(a.item_reference)});
+                auto it = account->second.find({a.item_date, a.item_type, trim_right(a.item_reference)});
                 if (it != account->second.end()) it->second.outstanding -= pence_of(a.allocated * list_sign);
             }
         }
@@ -94,7 +90,7 @@ private:
             if (held == books_.items.end()) continue;   // a chain the check could not follow, already named
             std::map<ItemKey, std::pair<long long, int>> ledger;   // outstanding, items
             for (const LedgerTransaction& t : held->second) {
-                auto& [outstanding, count] = ledger[{t.date, t.type, trimmed(t.reference)}];
+                auto& [outstanding, count] = ledger[{t.date, t.type, trim_right(t.reference)}];
                 outstanding += books_.open_item ? pence_of(t.amount - t.paid_or_balance) : pence_of(t.amount);
                 ++count;
             }
@@ -173,7 +169,7 @@ private:
             if (it == books_.postings.end()) return false;
             const HeldNominalPosting& h = it->second;
             return h.account == p.account && h.posting.date == end.head.posting_date &&
-                   trimmed(h.posting.reference) == trimmed(end.head.reference) &&
+                   trim_right(h.posting.reference) == trim_right(end.head.reference) &&
                    pence_of(h.posting.amount) == pence_of(p.amount);
         };
         if (end.postings.empty() || !held_as_recorded(end.postings.front())) return;   // gone since
@@ -184,7 +180,7 @@ private:
             if (it != books_.postings.end()) {
                 held = money(pence_of(it->second.posting.amount)) + " to account " + std::to_string(it->second.account) +
                        " dated " + std::to_string(static_cast<long>(it->second.posting.date)) + " " +
-                       trimmed(it->second.posting.reference);
+                       trim_right(it->second.posting.reference);
             }
             problem_in(books_.nominal_transaction_file, p.record,
                        held + ", where the run ended at " + file_ + " record " + std::to_string(end.record) + " posted " +

@@ -1,6 +1,6 @@
 #include "store/entry_sides.h"
 
-#include "framework/money.h"
+#include "core/money.h"
 
 namespace daybook {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
 #include "store/transaction_chain.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "platform/run_time_error.h"
 #include "store/free_record.h"
 #include "store/update.h"

@@ -151,10 +151,4 @@ void put_mbf_double(Record& r, const FieldSpan& f, double value) {
     put_mbf_double(r, f.offset, value);
 }
 
-std::string trim_right(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && text[end - 1] == ' ') --end;
-    return std::string(text.substr(0, end));
-}
-
 }  // namespace daybook

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
+
 namespace daybook {
 
 using Record = std::string;   // the raw bytes of one record
@@ -94,7 +96,5 @@ void put_mbf_single(Record& r, const FieldSpan& field, double value);
 double get_mbf_double(std::string_view r, const FieldSpan& field);
 void put_mbf_double(Record& r, const FieldSpan& field, double value);
 
-// A text without its trailing blanks.
-std::string trim_right(std::string_view text);
 
 }  // namespace daybook

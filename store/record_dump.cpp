@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "platform/cp437.h"
 #include "store/nominal_records.h"
 #include "store/stock_records.h"

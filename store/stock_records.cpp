@@ -4,18 +4,15 @@
 
 #include <algorithm>
 
-#include "framework/number_text.h"
+#include "core/number_text.h"
+#include "core/text.h"
 #include "platform/sequential_file.h"
 #include "store/kept_numbers.h"
+#include "store/update.h"
 
 namespace daybook {
 
 namespace {
-std::string fixed(std::string_view text, std::size_t width) {
-    std::string out(text.substr(0, std::min(text.size(), width)));
-    out.resize(width, ' ');
-    return out;
-}
 bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
@@ -225,6 +222,18 @@ void write_units(const std::string& host_path, const UnitNames& units) {
     output.close();
 }
 
+void replace_units(FileAccess& files, const std::string& dos_name, const UnitNames& units) {
+    // A number no program gives a file of its own.
+    constexpr int kUnitsFile = 90;
+    const std::string work_name = dos_name + ".NEW";
+    files.open(kUnitsFile, dos_name, 1);
+    write_units(files.drives().host_path(work_name), units);
+    Update update(files);
+    files.replace_from(kUnitsFile, work_name);
+    update.commit();
+    files.close(kUnitsFile);
+}
+
 std::string unit_shown(std::string_view name) { return std::string(name.substr(0, std::min(name.size(), kUnitShownWidth))); }
 
 // --- DISCTABL ---------------------------------------------------------------
@@ -235,7 +244,7 @@ DiscountTable DiscountTable::created() {
     DiscountTable t;
     const std::array<std::string_view, kDiscountGroups> codes = {"A", "B", "C", "D", "E",     "F",
                                                                  "G", "H", "I", "J", "C.O.D", "C.W.O"};
-    for (std::size_t g = 0; g < codes.size(); ++g) t.group_codes[g] = fixed(codes[g], kGroupCodeWidth);
+    for (std::size_t g = 0; g < codes.size(); ++g) t.group_codes[g] = fixed_text(codes[g], kGroupCodeWidth);
     return t;
 }
 

@@ -65,7 +65,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/common_area.h"
+#include "core/common_area.h"
 #include "store/file_access.h"
 #include "store/record_bytes.h"
 
@@ -239,6 +239,10 @@ UnitNames created_units();
 // Reads the 30 lines; a file of fewer lines is run-time error 62.
 UnitNames read_units(const std::string& host_path);
 void write_units(const std::string& host_path, const UnitNames& units);
+// UNITS (by its DOS name) replaced whole as one all-or-nothing update: the
+// list is written to the work file beside it (UNITS.NEW), synced, and
+// copied over UNITS at the commit. A missing UNITS is run-time error 53.
+void replace_units(FileAccess& files, const std::string& dos_name, const UnitNames& units);
 // The first 6 characters of a unit name, as programs show it.
 std::string unit_shown(std::string_view name);
 

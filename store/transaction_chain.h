@@ -8,11 +8,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/run_time_error.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
 #include "store/transaction_records.h"
 
 namespace daybook {
+
+// The record a damaged chain is named by: the last one walked, whose link is
+// bad, or the record a bad first pointer names when nothing could be walked.
+inline long damaged_record(long last_walked, long first_pointer) {
+    return last_walked != 0 ? last_walked : first_pointer;
+}
+
+// Whether a walk stopped at a bad link (rather than at some other failure).
+inline bool is_chain_damage(const RunTimeError& error) { return error.code() == kCorruptChain; }
 
 // Where the lock requests of an append go (each a real record or file lock).
 enum class AppendLocking {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "store/fixed_text.h"
+#include "core/text.h"
 #include "store/kept_numbers.h"
 
 namespace daybook {

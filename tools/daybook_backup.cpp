@@ -21,8 +21,6 @@
 #include "store/status_file.h"
 #include "store/suite_settings.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr int kNotMade = 1;
@@ -73,7 +71,7 @@ int main(int argc, char** argv) {
     if (!daybook::host_folder_exists(folder)) return fail(folder + ": not a folder", kUsageError);
 
     try {
-        const daybook::Drives drives(folder, daybook::drive_folders_from_environment(environ));
+        const daybook::Drives drives(folder, daybook::drive_folders_from_environment());
         if (!daybook::host_file_exists(drives.host_path(daybook::kStatusFile))) {
             return fail(folder + " holds no company (it has no STATUS)", kUsageError);
         }

@@ -5,15 +5,13 @@
 // summary line. Exit status 0 when clean, 1 when any problem was found, 2
 // for a wrong command line or a folder holding no readable STATUS.
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "platform/drives.h"
+#include "platform/file_tree.h"
 #include "store/company_check.h"
-
-extern char** environ;
 
 namespace {
 
@@ -46,11 +44,10 @@ int main(int argc, char** argv) {
         }
     }
     if (folder.empty()) folder = ".";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return fail(folder + ": not a folder");
+    if (!daybook::host_folder_exists(folder)) return fail(folder + ": not a folder");
 
     try {
-        const daybook::Drives drives(folder, daybook::drive_folders_from_environment(environ));
+        const daybook::Drives drives(folder, daybook::drive_folders_from_environment());
         const daybook::CompanyCheck check = daybook::check_company(drives, options);
         std::string out;
         for (const std::string& line : check.lines()) out += line + "\n";

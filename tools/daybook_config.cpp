@@ -9,17 +9,15 @@
 // Exit status 0 when done, 1 when a change was refused, 2 for a wrong
 // command line or a folder whose STATUS or VAT file cannot be read.
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/drives.h"
+#include "platform/file_tree.h"
 #include "platform/run_time_error.h"
 #include "setup/settings_update.h"
-
-extern char** environ;
 
 namespace {
 
@@ -83,11 +81,10 @@ int main(int argc, char** argv) {
         return fail("nothing was changed", kRefused);
     }
     if (folder.empty()) folder = ".";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return fail(folder + ": not a folder", kUsageError);
+    if (!daybook::host_folder_exists(folder)) return fail(folder + ": not a folder", kUsageError);
 
     try {
-        const daybook::Drives drives(folder, daybook::drive_folders_from_environment(environ));
+        const daybook::Drives drives(folder, daybook::drive_folders_from_environment());
         std::string out;
         if (changes.empty()) {
             out = listing(daybook::read_installation_values(drives));

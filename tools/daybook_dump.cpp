@@ -7,14 +7,15 @@
 // read, a name with no layout, a size that is not a whole number of records
 // or a record number outside the file.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_tree.h"
+#include "platform/folders.h"
+#include "platform/run_time_error.h"
 #include "store/record_dump.h"
 
 namespace {
@@ -87,18 +88,19 @@ int main(int argc, char** argv) {
     }
     if (path.empty()) return fail(usage);
 
-    std::string name = std::filesystem::path(path).filename().string();
+    std::string name = daybook::file_name_of_path(path);
     for (char& c : name) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     const daybook::DumpLayout* layout = daybook::find_dump_layout(name);
     if (!layout) return fail(path + ": no record layout for a file named " + name);
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path)) return fail(path + ": cannot read the file");
-    std::ostringstream all;
-    all << in.rdbuf();
-    const std::string bytes = all.str();
+    std::string bytes;
+    try {
+        bytes = daybook::read_host_file(path);
+    } catch (const daybook::RunTimeError&) {
+        return fail(path + ": cannot read the file");
+    }
 
     std::vector<std::string> records;
     if (layout->record_length == 0) {

@@ -18,7 +18,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -33,9 +32,8 @@
 #include "period_end/vat_return_body.h"
 #include "period_end/vat_return_books.h"
 #include "platform/drives.h"
+#include "platform/file_tree.h"
 #include "platform/run_time_error.h"
-
-extern char** environ;
 
 namespace {
 
@@ -158,13 +156,12 @@ std::optional<VatReturnCommand> vat_return_command(const std::vector<std::string
 
 // The return of the period as HMRC's body, on standard output.
 int export_vat_return(const VatReturnCommand& command) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(command.folder, error)) {
+    if (!daybook::host_folder_exists(command.folder)) {
         std::cerr << "daybook-export: " << command.folder << ": not a folder\n";
         return kFailed;
     }
     try {
-        const daybook::Drives drives(command.folder, daybook::drive_folders_from_environment(environ));
+        const daybook::Drives drives(command.folder, daybook::drive_folders_from_environment());
         const daybook::VatReturnBooks books = daybook::read_vat_return_books(drives);
         const std::string out =
             daybook::vat_return_body(books.boxes(command.period), command.period_key, command.finalised);
@@ -211,13 +208,12 @@ int main(int argc, char** argv) {
     }
     if (!entries && args.size() > next + 1) return usage();
     const std::string folder = entries ? entries->folder : args.size() == next + 1 ? args[next] : ".";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
+    if (!daybook::host_folder_exists(folder)) {
         std::cerr << "daybook-export: " << folder << ": not a folder\n";
         return kFailed;
     }
     try {
-        const daybook::Drives drives(folder, daybook::drive_folders_from_environment(environ));
+        const daybook::Drives drives(folder, daybook::drive_folders_from_environment());
         const daybook::CompanyBooks books = daybook::read_company_books(drives);
         std::string out;
         if (entries) {

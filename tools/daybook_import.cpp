@@ -17,8 +17,6 @@
 // 1 when rows were refused, 2 for a wrong command line or unreadable files.
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -31,9 +29,9 @@
 #include "exchange/stock_import.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
+#include "platform/file_tree.h"
+#include "platform/machine.h"
 #include "platform/run_time_error.h"
-
-extern char** environ;
 
 namespace {
 
@@ -78,7 +76,7 @@ std::string entries(int count) { return std::to_string(count) + (count == 1 ? " 
 int import_invoices(const daybook::Drives& drives, const std::string& file, const std::string& text, char ledger,
                     const std::string& run_date, daybook::FileEncoding encoding, const std::string& folder) {
     const std::unique_ptr<daybook::Printer> printer =
-        daybook::make_printer(daybook::printer_destination(std::getenv("DAYBOOK_PRINTER"), folder));
+        daybook::make_printer(daybook::printer_destination(daybook::environment_setting("DAYBOOK_PRINTER"), folder));
     const daybook::ImportReport report = daybook::import_invoices(
         drives, text, {.ledger = ledger, .run_date = run_date, .encoding = encoding, .tell = [](const std::string& note) {
                            std::cout << note << std::endl;
@@ -137,27 +135,26 @@ int main(int argc, char** argv) {
     }
     if (names.empty() || names.size() > 2) return usage();
     const std::string folder = names.size() == 2 ? names[1] : ".";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
+    if (!daybook::host_folder_exists(folder)) {
         std::cerr << "daybook-import: " << folder << ": not a folder\n";
         return kFailed;
     }
-    std::ifstream in(names[0], std::ios::binary);
-    if (!in) {
+    std::string text;
+    try {
+        text = daybook::read_host_file(names[0]);
+    } catch (const daybook::RunTimeError&) {
         std::cerr << "daybook-import: " << names[0] << ": cannot be read\n";
         return kFailed;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        const daybook::Drives drives(folder, daybook::drive_folders_from_environment(environ));
+        const daybook::Drives drives(folder, daybook::drive_folders_from_environment());
         if (invoices) {
-            return import_invoices(drives, names[0], text.str(), kind == "sales-invoices" ? 'S' : 'P',
+            return import_invoices(drives, names[0], text, kind == "sales-invoices" ? 'S' : 'P',
                                    run_date.empty() ? today_typed() : run_date, encoding, folder);
         }
         const daybook::ImportReport report =
-            kind == "stock" ? daybook::import_stock(drives, text.str(), {.replace = again, .encoding = encoding})
-                            : daybook::import_accounts(drives, text.str(),
+            kind == "stock" ? daybook::import_stock(drives, text, {.replace = again, .encoding = encoding})
+                            : daybook::import_accounts(drives, text,
                                                        {.ledger = kind == "customers" ? 'S' : 'P',
                                                         .run_date_number = today_number(),
                                                         .duplicates = again,

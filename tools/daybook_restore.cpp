@@ -21,6 +21,7 @@
 #include "backup/company_restore.h"
 #include "exchange/printer_setting.h"
 #include "platform/clock.h"
+#include "platform/machine.h"
 #include "platform/run_time_error.h"
 #include "setup/restored_runs.h"
 #include "store/company_check.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<daybook::Printer> printer;
         const auto make = [&]() -> daybook::Printer& {
-            if (!printer) printer = daybook::make_printer(daybook::printer_destination(std::getenv("DAYBOOK_PRINTER"), folder));
+            if (!printer) printer = daybook::make_printer(daybook::printer_destination(daybook::environment_setting("DAYBOOK_PRINTER"), folder));
             return *printer;
         };
         for (const std::string& line : daybook::complete_restored_runs(drives, make, todays_run_date())) {

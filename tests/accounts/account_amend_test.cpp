@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "accounts/account_amend.h"
+#include "core/text.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
 #include "tests/support/company.h"
 #include "tests/support/lock_trace.h"
 

@@ -2,8 +2,8 @@
 // on with Enter and the refusals.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "platform/run_time_error.h"
-#include "store/fixed_text.h"
 #include "tests/support/company.h"
 
 namespace daybook {

@@ -2,10 +2,10 @@
 // file maintenance menu, create a customer, display it, and end the suite.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "setup/company_files.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tmux_session.h"
 #include "tests/support/workstation.h"

@@ -2,8 +2,8 @@
 // through the menu to create an account and back to the ledger menu.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "platform/run_time_error.h"
-#include "store/fixed_text.h"
 #include "tests/support/company.h"
 
 namespace daybook {

@@ -3,8 +3,8 @@
 // continuation pages, the aged footer and the reminders.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "documents/statement_layout.h"
-#include "store/fixed_text.h"
 #include "store/record_bytes.h"
 #include "tests/support/case_names.h"
 #include "tests/support/printed_lines.h"

@@ -9,10 +9,10 @@
 #include <sstream>
 #include <vector>
 
+#include "core/text.h"
 #include "setup/company_files.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
 #include "store/nominal_posting.h"
 #include "store/status_file.h"
 #include "store/transaction_chain.h"

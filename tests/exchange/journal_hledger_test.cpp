@@ -15,15 +15,15 @@
 #include <tuple>
 #include <sstream>
 
+#include "core/money.h"
 #include "exchange/company_books.h"
 #include "exchange/csv.h"
 #include "exchange/exchange_text.h"
 #include "exchange/journal.h"
-#include "store/entries_file.h"
-#include "framework/money.h"
 #include "platform/drives.h"
 #include "setup/common_area_fill.h"
 #include "store/account_records.h"
+#include "store/entries_file.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
 #include "store/transaction_records.h"

@@ -4,12 +4,12 @@
 // reads it and every account comes to the figure the suite shows.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "exchange/account_roots.h"
 #include "exchange/company_books.h"
 #include "exchange/csv.h"
 #include "exchange/exchange_text.h"
 #include "exchange/journal.h"
-#include "store/fixed_text.h"
 #include "store/posting_table.h"
 #include "tests/exchange/exchange_fixture.h"
 #include "tests/support/company.h"

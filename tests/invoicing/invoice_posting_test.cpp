@@ -130,5 +130,18 @@ TEST_F(InvoicePostingTest, ADocumentToAnAccountWhoseChainIsBrokenWritesNothing) 
     EXPECT_TRUE(folder_bytes(ws) == before);
 }
 
+// A VAT file cut short of its record is damage, as ledger entry finds it:
+// invoice production does not start with rates of nought in its place.
+TEST_F(InvoicePostingTest, AVatFileShorterThanItsRecordIsRefusedBeforeAnyDocument) {
+    ws.folder.write("VAT", ws.folder.read("VAT").substr(0, 100));
+    try {
+        InvoiceBooks books(ws.common, ws.drives);
+        FAIL() << "opened with a damaged VAT file";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.code(), kCorruptChain);
+        EXPECT_EQ(e.subject(), "VAT record 1");
+    }
+}
+
 }  // namespace
 }  // namespace daybook::testing

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "invoicing/stock_relay.h"
 #include "menus/ldgmain.h"
 #include "platform/host_file.h"

@@ -18,7 +18,7 @@
 
 #include <dirent.h>
 
-#include "store/fixed_text.h"
+#include "core/text.h"
 
 namespace daybook::testing {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "period_end/vat_memo_table.h"
 #include "platform/run_time_error.h"
 #include "store/file_access.h"

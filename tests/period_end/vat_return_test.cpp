@@ -6,7 +6,7 @@
 // memorandum for a period that starts at its zeroise.
 #include <gtest/gtest.h>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "store/company_record.h"
 #include "store/vat_record.h"
 #include "tests/period_end/vat_return_story.h"

@@ -8,9 +8,9 @@
 
 #include <sstream>
 
-#include "framework/dates.h"
+#include "core/dates.h"
+#include "core/money.h"
 #include "setup/common_area_fill.h"
-#include "framework/money.h"
 #include "store/file_access.h"
 #include "store/record_bytes.h"
 #include "store/transaction_chain.h"

@@ -5,7 +5,7 @@
 // run postings.
 #include <gtest/gtest.h>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "platform/run_time_error.h"
 #include "store/record_bytes.h"
 #include "tests/posting/cash_book_fixture.h"

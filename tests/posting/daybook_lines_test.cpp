@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/money.h"
-#include "framework/report_page.h"
+#include "core/money.h"
 #include "store/record_bytes.h"
 #include "tests/support/printed_lines.h"
+#include "ui/report_page.h"
 
 namespace daybook::testing {
 namespace {

@@ -5,10 +5,10 @@
 // 4 and 7 of the payment's quarter.
 #include <gtest/gtest.h>
 
-#include "framework/money.h"
+#include "core/money.h"
 #include "period_end/vat_return_books.h"
-#include "posting/discount_vat.h"
 #include "platform/run_time_error.h"
+#include "posting/discount_vat.h"
 #include "setup/settings_update.h"
 #include "store/company_check.h"
 #include "store/vat_record.h"

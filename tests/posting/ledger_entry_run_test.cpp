@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "framework/number_text.h"
+#include "core/number_text.h"
 #include "platform/run_time_error.h"
 #include "store/record_bytes.h"
 #include "tests/support/company.h"

@@ -3,18 +3,18 @@
 // file brought up to date at the end of the run.
 #include <gtest/gtest.h>
 
-#include "framework/console.h"
 #include "platform/run_time_error.h"
 #include "posting/ledger_daybook.h"
-#include "posting/posting_books.h"
-#include "posting/ledger_entry_run.h"
-#include "posting/run_notices.h"
 #include "posting/ledger_entry_posting.h"
+#include "posting/ledger_entry_run.h"
+#include "posting/posting_books.h"
+#include "posting/run_notices.h"
 #include "store/transaction_chain.h"
 #include "tests/support/company.h"
 #include "tests/support/lock_trace.h"
 #include "tests/support/printed_lines.h"
 #include "tests/support/report_pages.h"
+#include "ui/console.h"
 
 namespace daybook::testing {
 namespace {

@@ -2,11 +2,11 @@
 // below the rule, and where the block starts and stays on the page.
 #include <gtest/gtest.h>
 
-#include "framework/console.h"
 #include "posting/posting_summary.h"
 #include "store/record_bytes.h"
 #include "tests/support/printed_lines.h"
 #include "tests/support/report_pages.h"
+#include "ui/console.h"
 
 namespace daybook::testing {
 namespace {

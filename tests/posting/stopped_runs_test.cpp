@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "framework/console.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
 #include "posting/daybook_lines.h"
@@ -30,6 +29,7 @@
 #include "tests/support/folder_states.h"
 #include "tests/support/killed_run.h"
 #include "tests/support/printed_lines.h"
+#include "ui/console.h"
 
 namespace daybook::testing {
 namespace {

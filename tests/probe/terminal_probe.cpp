@@ -1,7 +1,7 @@
 // The probe program on the real terminal with the common area filled for an
 // ANSI terminal, for the end-to-end terminal test.
-#include "framework/terminal_family.h"
 #include "programs/real_station.h"
+#include "ui/terminal_family.h"
 
 int main() {
     daybook::RealStation real;

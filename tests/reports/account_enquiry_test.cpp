@@ -3,11 +3,11 @@
 // with Enter, the refusals, the text entry and damaged chains.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "platform/run_time_error.h"
 #include "reports/account_enquiry.h"
-#include "store/fixed_text.h"
-#include "tests/support/lock_trace.h"
 #include "tests/support/company.h"
+#include "tests/support/lock_trace.h"
 #include "tests/support/printed_lines.h"
 
 namespace daybook::testing {

@@ -3,9 +3,9 @@
 // with Enter, refusals, damaged chains and the road back.
 #include <gtest/gtest.h>
 
-#include "framework/money.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "platform/run_time_error.h"
-#include "store/fixed_text.h"
 #include "tests/reports/nominal_fixture.h"
 #include "tests/support/printed_lines.h"
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <map>
 
-#include "framework/money.h"
-#include "framework/number_text.h"
+#include "core/money.h"
+#include "core/number_text.h"
+#include "core/text.h"
 #include "platform/run_time_error.h"
-#include "store/fixed_text.h"
 #include "tests/reports/nominal_fixture.h"
 #include "tests/support/printed_lines.h"
 

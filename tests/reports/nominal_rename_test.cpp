@@ -3,11 +3,11 @@
 // with Enter, refusals and the road back.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "platform/run_time_error.h"
 #include "reports/nominal_rename.h"
-#include "store/fixed_text.h"
-#include "tests/support/lock_trace.h"
 #include "tests/reports/nominal_fixture.h"
+#include "tests/support/lock_trace.h"
 #include "tests/support/printed_lines.h"
 
 namespace daybook::testing {

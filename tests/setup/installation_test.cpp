@@ -5,14 +5,14 @@
 #include "platform/run_time_error.h"
 #include "setup/company_files.h"
 #include "setup/printer_definitions.h"
-#include "framework/console.h"
-#include "store/layout_file.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
 #include "store/status_file.h"
 #include "tests/setup/setup_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/workstation.h"
+#include "ui/console.h"
+#include "ui/layout_sample.h"
 
 namespace daybook {
 namespace {

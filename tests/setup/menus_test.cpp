@@ -2,13 +2,13 @@
 // integrated menu's ledger choice and the nominal menu's check.
 #include <gtest/gtest.h>
 
-#include "framework/station.h"
 #include "programs/registry.h"
 #include "setup/common_area_fill.h"
 #include "setup/company_files.h"
 #include "store/status_file.h"
 #include "tests/setup/setup_fixture.h"
 #include "tests/support/workstation.h"
+#include "ui/station.h"
 
 namespace daybook {
 namespace {
@@ -18,18 +18,28 @@ using testing::Workstation;
 
 std::string does_nothing(Station&) { return ""; }
 
+// One of the suite's programs as it is on the sample disk: its row of the
+// suite's table (its names and its places on the menus), under the title
+// and with the entry given.
+ProgramEntry on_the_disk(std::string_view deliverable, std::string_view title, ProgramFunction run = does_nothing) {
+    ProgramEntry entry = *suite_programs().find(deliverable);
+    entry.title = title;
+    entry.run = run;
+    return entry;
+}
+
 // A program disk with a few of the suite's programs on it.
 const Registry& sample_programs() {
     static const Registry registry({
-        {"LDGMAIN", "ldgmain", "LEDGER MENU", suite_programs().find("LDGMAIN")->run},
-        {"NOMMAIN", "nommain", "NOMINAL LEDGER MENU", suite_programs().find("NOMMAIN")->run},
-        {"INVMAIN", "invmain", "INTEGRATED ACCOUNTING MENU", suite_programs().find("INVMAIN")->run},
-        {"", "ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY", does_nothing},
-        {"LDG10", "maintenance_menu", "FILE MAINTENANCE", does_nothing},
-        {"LDG11", "account_create", "CREATE ACCOUNT", does_nothing},
-        {"", "invoice_production", "INVOICE PRODUCTION", does_nothing},
-        {"", "validation", "ACCOUNTS VALIDATION", does_nothing},
-        {"", "nominal_display", "NOMINAL ACCOUNT DISPLAY", does_nothing},
+        on_the_disk("ldgmain", "LEDGER MENU", suite_programs().find("LDGMAIN")->run),
+        on_the_disk("nommain", "NOMINAL LEDGER MENU", suite_programs().find("NOMMAIN")->run),
+        on_the_disk("invmain", "INTEGRATED ACCOUNTING MENU", suite_programs().find("INVMAIN")->run),
+        on_the_disk("ledger_entry", "INVOICE/CREDIT NOTE LEDGER ENTRY"),
+        on_the_disk("maintenance_menu", "FILE MAINTENANCE"),
+        on_the_disk("account_create", "CREATE ACCOUNT"),
+        on_the_disk("invoice_production", "INVOICE PRODUCTION"),
+        on_the_disk("validation", "ACCOUNTS VALIDATION"),
+        on_the_disk("nominal_display", "NOMINAL ACCOUNT DISPLAY"),
     });
     return registry;
 }

@@ -7,31 +7,15 @@
 #include <regex>
 #include <sstream>
 
-#include "framework/chain_names.h"
 #include "menus/invmain.h"
 #include "menus/ldgmain.h"
 #include "menus/nommain.h"
 #include "programs/registry.h"
 #include "tests/support/workstation.h"
+#include "ui/chain_names.h"
 
 namespace daybook {
 namespace {
-
-std::vector<std::string> deliverables_of_the_build() {
-    std::ifstream in(std::string(DAYBOOK_SOURCE_DIR) + "/programs/CMakeLists.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
-    const std::smatch list = [&] {
-        std::smatch m;
-        std::regex_search(source, m, std::regex(R"(set\(DELIVERABLES([^)]*)\))"));
-        return m;
-    }();
-    std::vector<std::string> names;
-    std::istringstream words(list[1].str());
-    for (std::string word; words >> word;) names.push_back(word);
-    return names;
-}
 
 TEST(ProgramTable, EveryChainNameResolves) {
     for (std::string_view name : chain::kAllChainNames) {
@@ -39,10 +23,13 @@ TEST(ProgramTable, EveryChainNameResolves) {
     }
 }
 
-TEST(ProgramTable, EveryDeliverableOfTheBuildResolves) {
-    const std::vector<std::string> deliverables = deliverables_of_the_build();
-    ASSERT_FALSE(deliverables.empty());
-    for (const std::string& name : deliverables) EXPECT_TRUE(suite_programs().contains(name)) << name;
+// The build's list of programs is made from the table: each row the table
+// says is built is a program of the build, and no other row is.
+TEST(ProgramTable, TheBuildMakesAProgramOfEveryRowThatSaysSo) {
+    for (const ProgramEntry& entry : suite_programs().entries()) {
+        const std::filesystem::path program = std::filesystem::path(DAYBOOK_BIN_DIR) / std::string(entry.deliverable);
+        EXPECT_EQ(std::filesystem::exists(program), entry.built == Built::kProgram) << entry.deliverable;
+    }
 }
 
 TEST(ProgramTable, EveryMenuEntryResolves) {
@@ -68,7 +55,7 @@ TEST(ProgramTable, EveryMenuEntryResolves) {
 TEST(ProgramTable, ProgramsWriteNoChainNameOfTheirOwn) {
     const std::regex chain_literal(R"re("(LDG[0-9A-Z]*|CFGRUN|NOMMAIN|INVMAIN)")re");
     for (const char* folder : {"accounts", "posting", "setup", "documents", "menus", "invoicing", "period_end",
-                               "reports", "framework"}) {
+                               "reports", "core", "ui"}) {
         const std::filesystem::path root = std::filesystem::path(DAYBOOK_SOURCE_DIR) / folder;
         if (!std::filesystem::exists(root)) continue;
         for (const auto& file : std::filesystem::directory_iterator(root)) {

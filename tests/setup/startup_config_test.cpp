@@ -4,13 +4,13 @@
 
 #include <cstdio>
 
-#include "framework/console.h"
 #include "platform/run_time_error.h"
 #include "setup/common_area_fill.h"
 #include "setup/company_files.h"
 #include "store/status_file.h"
 #include "tests/setup/setup_fixture.h"
 #include "tests/support/workstation.h"
+#include "ui/console.h"
 
 namespace daybook {
 namespace {

@@ -4,11 +4,17 @@
 #include "store/stock_records.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "platform/file_hooks.h"
+#include "platform/random_file.h"
 #include "platform/run_time_error.h"
+#include "store/checkpoint.h"
 #include "tests/store/hex_fixture.h"
-#include "tests/support/temp_folder.h"
 #include "tests/support/lock_trace.h"
+#include "tests/support/temp_folder.h"
 
 namespace daybook {
 namespace {
@@ -231,6 +237,50 @@ TEST(Units, AShortFileIsInputPastEnd) {
         FAIL() << "no error";
     } catch (const RunTimeError& e) {
         EXPECT_EQ(e.code(), kInputPastEnd);
+    }
+}
+
+// A change of the list is one update: a stop at any write or sync of it
+// leaves UNITS, once the next program has opened the folder, wholly the old
+// list or wholly the new one, and no work file beside it once complete.
+TEST(Units, AReplacementStoppedAnywhereLeavesTheOldListOrTheNew) {
+    testing::TempFolder folder;
+    const Drives drives(folder.path());
+    const UnitNames before = created_units();
+    UnitNames after = before;
+    after[10] = "PALLET";
+    after[29] = "ROLL";
+    const auto unit_bytes = [&](const UnitNames& units) {
+        write_units(folder.file("UNITS.EXPECTED"), units);
+        return folder.read("UNITS.EXPECTED");
+    };
+    const std::string old_bytes = unit_bytes(before), new_bytes = unit_bytes(after);
+    bool finished = false;
+    for (int stop_at = 1; !finished; ++stop_at) {
+        ASSERT_LT(stop_at, 60);
+        folder.write("UNITS", old_bytes);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int count = 0;
+            set_file_fault([&](FileOperation, const std::string&) {
+                if (++count == stop_at) ::raise(SIGKILL);
+                return 0;
+            });
+            FileAccess files(drives);
+            replace_units(files, "UNITS", after);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        recover_journals({folder.path()});   // as the next program does
+        const std::string now = folder.read("UNITS");
+        EXPECT_TRUE(now == old_bytes || now == new_bytes) << "stopped at operation " << stop_at;
+        if (finished) {
+            EXPECT_EQ(now, new_bytes);
+            EXPECT_FALSE(host_file_exists(folder.file("UNITS.NEW")));
+        }
     }
 }
 

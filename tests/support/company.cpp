@@ -8,11 +8,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/text.h"
 #include "platform/random_file.h"
 #include "setup/common_area_fill.h"
 #include "setup/settings_update.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
 #include "store/record_dump.h"
 #include "store/status_file.h"
 #include "store/transaction_chain.h"

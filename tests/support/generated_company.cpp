@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/text.h"
 #include "setup/company_files.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
-#include "store/fixed_text.h"
 #include "store/nominal_records.h"
 #include "store/posting_table.h"
 #include "store/transaction_records.h"

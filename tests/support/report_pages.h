@@ -1,7 +1,7 @@
 // Report pages brought to a given point without going through a program:
 // blank lines printed to a printer nobody reads.
 #pragma once
-#include "framework/report_page.h"
+#include "ui/report_page.h"
 
 namespace daybook::testing {
 

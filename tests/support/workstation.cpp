@@ -1,16 +1,16 @@
 #include "tests/support/workstation.h"
 
-#include "framework/terminal_family.h"
-#include "setup/common_area_fill.h"
-#include "store/company_record.h"
-#include "store/file_access.h"
-#include "store/fixed_text.h"
-#include "store/nominal_records.h"
-#include "store/status_file.h"
+#include "core/text.h"
 #include "platform/cp437.h"
 #include "platform/run_time_error.h"
 #include "programs/registry.h"
+#include "setup/common_area_fill.h"
+#include "store/company_record.h"
+#include "store/file_access.h"
+#include "store/nominal_records.h"
+#include "store/status_file.h"
 #include "tests/support/keys.h"
+#include "ui/terminal_family.h"
 
 namespace daybook::testing {
 

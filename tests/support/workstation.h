@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/station.h"
 #include "platform/clock.h"
 #include "tests/support/emulated_screen.h"
 #include "tests/support/temp_folder.h"
+#include "ui/station.h"
 
 namespace daybook::testing {
 
