@@ -25,12 +25,17 @@ const std::string kInvoice =
     "E{Enter}"
     "Y{Enter}THANK YOU FOR YOUR ORDER{Enter}";
 
-TEST(InvoiceStoppedRun, TheNextPostingProgramPostsWhatTheRunsOwnEndWouldHave) {
-    Workstation ended;
-    TradingCompany ended_trading{ended};
-    ended_trading.start();
+// The invoice in a run ended with "E", its summary printed.
+void run_to_its_end(Workstation& ended) {
+    TradingCompany trading{ended};
+    trading.start();
     ended.type(kInvoice + "E{Enter}{Enter}");
     ASSERT_EQ(ended.run("invoice_production"), "LDGMAIN");
+}
+
+TEST(InvoiceStoppedRun, TheNextPostingProgramPostsWhatTheRunsOwnEndWouldHave) {
+    Workstation ended;
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
 
     Workstation ws;
     TradingCompany trading{ws};
@@ -74,10 +79,7 @@ std::vector<std::string> summary_figures(const std::vector<std::string>& printed
 // posted, says so on the screen, and posts nothing again.
 TEST(InvoiceStoppedRun, StoppedAtTheStationeryPromptItsSummaryIsPrintedOnceByTheNextProgram) {
     Workstation ended;
-    TradingCompany ended_trading{ended};
-    ended_trading.start();
-    ended.type(kInvoice + "E{Enter}{Enter}");
-    ASSERT_EQ(ended.run("invoice_production"), "LDGMAIN");
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
     const std::vector<std::string> figures = summary_figures(ended.printer.lines());
     ASSERT_GE(figures.size(), 3u) << "sales, VAT and the debtors control";
 
