@@ -17,7 +17,7 @@ struct IntegratedChoice {
     std::string_view program;
 };
 
-constexpr std::array<IntegratedChoice, 8> kChoices = {{
+constexpr std::array<IntegratedChoice, 9> kChoices = {{
     {"SALES LEDGER", 'S', chain::kLedgerMenu},
     {"PURCHASE LEDGER", 'P', chain::kLedgerMenu},
     {"SALES NOMINAL MENU", 'S', chain::kNominalMenu},
@@ -26,6 +26,7 @@ constexpr std::array<IntegratedChoice, 8> kChoices = {{
     {"STOCK MAINTENANCE", 'S', chain::kStockMaintenance},
     {"VAT RETURN", 'S', chain::kVatReturn},
     {"CHANGE RUN DATE", '\0', chain::kStartup},
+    {"BANK RECONCILIATION", '\0', chain::kBankReconciliation},
 }};
 }  // namespace
 

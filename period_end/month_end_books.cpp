@@ -73,9 +73,11 @@ std::optional<MonthEndRefusal> MonthEndBooks::damage_found() {
     books_.read_whole_files();
     std::vector<CheckProblem> problems;
     const CheckedFile names = checked_file_in_place(common_.account_file_name, kAccountRecordLength,
-                                                    files_.whole_as_read(kMonthEndFiles.name), problems);
+                                                    files_.whole_as_read(kMonthEndFiles.name), problems,
+                                                    kAccountFileFewest);
     const CheckedFile balances = checked_file_in_place(common_.control_file_name, kAccountRecordLength,
-                                                       files_.whole_as_read(kMonthEndFiles.balance), problems);
+                                                       files_.whole_as_read(kMonthEndFiles.balance), problems,
+                                                       kAccountFileFewest);
     const CheckedFile transactions = checked_file_in_place(
         common_.transaction_file_name, kTransactionRecordLength, files_.whole_as_read(kMonthEndFiles.transactions), problems);
     check_ledger_structure(names, balances, transactions, problems,

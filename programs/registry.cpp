@@ -46,6 +46,7 @@
 #include "programs/suite_probe.h"
 #include "reports/account_enquiry.h"
 #include "reports/aged_report.h"
+#include "reports/bank_reconciliation.h"
 #include "reports/nominal_display.h"
 #include "reports/nominal_print.h"
 #include "reports/nominal_rename.h"
@@ -89,6 +90,7 @@ const Registry& suite_programs() {
         {kUnchained, "nominal_print", "PRINT NOMINAL DETAILS", nominal_print, kProgram, {15, kStandAloneOnly}, {1}},
         {kUnchained, "nominal_display", "NOMINAL ACCOUNT DISPLAY", nominal_display, kProgram, {16, kStandAloneOnly}, {2}},
         {kUnchained, "nominal_rename", "NOMINAL ACCOUNT NAME AMEND", nominal_rename, kProgram, {17, kStandAloneOnly}, {3}},
+        {kUnchained, "bank_reconciliation", "BANK RECONCILIATION", bank_reconciliation, kProgram, {20, kStandAloneOnly}, {5}},
         {chain::kMaintenanceMenu, "maintenance_menu", "FILE MAINTENANCE", maintenance_menu, kProgram, {4}},
         {chain::kAccountCreate, "account_create", "CREATE ACCOUNT", account_create, kProgram},
         {chain::kAccountAmend, "account_amend", "AMEND ACCOUNT", account_amend, kProgram},

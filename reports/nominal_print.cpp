@@ -2,7 +2,9 @@
 #include "reports/nominal_print.h"
 
 #include "core/number_text.h"
+#include "reports/business_summaries.h"
 #include "reports/chain_damage.h"
+#include "reports/combined_trial_balance.h"
 #include "reports/nominal_account_prompt.h"
 #include "reports/nominal_print_lines.h"
 #include "store/nominal_books.h"
@@ -52,14 +54,16 @@ private:
             out += console_.cursor(8, kMenuColumn) + "  1        Print Code List";
             out += console_.cursor(9, kMenuColumn) + "  2        Print Trial Balance";
             out += console_.cursor(10, kMenuColumn) + "  3        Print Ledger Sheets";
+            out += console_.cursor(11, kMenuColumn) + "  4        Print Combined Trial Balance";
             out += console_.cursor(13, kMenuColumn) + "Enter Option ";
             console_.print(out);
             const Answer<std::string> option =
-                ask_one_of(console_, Spot{13, 41, 1}, {"1", "2", "3"}, with_commands({kEndWord}));
+                ask_one_of(console_, Spot{13, 41, 1}, {"1", "2", "3", "4"}, with_commands({kEndWord}));
             if (option.ended()) return;
             if (option.value == "1") print_code_list();
             if (option.value == "2") print_trial_balance();
             if (option.value == "3") ledger_sheets();
+            if (option.value == "4") print_combined_trial_balance();
         }
     }
 
@@ -81,13 +85,26 @@ private:
         std::vector<TrialBalanceAccount> accounts;
         for (int n = 1; n <= books_.account_count(); ++n) {
             const NominalAccount account = books_.read_account(n);
-            accounts.push_back({n, account.name, account.current_balance});
+            accounts.push_back({n, account.name, account.current_balance, ""});
         }
         CountedMoney money;
         const TrialBalance report = trial_balance(accounts, money);
         ring_for(money);
         ReportPage page;
         set_up_trial_balance(page, heading_);
+        print_through(page, report.lines);
+    }
+
+    // Both summaries as they stand on disk; this summary's own files stay
+    // open as they are, nothing is written.
+    void print_combined_trial_balance() {
+        console_.print_at(kProgressRow, kMenuColumn, "COMBINED TRIAL BALANCE PRINTING");
+        const BusinessSummaries summaries = read_business_summaries(console_.station().drives, console_.common().ledger_path);
+        CountedMoney money;
+        const TrialBalance report = combined_trial_balance(summaries, money);
+        ring_for(money);
+        ReportPage page;
+        set_up_combined_trial_balance(page, heading_);
         print_through(page, report.lines);
     }
 

@@ -90,8 +90,13 @@ TrialBalance trial_balance(const std::vector<TrialBalanceAccount>& accounts, Cou
     for (const TrialBalanceAccount& account : accounts) {
         if (std::fabs(account.balance) <= kTrialBalanceNil) continue;
         std::string line = blank_line();
-        put_at(line, 2, "[" + number_text_single(static_cast<float>(account.number)) + "]");
-        put_at(line, 8, account.name);
+        if (account.numbers.empty()) {
+            put_at(line, 2, "[" + number_text_single(static_cast<float>(account.number)) + "]");
+            put_at(line, 8, account.name);
+        } else {
+            put_at(line, 1, account.numbers);
+            put_at(line, 13, account.name.substr(0, 27));
+        }
         if (account.balance > 0) {
             put_at(line, 41, money.plain(account.balance));
             report.debit_total = round_money(report.debit_total + account.balance);

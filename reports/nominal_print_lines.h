@@ -46,6 +46,10 @@ struct TrialBalanceAccount {
     int number = 0;
     std::string name;
     double balance = 0;   // the current balance, debit positive
+    // The account's numbers as printed from column 1 with the name at
+    // column 13, for a report over more than one summary; "" prints
+    // "[number]" at column 2 and the name at column 8.
+    std::string numbers;
 };
 
 struct TrialBalance {

@@ -8,6 +8,7 @@
 #include "platform/sequential_file.h"
 #include "setup/common_area_fill.h"
 #include "setup/default_accounts.h"
+#include "setup/posting_tables.h"
 #include "store/account_records.h"
 #include "store/company_record.h"
 #include "store/file_access.h"
@@ -187,6 +188,8 @@ void create_company_files(const Drives& drives, const std::string& status_line, 
     create.account_extensions("SUPPEXT", company.purchase_accounts);
     // Our own: where posting runs and period ends meet (store/ledger_lock.h).
     make_ledger_lock_file(drives, std::string(1, company.drive) + ":");
+    // The installation's posting tables, where the programs read them.
+    place_posting_tables(drives, company.drive);
 }
 
 }  // namespace daybook

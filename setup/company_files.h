@@ -1,6 +1,7 @@
 // A new company's files, as data set-up creates them: STATUS with the data
 // drive, and the 21 data files on that drive with their initial records,
-// and beside them the ledgers' lock file of our own (store/ledger_lock.h).
+// and beside them the ledgers' lock file of our own (store/ledger_lock.h)
+// and the installation's posting tables (setup/posting_tables.h).
 // Used by data set-up, by the demonstration installation and by tests that
 // need a company to work on.
 #pragma once
@@ -37,7 +38,7 @@ std::string status_line_for_drive(const std::string& status_line, char drive);
 // Writes STATUS in the working folder (the line read from it, with the
 // drive) and every data file as "<drive>:<name>". A random file that is
 // already there is rewritten record by record: records beyond the new
-// counts stay as they were.
+// counts stay as they were. A posting table already on the drive is kept.
 void create_company_files(const Drives& drives, const std::string& status_line, const NewCompany& company);
 
 }  // namespace daybook

@@ -111,6 +111,8 @@ constexpr Setting kSettings[] = {
      "VAT codes of NI acquisitions from the EU", nullptr},
     {"dispatch-codes", SettingStore::kSettingsFile, kSettingsDispatchCodes, 0, SettingForm::kVatCodes, {}, 0,
      "VAT codes of NI dispatches to the EU", nullptr},
+    {"bank-matching-days", SettingStore::kSettingsFile, kSettingsBankMatchingDays, 0, SettingForm::kDays, {}, 0,
+     "days a bank line may follow its book entry", nullptr},
 };
 
 constexpr bool meanings_fit() {
@@ -120,6 +122,23 @@ constexpr bool meanings_fit() {
     return true;
 }
 static_assert(meanings_fit(), "a meaning is wider than the screen's column");
+
+// The SETTINGS number field a days setting keeps its value in: the bank
+// matching window, the one number of days.
+std::optional<int>& suite_days(const Setting&, InstallationValues& values) { return values.suite.bank_matching_days; }
+int suite_days(const Setting&, const InstallationValues& values) {
+    return values.suite.bank_matching_days.value_or(kDefaultBankMatchingDays);
+}
+
+// One or two digits, at most `largest`.
+bool typed_days(std::string_view typed, int largest, int& days) {
+    if (typed.empty() || typed.size() > 2) return false;
+    for (char c : typed) {
+        if (c < '0' || c > '9') return false;
+    }
+    days = std::atoi(std::string(typed).c_str());
+    return days <= largest;
+}
 
 // The text field of SETTINGS a folder or codes setting keeps its value in.
 template <typename Values>   // InstallationValues, or const
@@ -238,6 +257,7 @@ std::string setting_value(const Setting& setting, const InstallationValues& valu
             return folder.empty() ? std::string(kNone) : folder;
         }
         case SettingForm::kVatCodes: return shown_codes(suite_text(setting, values));
+        case SettingForm::kDays: return std::to_string(suite_days(setting, values));
     }
     return "";
 }
@@ -256,6 +276,8 @@ std::string setting_accepts(const Setting& setting) {
         case SettingForm::kPercent: return "a rate in per cent from 0 to 99.99 (17.5, 20)";
         case SettingForm::kFolder: return "a folder's full path (/media/backup) or none";
         case SettingForm::kVatCodes: return "VAT codes 1 to 6 (4, or 4,5) or none";
+        case SettingForm::kDays:
+            return "a number of days from 0 to " + std::to_string(SuiteSettings::kLargestMatchingDays);
     }
     return "";
 }
@@ -302,6 +324,12 @@ bool set_setting(const Setting& setting, std::string_view typed, InstallationVal
             suite_text(setting, values) = codes;
             return true;
         }
+        case SettingForm::kDays: {
+            int days = 0;
+            if (!typed_days(typed, SuiteSettings::kLargestMatchingDays, days)) return false;
+            suite_days(setting, values) = days;
+            return true;
+        }
     }
     return false;
 }
@@ -313,6 +341,7 @@ bool setting_differs(const Setting& setting, const InstallationValues& a, const 
     }
     if (setting.store == SettingStore::kSettingsFile) {
         if (setting.form == SettingForm::kChoice) return stored_character(setting, a) != stored_character(setting, b);
+        if (setting.form == SettingForm::kDays) return a.suite.bank_matching_days != b.suite.bank_matching_days;
         return suite_text(setting, a) != suite_text(setting, b);
     }
     if (stored_character(setting, a) != stored_character(setting, b)) return true;

@@ -2,9 +2,9 @@
 // of the configuration line that change what the suite does, the rates of
 // the VAT file and the settings of the SETTINGS file (the backup folder,
 // the VAT rule of settlement discounts, the VAT codes of goods moved between
-// Northern Ireland and the EU). daybook-config and start-up's installation settings
-// screen both list, explain and change the settings from this table alone,
-// so a setting added later is one more row. Each row names where its value
+// Northern Ireland and the EU, the bank matching window). daybook-config and
+// start-up's installation settings screen both list, explain and change the
+// settings from this table alone, so a setting added later is one more row. Each row names where its value
 // is kept, the values it accepts, what it means, how its value reads in
 // words and when a change of it is refused.
 #pragma once
@@ -32,6 +32,7 @@ enum class SettingForm {
     kPercent,       // a rate in per cent, 0 to 99.99
     kFolder,        // a folder's full path, or none
     kVatCodes,      // VAT codes 1-6, or none
+    kDays,          // a whole number of days, 0 to a setting's largest
 };
 
 struct SettingChoice {
@@ -85,6 +86,7 @@ inline constexpr int kSettingsBackupFolder = 1;
 inline constexpr int kSettingsPromptPaymentVat = 2;
 inline constexpr int kSettingsAcquisitionCodes = 3;
 inline constexpr int kSettingsDispatchCodes = 4;
+inline constexpr int kSettingsBankMatchingDays = 5;
 
 // Every setting, in the order listed.
 std::span<const Setting> installation_settings();

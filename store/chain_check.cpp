@@ -63,8 +63,9 @@ ChainRecords::ChainRecords(std::string name, long records, std::function<Record(
     : name(std::move(name)), records(records), read(std::move(read)) {}
 
 namespace {
-void check_size(const CheckedFile& file, std::vector<CheckProblem>& problems) {
+void check_size(const CheckedFile& file, std::vector<CheckProblem>& problems, FewestRecords fewest) {
     const std::size_t size = file.content().size();
+    if (size == 0 && fewest == FewestRecords::kNone) return;
     if (size < file.record_length) {
         problems.push_back({file.name, 0, 0,
                             text(static_cast<long>(size)) + " bytes, shorter than one " +
@@ -78,29 +79,29 @@ void check_size(const CheckedFile& file, std::vector<CheckProblem>& problems) {
 }  // namespace
 
 CheckedFile checked_file(std::string name, std::size_t record_length, std::string bytes,
-                         std::vector<CheckProblem>& problems) {
+                         std::vector<CheckProblem>& problems, FewestRecords fewest) {
     CheckedFile file;
     file.name = std::move(name);
     file.record_length = record_length;
     file.bytes = std::move(bytes);
     file.present = true;
-    check_size(file, problems);
+    check_size(file, problems, fewest);
     return file;
 }
 
 CheckedFile checked_file_in_place(std::string name, std::size_t record_length, const std::string& held,
-                                  std::vector<CheckProblem>& problems) {
+                                  std::vector<CheckProblem>& problems, FewestRecords fewest) {
     CheckedFile file;
     file.name = std::move(name);
     file.record_length = record_length;
     file.held = &held;
     file.present = true;
-    check_size(file, problems);
+    check_size(file, problems, fewest);
     return file;
 }
 
 CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name, const std::string& name,
-                              std::size_t record_length, std::vector<CheckProblem>& problems) {
+                              std::size_t record_length, std::vector<CheckProblem>& problems, FewestRecords fewest) {
     CheckedFile file;
     file.name = name;
     file.record_length = record_length;
@@ -122,7 +123,7 @@ CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name,
         problems.push_back({name, 0, 0, "cannot be read"});
         return file;
     }
-    return checked_file(name, record_length, bytes, problems);
+    return checked_file(name, record_length, bytes, problems, fewest);
 }
 
 namespace {

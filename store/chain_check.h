@@ -32,18 +32,27 @@ struct CheckedFile {
     Record record(long n) const;
 };
 
+// How few records a whole file holds. Most files start with a record
+// every reader needs (a transaction file's header, the VAT record). In an
+// account file record n is account n, and a ledger made for no accounts
+// has none: how many it must hold is the capacity in record 1 of the
+// ledger's transaction file, which the ledger check compares it with.
+enum class FewestRecords { kOne, kNone };
+
 // A file's bytes as read by its program. A size that is not a whole
-// number of records (or less than one) is a problem.
+// number of records (or less than `fewest`) is a problem.
 CheckedFile checked_file(std::string name, std::size_t record_length, std::string bytes,
-                         std::vector<CheckProblem>& problems);
+                         std::vector<CheckProblem>& problems, FewestRecords fewest = FewestRecords::kOne);
 // The same for the bytes a program holds, without a copy.
 CheckedFile checked_file_in_place(std::string name, std::size_t record_length, const std::string& held,
-                                  std::vector<CheckProblem>& problems);
+                                  std::vector<CheckProblem>& problems, FewestRecords fewest = FewestRecords::kOne);
 
 // Reads the file at the DOS name through the drives. A missing file, and a
-// size that is not a whole number of records, are problems.
+// size that is not a whole number of records (or less than `fewest`), are
+// problems.
 CheckedFile read_checked_file(const Drives& drives, const std::string& dos_name, const std::string& name,
-                              std::size_t record_length, std::vector<CheckProblem>& problems);
+                              std::size_t record_length, std::vector<CheckProblem>& problems,
+                              FewestRecords fewest = FewestRecords::kOne);
 
 // The records a chain runs through, read as the walk reaches them: a file
 // read whole for the check, or a program's open file for one chain.

@@ -267,10 +267,10 @@ private:
     LedgerTotal check_accounts(const LedgerNames& names, bool open_item, LedgerCount& count) {
         const CommonArea& c = names.common;
         auto& problems = out_.problems;
-        const CheckedFile account_names =
-            read_checked_file(drives_, names.dos(c.account_file_name), c.account_file_name, kAccountRecordLength, problems);
-        const CheckedFile balances =
-            read_checked_file(drives_, names.dos(c.control_file_name), c.control_file_name, kAccountRecordLength, problems);
+        const CheckedFile account_names = read_checked_file(drives_, names.dos(c.account_file_name), c.account_file_name,
+                                                            kAccountRecordLength, problems, kAccountFileFewest);
+        const CheckedFile balances = read_checked_file(drives_, names.dos(c.control_file_name), c.control_file_name,
+                                                       kAccountRecordLength, problems, kAccountFileFewest);
         const CheckedFile transactions = read_checked_file(drives_, names.dos(c.transaction_file_name),
                                                            c.transaction_file_name, kTransactionRecordLength, problems);
         const LedgerStructure structure = check_ledger_structure(account_names, balances, transactions, problems);

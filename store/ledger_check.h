@@ -16,6 +16,12 @@
 
 namespace daybook {
 
+// How few records an account file holds, for every reader that checks a
+// ledger: none, in a ledger made for no accounts (data set-up with a count
+// of 0 or blank). check_ledger_structure holds both files to the capacity,
+// so one cut short of it is still damage.
+inline constexpr FewestRecords kAccountFileFewest = FewestRecords::kNone;
+
 struct LedgerStructure {
     // Record 1 of the transaction file, when it could be read.
     std::optional<LedgerControl> control;

@@ -210,6 +210,7 @@ const DumpLayout* find_dump_layout(std::string_view file_name) {
     static const std::vector<DumpLayout> all = [] {
         std::vector<DumpLayout> layouts = ledger_dump_layouts();
         for (DumpLayout& layout : nominal_dump_layouts()) layouts.push_back(std::move(layout));
+        for (DumpLayout& layout : bank_dump_layouts()) layouts.push_back(std::move(layout));
         layouts.push_back(table_layout(kSuiteSettingsFile, kSuiteSettingsRecordLength, SuiteSettings::kLayout));
         return layouts;
     }();

@@ -76,6 +76,7 @@ DumpLayout table_layout(std::string_view file_name, std::size_t record_length, R
 // Every layout known to the dump: each family's list joined.
 std::vector<DumpLayout> ledger_dump_layouts();    // NAME, accounts, transactions
 std::vector<DumpLayout> nominal_dump_layouts();   // nominal, VAT, stock, units, discount
+std::vector<DumpLayout> bank_dump_layouts();      // the bank statement files, BANK1 ...
 const DumpLayout* find_dump_layout(std::string_view file_name);
 
 }  // namespace daybook

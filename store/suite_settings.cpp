@@ -1,6 +1,8 @@
 // Reading and writing the SETTINGS file.
 #include "store/suite_settings.h"
 
+#include <cctype>
+
 #include "platform/random_file.h"
 #include "platform/run_time_error.h"
 
@@ -40,6 +42,15 @@ SuiteSettings SuiteSettings::decode(const Record& record) {
     settings.acquisition_codes = codes_of(get_text(record, kAcquisitionCodes));
     settings.dispatch_codes = codes_of(get_text(record, kDispatchCodes));
     settings.spare = get_text(record, kSpare);
+    const std::string days = get_text(record, kBankMatchingDays);
+    if (!unwritten(days)) {
+        const bool digits = std::isdigit(static_cast<unsigned char>(days[0])) && std::isdigit(static_cast<unsigned char>(days[1]));
+        const int value = digits ? (days[0] - '0') * 10 + (days[1] - '0') : -1;
+        if (value < 0 || value > kLargestMatchingDays) {
+            throw RunTimeError(kCorruptChain, std::string(kSuiteSettingsFile) + " record " + std::to_string(kSuiteSettingsRecord));
+        }
+        settings.bank_matching_days = value;
+    }
     return settings;
 }
 
@@ -51,6 +62,12 @@ Record SuiteSettings::encode() const {
     put_bytes(record, kAcquisitionCodes.offset, codes_field(acquisition_codes));
     put_bytes(record, kDispatchCodes.offset, codes_field(dispatch_codes));
     put_text(record, kSpare, spare);
+    if (bank_matching_days) {
+        const int days = *bank_matching_days;
+        put_text(record, kBankMatchingDays, std::string{static_cast<char>('0' + days / 10), static_cast<char>('0' + days % 10)});
+    } else {
+        put_bytes(record, kBankMatchingDays.offset, std::string(kBankMatchingDays.width, '\0'));
+    }
     return record;
 }
 

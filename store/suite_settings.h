@@ -13,8 +13,8 @@
 //      264     1 text        prompt_payment_vat "F" VAT on the full price, "D" on the discounted price
 //      265     6 text        acquisition_codes  VAT codes of goods acquired in NI from the EU
 //      271     6 text        dispatch_codes     VAT codes of goods dispatched from NI to the EU
-//      277   235 bytes       spare              NUL: room for the settings to come (a bank matching
-//                                               window), carried unchanged
+//      277   233 bytes       spare              NUL: room for the settings to come, carried unchanged
+//      510     2 text        bank_matching_days the bank matching window, two digits
 //
 // The prompt-payment rule: "F", VAT charged on the full price of a document
 // that offers a settlement discount and adjusted when the cash book takes
@@ -22,9 +22,13 @@
 // set, VAT charged on the price less the discount offered, the suite's rule
 // before. The codes are digits in order ("4", "45"), NUL after them; all
 // NUL: none. They are the codes the VAT return's boxes 2, 8 and 9 count
-// (goods moved between Northern Ireland and EU member states).
+// (goods moved between Northern Ireland and EU member states). The bank
+// matching window is the days a bank statement line may follow its book
+// entry's date and still match it automatically (reports/bank_matching.h);
+// blanks or NUL bytes there are the suite's own window of 3 days.
 #pragma once
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -39,15 +43,19 @@ inline constexpr std::size_t kSuiteSettingsRecordLength = 512;
 inline constexpr long kSuiteSettingsRecord = 1;
 // No drive: the working folder, beside STATUS.
 inline constexpr std::string_view kSuiteSettingsFile = "SETTINGS";
+// The days a bank statement line may follow its book entry and still match
+// it automatically, when the installation has not said.
+inline constexpr int kDefaultBankMatchingDays = 3;
 
 struct SuiteSettings {
-    static constexpr std::array<FieldSpan, 6> kLayout = {{
+    static constexpr std::array<FieldSpan, 7> kLayout = {{
         {0, 8, FieldForm::kText, "mark"},
         {8, 256, FieldForm::kText, "backup_folder"},
         {264, 1, FieldForm::kText, "prompt_payment_vat"},
         {265, 6, FieldForm::kText, "acquisition_codes"},
         {271, 6, FieldForm::kText, "dispatch_codes"},
-        {277, 235, FieldForm::kBytes, "spare"},
+        {277, 233, FieldForm::kBytes, "spare"},
+        {510, 2, FieldForm::kText, "bank_matching_days"},
     }};
     static_assert(fields_tile(kLayout, kSuiteSettingsRecordLength));
     static constexpr FieldSpan kMark = field_named(kLayout, "mark");
@@ -56,6 +64,8 @@ struct SuiteSettings {
     static constexpr FieldSpan kAcquisitionCodes = field_named(kLayout, "acquisition_codes");
     static constexpr FieldSpan kDispatchCodes = field_named(kLayout, "dispatch_codes");
     static constexpr FieldSpan kSpare = field_named(kLayout, "spare");
+    static constexpr FieldSpan kBankMatchingDays = field_named(kLayout, "bank_matching_days");
+    static constexpr int kLargestMatchingDays = 31;
     static_assert(kAcquisitionCodes.width == kDispatchCodes.width);
     static constexpr std::string_view kMarkText = "DBSET001";
     static constexpr char kVatOnDiscountedPrice = 'D';
@@ -66,6 +76,7 @@ struct SuiteSettings {
     std::string acquisition_codes;                          // digits 1-6 in order; "" none
     std::string dispatch_codes;
     std::string spare = std::string(kSpare.width, '\0');    // carried as read
+    std::optional<int> bank_matching_days;                  // 0 to 31; none: the suite's own window
 
     // A record of NUL bytes or blanks (a file just created, or read past its
     // end) is the defaults; any other record without the mark is damage:

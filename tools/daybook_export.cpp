@@ -2,6 +2,7 @@
 // daybook-export csv KIND [--bom] [FOLDER]
 // daybook-export entries [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--audit] [--bom] [FOLDER]
 // daybook-export vat-return --from YYYY-MM-DD --to YYYY-MM-DD [--period-key KEY] [--final] [FOLDER]
+// daybook-export bank-reconciliation [--as-at YYYY-MM-DD] [--account N] [--bom] [FOLDER]
 // Writes the books of the company whose STATUS is in FOLDER (the working
 // folder when none is given) to standard output: a plain-text journal that
 // hledger and ledger read, one kind of record as CSV (customers, suppliers,
@@ -11,9 +12,14 @@
 // UTF-8 byte-order mark first for spreadsheets that need one; or the VAT
 // return of a period as the JSON body HMRC's API takes (for a bridging
 // program to submit), its boxes worked from the entries dated in the
-// period. Nothing is written to
-// the company's files. What does not add up goes to standard error. Exit
-// status 0 when written, 2 for a wrong command line or unreadable books.
+// period; or the reconciliation of the business's bank account N (the
+// first when none is given) as at the date (that of the bank's latest
+// balance when none is given), as CSV. Nothing is written to the company's
+// files, but for the bank reconciliation's automatic matches, which are
+// recorded in the account's bank statement file as before every
+// reconciliation. What does not add up goes to standard error. Exit status
+// 0 when written, 2 for a wrong command line, unreadable books or no bank
+// statement to reconcile.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/bank_reconciliation_export.h"
 #include "exchange/company_books.h"
 #include "exchange/csv.h"
 #include "exchange/csv_export.h"
@@ -42,7 +49,8 @@ constexpr std::string_view kUsage =
     "usage: daybook-export journal [FOLDER]\n"
     "       daybook-export csv customers|suppliers|transactions|nominal|postings|stock [--bom] [FOLDER]\n"
     "       daybook-export entries [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--audit] [--bom] [FOLDER]\n"
-    "       daybook-export vat-return --from YYYY-MM-DD --to YYYY-MM-DD [--period-key KEY] [--final] [FOLDER]\n";
+    "       daybook-export vat-return --from YYYY-MM-DD --to YYYY-MM-DD [--period-key KEY] [--final] [FOLDER]\n"
+    "       daybook-export bank-reconciliation [--as-at YYYY-MM-DD] [--account N] [--bom] [FOLDER]\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -154,6 +162,16 @@ std::optional<VatReturnCommand> vat_return_command(const std::vector<std::string
     return command;
 }
 
+// The export on standard output: 0, or kFailed when it could not be written.
+int written(const std::string& out) {
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        std::cerr << "daybook-export: standard output could not be written\n";
+        return kFailed;
+    }
+    return 0;
+}
+
 // The return of the period as HMRC's body, on standard output.
 int export_vat_return(const VatReturnCommand& command) {
     if (!daybook::host_folder_exists(command.folder)) {
@@ -163,18 +181,45 @@ int export_vat_return(const VatReturnCommand& command) {
     try {
         const daybook::Drives drives(command.folder, daybook::drive_folders_from_environment());
         const daybook::VatReturnBooks books = daybook::read_vat_return_books(drives);
-        const std::string out =
-            daybook::vat_return_body(books.boxes(command.period), command.period_key, command.finalised);
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        if (std::fflush(stdout) != 0) {
-            std::cerr << "daybook-export: standard output could not be written\n";
-            return kFailed;
-        }
-        return 0;
+        return written(daybook::vat_return_body(books.boxes(command.period), command.period_key, command.finalised));
     } catch (const daybook::RunTimeError& failure) {
         std::cerr << "daybook-export: " << failure.what() << "\n";
         return kFailed;
     }
+}
+
+// The bank reconciliation's options: its date and account, then the folder.
+struct ReconciliationCommand {
+    std::optional<float> as_at;   // YYMMDD
+    int account = 1;
+    std::string folder = ".";
+};
+
+std::optional<ReconciliationCommand> reconciliation_command(const std::vector<std::string>& args) {
+    ReconciliationCommand command;
+    bool folder_given = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--as-at" && i + 1 < args.size()) {
+            const std::optional<long> key = daybook::entries_date_key(args[++i]);
+            if (!key) {
+                std::cerr << "daybook-export: --as-at " << args[i]
+                          << ": not a date of the calendar from 1980-01-01 to 2079-12-31 (YYYY-MM-DD)\n";
+                return std::nullopt;
+            }
+            command.as_at = static_cast<float>(*key % 1000000);
+        } else if (arg == "--account" && i + 1 < args.size()) {
+            const std::string& n = args[++i];
+            if (n.empty() || n.size() > 3 || n.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+            command.account = std::stoi(n);
+        } else if (!folder_given && !arg.starts_with("--")) {
+            command.folder = arg;
+            folder_given = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return command;
 }
 
 }  // namespace
@@ -189,13 +234,17 @@ int main(int argc, char** argv) {
     const auto bom_option = std::find(args.begin(), args.end(), "--bom");
     const bool bom = bom_option != args.end();
     if (bom) {
-        if (args[0] != "csv" && args[0] != "entries") return usage();
+        if (args[0] != "csv" && args[0] != "entries" && args[0] != "bank-reconciliation") return usage();
         args.erase(bom_option);
     }
     std::string kind;
     std::size_t next = 1;
     std::optional<EntriesCommand> entries;
-    if (args[0] == "entries") {
+    std::optional<ReconciliationCommand> reconciliation;
+    if (args[0] == "bank-reconciliation") {
+        reconciliation = reconciliation_command(args);
+        if (!reconciliation) return usage();
+    } else if (args[0] == "entries") {
         entries = entries_command(args);
         if (!entries) return usage();
         kind = "entries";
@@ -206,14 +255,26 @@ int main(int argc, char** argv) {
     } else if (args[0] != "journal") {
         return usage();
     }
-    if (!entries && args.size() > next + 1) return usage();
-    const std::string folder = entries ? entries->folder : args.size() == next + 1 ? args[next] : ".";
+    if (!entries && !reconciliation && args.size() > next + 1) return usage();
+    const std::string folder = entries          ? entries->folder
+                               : reconciliation ? reconciliation->folder
+                               : args.size() == next + 1 ? args[next]
+                                                         : ".";
     if (!daybook::host_folder_exists(folder)) {
         std::cerr << "daybook-export: " << folder << ": not a folder\n";
         return kFailed;
     }
     try {
         const daybook::Drives drives(folder, daybook::drive_folders_from_environment());
+        if (reconciliation) {
+            const daybook::ReconciliationExport made =
+                daybook::export_bank_reconciliation(drives, reconciliation->account, reconciliation->as_at);
+            if (!made.error.empty()) {
+                std::cerr << "daybook-export: " << made.error << "\n";
+                return kFailed;
+            }
+            return written((bom ? std::string(daybook::kUtf8ByteOrderMark) : std::string()) + made.csv);
+        }
         const daybook::CompanyBooks books = daybook::read_company_books(drives);
         std::string out;
         if (entries) {
@@ -228,12 +289,7 @@ int main(int argc, char** argv) {
             out = *daybook::export_csv(books, kind);
             if (bom) out.insert(0, daybook::kUtf8ByteOrderMark);
         }
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        if (std::fflush(stdout) != 0) {
-            std::cerr << "daybook-export: standard output could not be written\n";
-            return kFailed;
-        }
-        return 0;
+        return written(out);
     } catch (const daybook::RunTimeError& failure) {
         std::cerr << "daybook-export: " << failure.what() << "\n";
         return kFailed;

@@ -1,12 +1,16 @@
 // daybook-import customers|suppliers [--duplicates] [--encoding E] FILE.csv [FOLDER]
 // daybook-import stock [--replace] [--encoding E] FILE.csv [FOLDER]
 // daybook-import sales-invoices|purchase-invoices [--run-date YYYY-MM-DD] [--encoding E] FILE.csv [FOLDER]
+// daybook-import bank [--account N] [--opening AMOUNT] [--encoding E] FILE [FOLDER]
 // New customers, suppliers or stock items from CSV into the company whose
 // STATUS is in FOLDER (the working folder when none is given), by the
 // rules of account create and stock maintenance; or invoices and credit
 // notes posted in one ledger entry run on the run date (today when none
 // is given), its daybook and posting summary printed on the printer the
-// suite prints on (DAYBOOK_PRINTER, or printer.txt in FOLDER). The file
+// suite prints on (DAYBOOK_PRINTER, or printer.txt in FOLDER); or a bank
+// statement, CSV or OFX, into the bank statement file of the business's
+// bank account N (the first when none is given), its new lines matched
+// automatically to the cash book's. The file
 // may be UTF-8 (with or without a byte-order mark) or Windows-1252, found
 // from its bytes unless --encoding utf-8 or --encoding windows-1252 says
 // which; amounts may have thousands separators and a pound sign. Every row
@@ -24,6 +28,8 @@
 #include <vector>
 
 #include "exchange/account_import.h"
+#include "exchange/bank_import.h"
+#include "exchange/bank_statement_text.h"
 #include "exchange/invoice_import.h"
 #include "exchange/printer_setting.h"
 #include "exchange/stock_import.h"
@@ -41,7 +47,9 @@ constexpr const char* kUsage =
     "usage: daybook-import customers|suppliers [--duplicates] [--encoding utf-8|windows-1252] FILE.csv [FOLDER]\n"
     "       daybook-import stock [--replace] [--encoding utf-8|windows-1252] FILE.csv [FOLDER]\n"
     "       daybook-import sales-invoices|purchase-invoices [--run-date YYYY-MM-DD] [--encoding utf-8|windows-1252]\n"
-    "                      FILE.csv [FOLDER]\n";
+    "                      FILE.csv [FOLDER]\n"
+    "       daybook-import bank [--account N] [--opening AMOUNT] [--encoding utf-8|windows-1252] FILE.csv|FILE.ofx\n"
+    "                      [FOLDER]\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -100,12 +108,48 @@ int import_invoices(const daybook::Drives& drives, const std::string& file, cons
 
 }  // namespace
 
+// A bank statement: its lines into the account's statement file, what was
+// added, skipped and matched told.
+int import_bank(const daybook::Drives& drives, const std::string& file, const std::string& bytes,
+                const daybook::BankImportOptions& options) {
+    const daybook::ImportReport report = daybook::import_bank_statement(drives, bytes, options);
+    report_problems(file, report);
+    if (!report.ok()) {
+        std::cerr << "daybook-import: nothing imported (" << report.problems.size() << " problem"
+                  << (report.problems.size() == 1 ? "" : "s") << ")\n";
+        return kRefused;
+    }
+    for (const std::string& note : report.notes) std::cout << note << "\n";
+    return 0;
+}
+
+// The options only a bank statement takes: nothing, with the usage, for
+// one that cannot be read.
+bool bank_option(const std::vector<std::string>& args, std::size_t& i, daybook::BankImportOptions& options) {
+    if (i + 1 >= args.size()) return false;
+    const std::string& value = args[i + 1];
+    if (args[i] == "--account") {
+        if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+        options.account = std::stoi(value);
+    } else if (args[i] == "--opening") {
+        const std::optional<double> amount = daybook::bank_amount(value);
+        if (!amount) return false;
+        options.opening = amount;
+    } else {
+        return false;
+    }
+    ++i;
+    return true;
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
     const std::string kind = args[0];
     const bool invoices = kind == "sales-invoices" || kind == "purchase-invoices";
-    if (kind != "customers" && kind != "suppliers" && kind != "stock" && !invoices) return usage();
+    const bool bank = kind == "bank";
+    if (kind != "customers" && kind != "suppliers" && kind != "stock" && !invoices && !bank) return usage();
+    daybook::BankImportOptions bank_options;
     bool again = false;
     std::string run_date;
     daybook::FileEncoding encoding = daybook::FileEncoding::kDetect;
@@ -119,7 +163,9 @@ int main(int argc, char** argv) {
                 return kFailed;
             }
             run_date = *typed;
-        } else if (!invoices && args[i] == (kind == "stock" ? "--replace" : "--duplicates")) {
+        } else if (bank && (args[i] == "--account" || args[i] == "--opening")) {
+            if (!bank_option(args, i, bank_options)) return usage();
+        } else if (!invoices && !bank && args[i] == (kind == "stock" ? "--replace" : "--duplicates")) {
             again = true;
         } else if (args[i] == "--encoding") {
             const std::optional<daybook::FileEncoding> named =
@@ -148,6 +194,10 @@ int main(int argc, char** argv) {
     }
     try {
         const daybook::Drives drives(folder, daybook::drive_folders_from_environment());
+        if (bank) {
+            bank_options.encoding = encoding;
+            return import_bank(drives, names[0], text, bank_options);
+        }
         if (invoices) {
             return import_invoices(drives, names[0], text, kind == "sales-invoices" ? 'S' : 'P',
                                    run_date.empty() ? today_typed() : run_date, encoding, folder);

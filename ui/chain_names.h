@@ -26,13 +26,14 @@ inline constexpr std::string_view kRemittanceAdvices = "LDG46LU";  // remittance
 inline constexpr std::string_view kInvoiceProduction = "invoice_production";
 inline constexpr std::string_view kStockMaintenance = "stock_maintenance";
 inline constexpr std::string_view kVatReturn = "vat_return";
+inline constexpr std::string_view kBankReconciliation = "bank_reconciliation";
 
 // Every name above, for the test that each one resolves.
 inline constexpr std::array kAllChainNames = {
     kProbe,         kStartup,       kLedgerMenu,    kNominalMenu,     kIntegratedMenu,    kMaintenanceMenu,
     kAccountCreate, kAccountAmend,  kAccountDisplay,  kAccountList,       kAccountDelete,
     kActivityReport, kInternalDirectory, kRemittanceAdvices, kInvoiceProduction, kStockMaintenance,
-    kVatReturn,
+    kVatReturn, kBankReconciliation,
 };
 
 }  // namespace daybook::chain

@@ -25,26 +25,6 @@ void enter(TmuxSession& session, const std::string& text = "") {
     session.key("Enter");
 }
 
-// From the ledger menu: one invoice keyed, the run left open at the next date.
-void key_an_invoice_in_a_run(TmuxSession& session) {
-    enter(session, menu_number(session.capture(), "INVOICE/CREDIT NOTE LEDGER ENTRY"));
-    ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
-    enter(session);
-    ASSERT_TRUE(session.wait_for("SALES INVOICE/CREDIT NOTE - LEDGER ENTRY")) << session.capture();
-    enter(session);   // the run date
-    enter(session, "1");
-    ASSERT_TRUE(session.wait_for("ABLE ENGINEERING LTD")) << session.capture();
-    enter(session);   // an invoice
-    enter(session, "INV001");
-    enter(session, "115.00");
-    enter(session, "15.00");
-    ASSERT_TRUE(session.wait_for("SALE VALUE      100.00")) << session.capture();
-    enter(session);
-    enter(session);
-    enter(session);
-    ASSERT_TRUE(session.wait_for("  1  SALES 1")) << session.capture();
-}
-
 void key_an_invoice(const TempFolder& folder) {
     TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
     ASSERT_TRUE(start_to_ledger_menu(session, 'S')) << session.capture();

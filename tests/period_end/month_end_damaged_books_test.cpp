@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"last record used of -1", [](Workstation& ws) { set_header(ws, [](LedgerControl& h) { h.last_record_used = -1; }); },
                "STRAN record 1: last used -1 below 1"},
         Damage{"CUSTCTRL cut to 0 bytes", [](Workstation& ws) { ws.folder.write("CUSTCTRL", ""); },
-               "CUSTCTRL: 0 bytes, shorter than one 128-byte record"},
+               "CUSTCTRL: 0 records, fewer than the capacity (40)"},
+        Damage{"CUSTCTRL cut inside its first record",
+               [](Workstation& ws) { ws.folder.write("CUSTCTRL", ws.folder.read("CUSTCTRL").substr(0, 100)); },
+               "CUSTCTRL: 100 bytes, shorter than one 128-byte record"},
         Damage{"a next link into another chain", [](Workstation& ws) {
                    LedgerTransaction t = transaction(ws, 'S', 3);
                    t.next = 2;

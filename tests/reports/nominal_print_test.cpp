@@ -310,7 +310,7 @@ TEST_F(NominalPrint, RefusedChoicesRingTheBellAndPrintNothing) {
         bool integrated;
     } cases[] = {
         {"menu 0", "0{Enter}", true},          {"menu letter", "X{Enter}", true},
-        {"menu above 3", "4{Enter}", true},    {"menu lower-case e", "e{Enter}", true},
+        {"menu above 4", "5{Enter}", true},    {"menu lower-case e", "e{Enter}", true},
         {"sheet 0", "0{Enter}", false},        {"sheet above the count", "30{Enter}", false},
         {"sheet 5A", "5A{Enter}", false},      {"sheet lower-case a", "a{Enter}", false},
     };
@@ -338,6 +338,7 @@ TEST_F(NominalPrint, TheIntegratedMenuRunsEachReportAndComesBackToItThenToTheNom
     EXPECT_EQ(ws.screen.row(8), at({{28, "  1        Print Code List"}}));
     EXPECT_EQ(ws.screen.row(9), at({{28, "  2        Print Trial Balance"}}));
     EXPECT_EQ(ws.screen.row(10), at({{28, "  3        Print Ledger Sheets"}}));
+    EXPECT_EQ(ws.screen.row(11), at({{28, "  4        Print Combined Trial Balance"}}));
     EXPECT_EQ(ws.screen.text(13, 28, 13), "Enter Option ");
     EXPECT_EQ(run("3{Enter}E{Enter}E{Enter}"), "NOMMAIN");
     EXPECT_EQ(ws.printer.bytes(), "");

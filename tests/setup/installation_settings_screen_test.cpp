@@ -37,10 +37,10 @@ TEST_F(SettingsScreen, TheConfigurationMenuOffersItBelowItsPrompt) {
     EXPECT_EQ(ws.screen.text(16, 33, 40), "( or 'S' for the Installation Settings )");
 }
 
-TEST_F(SettingsScreen, ListsEverySettingWithItsValueInWordsAndItsMeaningOverTwoPages) {
+TEST_F(SettingsScreen, ListsEverySettingWithItsValueInWordsAndItsMeaningOverItsPages) {
     run_settings("", true);
     EXPECT_EQ(ws.screen.text(5, 29, 21), "INSTALLATION SETTINGS");
-    EXPECT_EQ(ws.screen.row(6), "   SETTING            VALUE           MEANING                        PAGE 1 OF 2");
+    EXPECT_EQ(ws.screen.row(6), "   SETTING            VALUE           MEANING                        PAGE 1 OF 3");
     EXPECT_EQ(ws.screen.row(7), " 1 system             stand-alone     a ledger chosen at start-up, or one menu");
     EXPECT_EQ(ws.screen.row(8), " 2 ledger-method      open-item       accounts kept as open items or balances");
     EXPECT_EQ(ws.screen.row(9), " 3 stock              off             invoices take their quantities from stock");
@@ -50,7 +50,7 @@ TEST_F(SettingsScreen, ListsEverySettingWithItsValueInWordsAndItsMeaningOverTwoP
 
     ws.common = CommonArea{};
     run_settings("N{Enter}", true);
-    EXPECT_EQ(ws.screen.text(6, 70, 11), "PAGE 2 OF 2");
+    EXPECT_EQ(ws.screen.text(6, 70, 11), "PAGE 2 OF 3");
     EXPECT_EQ(ws.screen.row(7), "14 data-drive         C               drive letter of the company's data files");
     EXPECT_EQ(ws.screen.row(15), "22 remove-work-files  on              month-end deletes its work files");
     EXPECT_EQ(ws.screen.row(16), "23 backup-folder      none            where BACK UP THE BOOKS puts its archives");
@@ -58,6 +58,12 @@ TEST_F(SettingsScreen, ListsEverySettingWithItsValueInWordsAndItsMeaningOverTwoP
     EXPECT_EQ(ws.screen.row(18), "25 acquisition-codes  none            VAT codes of NI acquisitions from the EU");
     EXPECT_EQ(ws.screen.row(19), "26 dispatch-codes     none            VAT codes of NI dispatches to the EU");
     EXPECT_EQ(ws.screen.row(20), "");
+
+    ws.common = CommonArea{};
+    run_settings("N{Enter}N{Enter}", true);
+    EXPECT_EQ(ws.screen.text(6, 70, 11), "PAGE 3 OF 3");
+    EXPECT_EQ(ws.screen.row(7), "27 bank-matching-days 3               days a bank line may follow its book entry");
+    EXPECT_EQ(ws.screen.row(8), "");
 }
 
 TEST_F(SettingsScreen, AChangeIsWrittenAtOnceAndTheRunDateScreenFollowsIt) {
@@ -119,7 +125,7 @@ TEST_F(SettingsScreen, TheBackupFolderIsTypedOverTheRestOfItsRowAndShownByItsEnd
     const std::string folder = backups.path() + "/books of the company";
     std::filesystem::create_directory(folder);
     run_settings("23{Enter}" + folder + "{Enter}", true);
-    EXPECT_EQ(ws.screen.text(6, 70, 11), "PAGE 2 OF 2");
+    EXPECT_EQ(ws.screen.text(6, 70, 11), "PAGE 2 OF 3");
     EXPECT_EQ(ws.screen.row(23), "backup-folder is now " + folder);
     EXPECT_EQ(ws.screen.row(16), "23 backup-folder      ... the company where BACK UP THE BOOKS puts its archives");
     EXPECT_EQ(read_suite_settings(ws.drives).backup_folder, folder);

@@ -32,9 +32,13 @@ std::string shipped(const std::string& name) {
 
 class CheckToolTest : public ::testing::Test {
 protected:
-    // A new company with its data on drive D, a folder of its own.
+    // A new company with its data on drive D, a folder of its own, where
+    // data set-up puts the installation's posting tables.
     void SetUp() override {
         std::filesystem::create_directory(data_folder());
+        for (const char* table : {"SDBSUMM.TAB", "PDBSUMM.TAB"}) {
+            std::ofstream(work.file(table), std::ios::binary) << shipped(table);
+        }
         Drives drives(work.path(), {{'D', data_folder()}});
         NewCompany company;
         company.drive = 'D';
@@ -42,9 +46,6 @@ protected:
         company.sales_accounts = 10;
         company.purchase_accounts = 10;
         create_company_files(drives, std::string(50, 'N'), company);
-        for (const char* table : {"SDBSUMM.TAB", "PDBSUMM.TAB"}) {
-            std::ofstream(data_folder() + "/" + table, std::ios::binary) << shipped(table);
-        }
     }
     std::string data_folder() const { return work.file("data"); }
 

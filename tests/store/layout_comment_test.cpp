@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "store/account_records.h"
+#include "store/bank_statement_records.h"
 #include "store/company_record.h"
 #include "store/entry_records.h"
 #include "store/nominal_records.h"
@@ -94,6 +95,9 @@ TEST(LayoutComment, EveryCommentTableSaysWhatTheCodeTableSays) {
         {"run_file.h",
          {RunHeader::kLayout, LedgerRunFigures::kLayout, CashRunFigures::kLayout, RunAccountTotals::kLayout}},
         {"suite_settings.h", {SuiteSettings::kLayout}},
+        {"bank_statement_records.h",
+         {BankFileHead::kLayout, StatementLine::kLayout, BankMatchHead::kLayout, MatchedLine::kLayout,
+          MatchedMovement::kLayout, BankUnmatch::kLayout}},
         {"stock_records.h",
          {StockControl::kLayout, StockCategories::kCodesLayout, StockCategories::kSizesLayout, StockItem::kLayout,
           DiscountTable::kLayout}},

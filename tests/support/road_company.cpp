@@ -1,6 +1,8 @@
 // Making the road tests' company and reading it back.
 #include "tests/support/road_company.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -57,6 +59,32 @@ std::string menu_number(const std::string& screen, const std::string& title) {
     std::size_t first = at;
     while (first > 0 && screen[first - 1] >= '0' && screen[first - 1] <= '9') --first;
     return screen.substr(first, at - first);
+}
+
+namespace {
+void enter_in(TmuxSession& session, const std::string& text = "") {
+    if (!text.empty()) session.type(text);
+    session.key("Enter");
+}
+}  // namespace
+
+void key_an_invoice_in_a_run(TmuxSession& session) {
+    enter_in(session, menu_number(session.capture(), "INVOICE/CREDIT NOTE LEDGER ENTRY"));
+    ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
+    enter_in(session);
+    ASSERT_TRUE(session.wait_for("SALES INVOICE/CREDIT NOTE - LEDGER ENTRY")) << session.capture();
+    enter_in(session);   // the run date
+    enter_in(session, "1");
+    ASSERT_TRUE(session.wait_for("ABLE ENGINEERING LTD")) << session.capture();
+    enter_in(session);   // an invoice
+    enter_in(session, "INV001");
+    enter_in(session, "115.00");
+    enter_in(session, "15.00");
+    ASSERT_TRUE(session.wait_for("SALE VALUE      100.00")) << session.capture();
+    enter_in(session);   // the whole net
+    enter_in(session);   // VAT code 1
+    enter_in(session);   // the default sales account
+    ASSERT_TRUE(session.wait_for("  1  SALES 1")) << session.capture();
 }
 
 bool start_to_ledger_menu(TmuxSession& session, char ledger, const std::string& run_date) {

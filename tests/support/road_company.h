@@ -44,4 +44,10 @@ std::string menu_number(const std::string& screen, const std::string& title);
 class TmuxSession;
 [[nodiscard]] bool start_to_ledger_menu(TmuxSession& session, char ledger = 'S', const std::string& run_date = "150387");
 
+// From the sales ledger menu, in ledger entry: an invoice of 115.00 with
+// 15.00 VAT to customer 1 (ABLE ENGINEERING LTD), reference INV001, on the
+// run date, its whole net to the default sales account; the run left open
+// at the next entry's date.
+void key_an_invoice_in_a_run(TmuxSession& session);
+
 }  // namespace daybook::testing
