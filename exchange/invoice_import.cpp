@@ -247,7 +247,7 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
         for (const std::string& note : report.notes) options.tell(note);
     }
     LedgerEntryRun run(books, common, {common, printer, {}, options.clock}, EntryProgram::kInvoiceImport);
-    if (run.completed().count > 0) tell(run.completed().notice());
+    if (!run.completed().notice().empty()) tell(run.completed().notice());
     LedgerDaybook daybook(common, printer, books.invoice_numbering());
     for (const ImportEntry& entry : entries) {
         const LedgerPosting posted = run.post(entry.item);
@@ -262,8 +262,11 @@ ImportReport import_invoices(const Drives& drives, std::string_view csv_text, co
         tell(posted_text(entry, posted));
     }
     const LedgerRunSummary summary = run.end();
-    daybook.print_totals();
-    print_posting_summary_block(daybook.page(), printer, daybook.settings(), summary.totals, summary.control_account);
+    run.print_summary([&] {
+        daybook.print_totals();
+        print_posting_summary_block(daybook.page(), printer, daybook.settings(), summary.totals,
+                                    summary.control_account);
+    });
     books.close_all();
     return report;
 }

@@ -56,6 +56,9 @@ public:
     // The run's nominal postings (each total brought to pence), the VAT
     // file's outputs and the run file's ended mark as one update.
     InvoiceRunSummary end();
+    // After the end: `print` prints the posting summary, and the run marks
+    // it printed (posting/posting_run.h).
+    void print_summary(const std::function<void()>& print) { run_.print_summary(print); }
 
 private:
     InvoiceBooks& books_;

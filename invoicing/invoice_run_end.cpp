@@ -77,14 +77,16 @@ void end_invoice_run(Console& console, InvoiceBooks& books, InvoiceRun& run, con
     console.read_key();
     console.print(console.clear_line_at(8, 1) + console.cursor(8, 28) + "POSTING SUMMARY PRINTING");
 
-    ReportPage page(kSummaryPageLength, 0);
-    for (const SummaryLine& line : invoice_posting_summary(summary.totals, summary.control_account,
-                                                           console.common().company_name, console.common().run_date,
-                                                           settings)) {
-        page.line() = line.text;
-        page.line_mask() = line.mask;
-        report_print_line(page, console.station().printer, settings);
-    }
+    run.print_summary([&] {
+        ReportPage page(kSummaryPageLength, 0);
+        for (const SummaryLine& line : invoice_posting_summary(summary.totals, summary.control_account,
+                                                               console.common().company_name,
+                                                               console.common().run_date, settings)) {
+            page.line() = line.text;
+            page.line_mask() = line.mask;
+            report_print_line(page, console.station().printer, settings);
+        }
+    });
     books.close_all();
 }
 

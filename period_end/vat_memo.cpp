@@ -151,6 +151,8 @@ private:
             books.close_all();
             all.count += done.count;
             if (done.count > 0) all.run_date = done.run_date;
+            all.summaries += done.summaries;
+            if (done.summaries > 0) all.summary_run_date = done.summary_run_date;
         }
         return all;
     }

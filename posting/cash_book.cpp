@@ -31,10 +31,7 @@ public:
 
     std::string run() {
         const std::optional<SummaryAccount> account = screen_.choose_posting_account(run_.completed());
-        if (!account) {
-            books_.close_all();
-            return std::string(chain::kLedgerMenu);
-        }
+        if (!account) return end_without_posting();
         run_.post_through(*account);
         list_.set_title(account->name);
         CashEntry entry;
@@ -95,16 +92,13 @@ private:
         return lines;
     }
 
-    // A run that printed nothing posts nothing and asks nothing.
+    // A run that printed nothing posts nothing.
     std::string end_of_run() {
-        if (!run_.anything_to_post()) {
-            books_.close_all();
-            return std::string(chain::kLedgerMenu);
-        }
+        if (!run_.anything_to_post()) return end_without_posting();
         console_.print(console_.clear_below(4, 1) + console_.cursor(11, 26) + "NOMINAL ACCOUNTS ARE BEING UPDATED");
         console_.bell();
         const std::optional<CashRunSummary> summary = run_.end();
-        print_summary(cash_book_summary_lines(summary->accounts, summary->totals));
+        run_.print_summary([&] { print_summary(cash_book_summary_lines(summary->accounts, summary->totals)); });
         const std::string next = books_.sales() ? std::string(chain::kLedgerMenu) : ask_remittance();
         books_.close_all();
         return next;
@@ -124,6 +118,24 @@ private:
         for (std::size_t i = first; i < lines.size(); ++i) {
             list_.printer().write(lines[i] + std::string(kPrinterLineEnd));
         }
+    }
+
+    // Nothing posted: the remittance question all the same when payments
+    // wait in REMINFO for their advices (those of a stopped run completed
+    // as this one started, or of a run answered "N"), since only a
+    // question answered "Y" reaches the advices; otherwise back to the menu.
+    std::string end_without_posting() {
+        std::string next(chain::kLedgerMenu);
+        if (run_.remittances_waiting()) {
+            // The screen below the heading cleared, but for row 24's notice
+            // of a stopped run completed.
+            std::string clear;
+            for (int row = 4; row <= 23; ++row) clear += console_.clear_line_at(row, 1);
+            console_.print(clear);
+            next = ask_remittance();
+        }
+        books_.close_all();
+        return next;
     }
 
     std::string ask_remittance() {

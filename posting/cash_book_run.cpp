@@ -92,6 +92,13 @@ CashBookRun::CashBookRun(PostingBooks& books, const CommonArea& common, const Ru
     accounts_.creditors_control = books.find_category("GA").lowest;
 }
 
+bool CashBookRun::remittances_waiting() const {
+    if (books_.sales()) return false;
+    const FileAccess& files = books_.files();
+    return RemittanceHeader::decode(files.read(kRemittanceFile, kRemittanceHeaderRecord)).last_record_written >
+           kRemittanceHeaderRecord;
+}
+
 std::optional<Refusal> CashBookRun::check(const CashEntry& typed, const Allocation* allocation) {
     if (std::optional<Refusal> refused = rules().check(typed)) return refused;
     if (typed.nominal) return std::nullopt;

@@ -65,6 +65,10 @@ public:
     NominalRunTotals& nominal_names() { return names_; }
     CashBookRules rules() { return CashBookRules(books_, names_, integrated_); }
 
+    // Payments wait in REMINFO for their remittance advices (a purchase
+    // run's file counts records past its first); never on the sales ledger.
+    bool remittances_waiting() const;
+
     // The bank or cash account every entry of the run goes through.
     void post_through(const SummaryAccount& bank_or_cash) { accounts_.bank_or_cash = bank_or_cash; }
 
@@ -90,6 +94,9 @@ public:
     // The totals' postings and the run file's ended mark as one update;
     // nothing when the run printed nothing.
     std::optional<CashRunSummary> end();
+    // After the end: `print` prints the summary, and the run marks it
+    // printed (posting/posting_run.h).
+    void print_summary(const std::function<void()>& print) { run_.print_summary(print); }
 
 private:
     // The discount of a ledger entry by VAT code with the VAT in it, under

@@ -1,6 +1,7 @@
 // Creating, writing and removing this process's run file.
 #include "posting/kept_run.h"
 
+#include <exception>
 #include <set>
 #include <stdexcept>
 
@@ -61,7 +62,7 @@ std::vector<Record> run_file_records(const FileAccess& files, int file_number) {
 }
 
 KeptRun::KeptRun(PostingBooks& books, const Drives& drives, RunHeader header)
-    : files_(books.files()), header_(std::move(header)) {
+    : files_(books.files()), header_(std::move(header)), exceptions_at_start_(std::uncaught_exceptions()) {
     header_.state = RunHeader::kOpen;
     header_.entries = 0;
     const std::string dos_name = books.ledger_file(run_file_prefix(header_.ledger) + host_name() + "." +
@@ -102,7 +103,9 @@ KeptRun::~KeptRun() {
     live_runs().erase(host_path_);
     // A run posted, or with nothing posted, leaves nothing to complete; a
     // run that ended otherwise (an error, an update that failed) is left
-    // for the next posting program. What is on disk decides, not what this
+    // for the next posting program, and so is a posted run left by an error
+    // before its summary was printed, for the next to print it. What is on
+    // disk decides, not what this
     // run last staged. The file is removed while this run still holds it
     // locked, and only then closed: once any descriptor of it closes, its
     // lock is gone and another terminal may take it for a stopped run.
@@ -111,7 +114,9 @@ KeptRun::~KeptRun() {
             const long records = as_made_->record_count();
             const std::optional<RunHeader> on_disk =
                 records == 0 ? std::nullopt : RunHeader::decode(as_made_->read(kRunHeaderRecord));
-            if (records == 0 || (on_disk && !on_disk->pending())) remove_company_file(files_.drives(), host_path_);
+            const bool left_by_error = std::uncaught_exceptions() > exceptions_at_start_;
+            const bool done = on_disk && !on_disk->pending() && !(left_by_error && on_disk->summary_owed());
+            if (records == 0 || done) remove_company_file(files_.drives(), host_path_);
         }
     } catch (...) {
         // Left behind: the next posting program looks at it again.
@@ -169,8 +174,17 @@ void KeptRun::keep_first_entry(long record) {
 }
 
 void KeptRun::mark_printed(long printed) {
-    if (files_.in_update()) throw std::logic_error("a run's printed mark written inside an update");
     header_.printed = printed;
+    rewrite_on_disk([&](RunHeader& on_disk) { on_disk.printed = printed; });
+}
+
+void KeptRun::mark_summary_printed() {
+    header_.summary_printed = true;
+    rewrite_on_disk([](RunHeader& on_disk) { on_disk.summary_printed = true; });
+}
+
+void KeptRun::rewrite_on_disk(const std::function<void(RunHeader&)>& change) {
+    if (files_.in_update()) throw std::logic_error("a run's printed mark written inside an update");
     // What is on disk, with the count: an update that failed after this run
     // counted an entry in memory never reached the file. Taken out while
     // the write is under way: should it fail, the file is read again.
@@ -178,7 +192,7 @@ void KeptRun::mark_printed(long printed) {
     on_disk_.clear();
     std::optional<RunHeader> on_disk = RunHeader::decode(records.front());
     if (!on_disk) throw RunTimeError(kCorruptChain, files_.file_name(kKeptRunFile) + " record 1");
-    on_disk->printed = printed;
+    change(*on_disk);
     records.front() = sealed_run_header(*on_disk, records);
     files_.write(kKeptRunFile, kRunHeaderRecord, records.front());
     on_disk_ = std::move(records);

@@ -9,6 +9,7 @@
 // removed when the run is over. A run that stops before that leaves it for
 // the next posting program of the ledger (posting/stopped_runs.h).
 #pragma once
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,6 +54,9 @@ public:
     // `printed` entries of the run are printed. Written at once and not
     // synced; the next entry's update syncs it with the file.
     void mark_printed(long printed);
+    // After the run's posting summary has gone to the printer, outside any
+    // update, written the same way: the summary is printed.
+    void mark_summary_printed();
     // Inside the end of run's update: the run is posted.
     void mark_ended();
     // After the update of an entry has committed: the file as that update
@@ -65,6 +69,9 @@ public:
 
 private:
     void make(const std::string& dos_name);
+    // Outside an update: record 1 as on disk, changed by `change`, written
+    // and resealed over the file's records (not synced).
+    void rewrite_on_disk(const std::function<void(RunHeader&)>& change);
     // Inside an update: record 1 rewritten as `header`, sealed over the
     // file's records as they now stand.
     void seal(const RunHeader& header);
@@ -77,6 +84,9 @@ private:
     // be on disk (empty: not known, read them).
     std::vector<Record> sealed_;
     std::vector<Record> on_disk_;
+    // Exceptions under way as the run began: more at its end means the run
+    // is being left by an error.
+    int exceptions_at_start_ = 0;
 };
 
 }  // namespace daybook

@@ -22,9 +22,11 @@ void end_of_run(Console& console, LedgerEntryRun& run, LedgerDaybook& daybook) {
     console.print(console.clear_below(7, 1) + console.cursor(10, 25) + "NOMINAL ACCOUNTS ARE BEING UPDATED    ");
     console.bell();
     const LedgerRunSummary summary = run.end();
-    daybook.print_totals();
-    print_posting_summary(console, daybook.page(), console.station().printer, daybook.settings(), summary.totals,
-                          summary.control_account);
+    run.print_summary([&] {
+        daybook.print_totals();
+        print_posting_summary(console, daybook.page(), console.station().printer, daybook.settings(), summary.totals,
+                              summary.control_account);
+    });
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ public:
     // The run's nominal postings, its VAT and the run file's ended mark as
     // one update; the nominal files are closed.
     LedgerRunSummary end();
+    // After the end: `print` prints the daybook's totals and the posting
+    // summary, and the run marks the summary printed (posting/posting_run.h).
+    void print_summary(const std::function<void()>& print) { run_.print_summary(print); }
 
 private:
     PostingBooks& books_;

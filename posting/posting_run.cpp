@@ -87,6 +87,13 @@ void PostingRun::print_entry(const std::function<void()>& print) {
     recorder_.with_entries_held([&] { kept_.mark_printed(++printed_); });
 }
 
+void PostingRun::print_summary(const std::function<void()>& print) {
+    const HeldSignals held;
+    print();
+    printer_.flush();
+    recorder_.with_entries_held([&] { kept_.mark_summary_printed(); });
+}
+
 void PostingRun::commit_end(const std::function<void()>& post, const RunVat& vat) {
     Update update(books_.files());
     post();

@@ -123,6 +123,12 @@ public:
     // and VAT (`vat` says what it added to the VAT file), the run file is
     // marked ended with them, and the run's end goes to the entries file.
     void commit_end(const std::function<void()>& post, const RunVat& vat = {});
+    // After the end is committed: `print` sends the run's posting summary,
+    // the printer lets go of it, then the run file marks the summary
+    // printed, with a hang-up or an interrupt held off as for an entry's
+    // line. A run stopped before the mark has its summary printed by the
+    // next posting program of the ledger.
+    void print_summary(const std::function<void()>& print);
 
 private:
     PostingBooks& books_;

@@ -28,7 +28,7 @@ inline void show_run_notice(Console& console, std::string_view text) {
 
 // Nothing when no run was completed.
 inline void show_completed_runs(Console& console, const CompletedRuns& runs) {
-    if (runs.count > 0) show_run_notice(console, runs.notice());
+    if (const std::string notice = runs.notice(); !notice.empty()) show_run_notice(console, notice);
 }
 
 }  // namespace daybook

@@ -6,8 +6,11 @@
 // that holds entries not yet on the nominal ledger has its nominal postings
 // ("S.D.B.", "P.D.B." or "CASH", dated as that run would have dated them),
 // its VAT file update and its posting summary done now, the summary printed
-// under the heading "RECOVERED RUN OF dd.mm.yy - POSTED ON RESTART". Never
-// asks a question.
+// under the heading "RECOVERED RUN OF dd.mm.yy - POSTED ON RESTART". A run
+// file found with its end posted but its summary never printed (a stop at
+// or during the end's printing) has that summary printed, under "RECOVERED
+// SUMMARY OF RUN OF dd.mm.yy - POSTED BEFORE THE STOP", and nothing posted.
+// Never asks a question.
 //
 // Two terminals never complete the same run: a run file is taken under a
 // whole-file lock, tried without waiting; a live run's owner holds its own
@@ -27,6 +30,10 @@ namespace daybook {
 struct CompletedRuns {
     int count = 0;
     std::string run_date;   // DD.MM.YY of the last one completed
+    // Runs found posted, their summaries never printed, whose summaries
+    // were printed now (nothing posted for them).
+    int summaries = 0;
+    std::string summary_run_date;   // DD.MM.YY of the last of them
     // The line shown on the screen ("" when none was completed).
     std::string notice() const;
 };
@@ -39,5 +46,8 @@ CompletedRuns complete_stopped_runs(const RunPrinting& printing, PostingBooks& b
 
 // The heading line of a recovered run's summary.
 std::string recovered_run_heading(const std::string& run_date);
+// The heading line of the summary of a run that stopped after its end was
+// posted, before its summary was printed.
+std::string summary_recovered_heading(const std::string& run_date);
 
 }  // namespace daybook

@@ -53,7 +53,10 @@ std::optional<RunHeader> RunHeader::decode(const Record& r) {
     const char program = get_char(r, field(kLayout, "program"));
     h.ledger = get_char(r, field(kLayout, "ledger"));
     h.state = get_char(r, field(kLayout, "state"));
+    const char summary = get_char(r, field(kLayout, "summary"));
     if (!one_of(program, "LCI") || !one_of(h.ledger, "SP") || !one_of(h.state, "OE")) return std::nullopt;
+    if (summary != '\0' && summary != kSummaryPrinted && summary != kSummaryNotPrinted) return std::nullopt;
+    h.summary_printed = summary != kSummaryNotPrinted;
     h.program = static_cast<RunProgram>(program);
     h.run_date = get_text(r, field(kLayout, "run_date"));
     h.posting_date = get_single(r, field(kLayout, "posting_date"));
@@ -88,6 +91,7 @@ Record RunHeader::encode() const {
     put_le16(r, kRecordsField, 1);
     put_mbf_single(r, field(kLayout, "first_entry"), static_cast<double>(first_entry));
     put_mbf_single(r, field(kLayout, "printed"), static_cast<double>(printed));
+    put_char(r, field(kLayout, "summary"), summary_printed ? kSummaryPrinted : kSummaryNotPrinted);
     return r;
 }
 

@@ -9,7 +9,12 @@
 // entry's update syncs it): a stopped run's completion prints the lines
 // of its entries past that count from the entries file
 // (store/entries_file.h). A file written before the count existed holds
-// NUL there, read as no first entry: nothing is reprinted from it.
+// NUL there, read as no first entry: nothing is reprinted from it. Once
+// the run's end is posted its posting summary is printed, and then marked
+// printed the same way: a run file found ended with its summary not
+// printed (a stop between the end's update and the summary's last line)
+// has the summary printed by the completion before the file goes. A file
+// from before that mark holds NUL there, read as printed.
 // Our own file (no other program reads it); 64-byte records,
 // little-endian integers and MBF numbers as in the suite's other files.
 //
@@ -37,7 +42,9 @@
 //       38     8 bytes       checksum           FNV-1a of all records in order, these 8 bytes NUL
 //       46     4 single      first_entry        the entries file's record of the run's first entry, 0 none yet
 //       50     4 single      printed            entries whose printing is done (their lines sent, or none to print)
-//       54    10 bytes       spare              NUL
+//       54     5 bytes       spare_2            NUL
+//       59     1 text        summary            "N" the run's posting summary not yet printed, "Y" printed
+//       60     4 bytes       spare              NUL
 //
 // An older run file, written before the count and checksum were kept, has
 // the mark "DBRUN001" and NUL in bytes 36-63; it is read as it always was
@@ -93,7 +100,7 @@ inline constexpr int kRunTotalsPerRecord = 8;
 enum class RunProgram : char { kLedgerEntry = 'L', kCashBook = 'C', kInvoiceProduction = 'I' };
 
 struct RunHeader {
-    static constexpr std::array<FieldSpan, 15> kLayout = {{
+    static constexpr std::array<FieldSpan, 17> kLayout = {{
         {0, 8, FieldForm::kText, "mark"},
         {8, 1, FieldForm::kText, "program"},
         {9, 1, FieldForm::kText, "ledger"},
@@ -108,13 +115,17 @@ struct RunHeader {
         {38, 8, FieldForm::kBytes, "checksum"},
         {46, 4, FieldForm::kSingle, "first_entry"},
         {50, 4, FieldForm::kSingle, "printed"},
-        {54, 10, FieldForm::kBytes, "spare"},
+        {54, 5, FieldForm::kBytes, "spare_2"},
+        {59, 1, FieldForm::kText, "summary"},
+        {60, 4, FieldForm::kBytes, "spare"},
     }};
     static_assert(fields_tile(kLayout, kRunRecordLength));
     static constexpr std::string_view kMark = "DBRUN002";
     static constexpr std::string_view kOlderMark = "DBRUN001";
     static constexpr char kOpen = 'O';
     static constexpr char kEnded = 'E';
+    static constexpr char kSummaryPrinted = 'Y';
+    static constexpr char kSummaryNotPrinted = 'N';
 
     RunProgram program = RunProgram::kLedgerEntry;
     char ledger = 'S';
@@ -126,10 +137,14 @@ struct RunHeader {
     long entries = 0;
     long first_entry = 0;   // 0: no entry yet, or a file from before the entries file
     long printed = 0;
+    bool summary_printed = false;   // true in a file from before the mark
 
     bool ended() const { return state == kEnded; }
     // Something is posted on the ledger that the nominal ledger lacks.
     bool pending() const { return state == kOpen && entries > 0; }
+    // The run's end is posted, but the posting summary of its entries
+    // never reached the printer.
+    bool summary_owed() const { return state == kEnded && entries > 0 && !summary_printed; }
 
     // A record without either mark, or with a program, ledger or state the
     // suite never writes, is nullopt: damage, never a run to post. The

@@ -5,9 +5,12 @@
 // and the printed forms from the printer file.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <fstream>
 #include <sstream>
 
+#include "platform/host_file.h"
 #include "setup/company_files.h"
 #include "store/account_records.h"
 #include "store/file_access.h"
@@ -46,40 +49,38 @@ void install_company(const TempFolder& folder) {
     files.write(3, 5, r);
 }
 
-TEST(InvoiceRoad, InvoiceFromTheLedgerMenuIsPostedPrintedAndTakenFromStock) {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    TempFolder folder;
-    install_company(folder);
-
-    TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
-    ASSERT_TRUE(testing::start_to_ledger_menu(session, 'S')) << session.capture();
-    ASSERT_TRUE(session.wait_for("PRINT INVOICES / CREDIT NOTES")) << session.capture();
+// From start-up to the stationery change at the end of invoice
+// production, through one invoice of a stock line and a non-stock line;
+// false when a screen never came.
+bool produce_one_invoice(TmuxSession& session) {
+    if (!testing::start_to_ledger_menu(session, 'S')) return false;
+    if (!session.wait_for("PRINT INVOICES / CREDIT NOTES")) return false;
     const std::string choice = menu_number(session.capture(), "PRINT INVOICES / CREDIT NOTES");
-    ASSERT_FALSE(choice.empty()) << session.capture();
+    if (choice.empty()) return false;
     session.type(choice);
     session.key("Enter");
-    ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
+    if (!session.wait_for("YOUR PRINTER  MUST")) return false;
     session.key("Enter");
-    ASSERT_TRUE(session.wait_for("PRINT SALES INVOICE / CREDIT NOTE")) << session.capture();
+    if (!session.wait_for("PRINT SALES INVOICE / CREDIT NOTE")) return false;
     session.key("Enter");   // the run date
     session.type("1");
     session.key("Enter");
-    ASSERT_TRUE(session.wait_for("ABLE ENGINEERING LTD")) << session.capture();
+    if (!session.wait_for("ABLE ENGINEERING LTD")) return false;
     session.key("Enter");   // invoice
-    ASSERT_TRUE(session.wait_for("INVOICE")) << session.capture();
+    if (!session.wait_for("INVOICE")) return false;
     session.type("PO 77");
     session.key("Enter");
     session.key("Enter");   // no discount
     session.key("Enter");   // no delivery address
-    ASSERT_TRUE(session.wait_for("ITEM   DESCRIPTION")) << session.capture();
+    if (!session.wait_for("ITEM   DESCRIPTION")) return false;
     session.type("S2");
     session.key("Enter");
-    ASSERT_TRUE(session.wait_for("HEXAGON BOLTS M8")) << session.capture();
+    if (!session.wait_for("HEXAGON BOLTS M8")) return false;
     for (int field = 0; field < 4; ++field) session.key("Enter");   // description, price, VAT code, account
-    ASSERT_TRUE(session.wait_for("[SALES 1")) << session.capture();
+    if (!session.wait_for("[SALES 1")) return false;
     session.type("10");
     session.key("Enter");
-    ASSERT_TRUE(session.wait_for("45.00")) << session.capture();
+    if (!session.wait_for("45.00")) return false;
     session.type("1");
     session.key("Enter");
     session.type("CARRIAGE");
@@ -90,14 +91,23 @@ TEST(InvoiceRoad, InvoiceFromTheLedgerMenuIsPostedPrintedAndTakenFromStock) {
     session.key("Enter");   // the default sales account
     session.type("1");
     session.key("Enter");
-    ASSERT_TRUE(session.wait_for("5.00")) << session.capture();
+    if (!session.wait_for("5.00")) return false;
     session.type("E");
     session.key("Enter");
-    ASSERT_TRUE(session.wait_for("INVOICE TOTAL         57.50 Dr")) << session.capture();
+    if (!session.wait_for("INVOICE TOTAL         57.50 Dr")) return false;
     session.key("Enter");   // no narrative
     session.type("E");
     session.key("Enter");
-    ASSERT_TRUE(session.wait_for("CHANGE BACK TO NORMAL STATIONERY")) << session.capture();
+    return session.wait_for("CHANGE BACK TO NORMAL STATIONERY");
+}
+
+TEST(InvoiceRoad, InvoiceFromTheLedgerMenuIsPostedPrintedAndTakenFromStock) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempFolder folder;
+    install_company(folder);
+
+    TmuxSession session(folder.path(), built("startup_config"), "DAYBOOK_PRINTER=" + folder.file("printer.txt"));
+    ASSERT_TRUE(produce_one_invoice(session)) << session.capture();
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("SALES LEDGER MENU")) << session.capture();
 
@@ -143,6 +153,46 @@ TEST(InvoiceRoad, InvoiceFromTheLedgerMenuIsPostedPrintedAndTakenFromStock) {
     EXPECT_TRUE(contains(entry, "\"kind\":\"entry\"")) << entry;
     EXPECT_TRUE(contains(entry, "\"program\":\"I\"")) << entry;
     EXPECT_TRUE(contains(entry, "\"gross\":57.5,")) << entry;
+}
+
+// Killed with SIGKILL at the stationery change, its end posted and its
+// summary not printed: invoice production started again prints that
+// summary, once, says so, and posts nothing twice.
+TEST(InvoiceRoad, KilledAtTheStationeryChangeTheSummaryIsPrintedByTheNextRun) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempFolder folder;
+    install_company(folder);
+    const std::string printer = "DAYBOOK_PRINTER=" + folder.file("printer.txt");
+    std::string stopped_run;
+    {
+        TmuxSession session(folder.path(), built("startup_config"), printer);
+        ASSERT_TRUE(produce_one_invoice(session)) << session.capture();
+        // The run file is named for the process that keeps it.
+        const std::vector<std::string> runs = host_files_starting(folder.path(), "RUN.S.");
+        ASSERT_EQ(runs.size(), 1u);
+        stopped_run = runs[0];
+        const pid_t pid = static_cast<pid_t>(std::stol(runs[0].substr(runs[0].rfind('.') + 1)));
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
+        EXPECT_NE(session.wait_for_exit(), 0);
+    }
+    EXPECT_FALSE(contains(folder.read("printer.txt"), "NOMINAL UPDATED"));
+    const std::string posted = folder.read("SDBTRANS");
+
+    TmuxSession session(folder.path(), built("startup_config"), printer);
+    ASSERT_TRUE(testing::start_to_ledger_menu(session, 'S')) << session.capture();
+    session.type(menu_number(session.capture(), "PRINT INVOICES / CREDIT NOTES"));
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("YOUR PRINTER  MUST")) << session.capture();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("WAS ON THE NOMINAL LEDGER - SUMMARY PRINTED")) << session.capture();
+    EXPECT_EQ(folder.read("SDBTRANS"), posted) << "nothing posted again";
+    const std::string printed = folder.read("printer.txt");
+    const std::string heading = "RECOVERED SUMMARY OF RUN OF ";
+    ASSERT_TRUE(contains(printed, heading)) << printed;
+    EXPECT_EQ(printed.find(heading), printed.rfind(heading)) << "printed once";
+    EXPECT_TRUE(contains(printed, "  24 DEBTORS CONTROL             DR.      57.50")) << printed;
+    EXPECT_TRUE(contains(printed, "   1 SALES 1                     CR.      50.00")) << printed;
+    EXPECT_FALSE(host_file_exists(folder.file(stopped_run))) << "the stopped run's file is gone";
 }
 
 }  // namespace

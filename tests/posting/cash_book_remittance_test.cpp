@@ -117,6 +117,69 @@ TEST_F(RemittanceTest, MonthEndWaitsUntilThePaymentsHaveTheirAdvices) {
     EXPECT_EQ(balance(ws, "SUPPCTRL", 1).first_transaction, 0) << "both invoices were settled and are gone";
 }
 
+// A purchase run that posts nothing still asks the remittance question
+// when payments wait in REMINFO for their advices, at the question's own
+// place; with none waiting it asks nothing.
+TEST_F(RemittanceTest, ARunThatPostsNothingAsksWhilePaymentsWaitForTheirAdvices) {
+    const char* question = "Do you want to print remittance advices (Y/N) ? ";
+    struct End {
+        const char* what;
+        std::string keys;
+    };
+    for (const End& end : {End{"ended at the bank or cash account", "{Enter}E{Enter}"},
+                           End{"ended with no entry", std::string(kStartOnFirstBank) + "E{Enter}"}}) {
+        SCOPED_TRACE(end.what);
+        start_ledger(ws, 'P');
+        ws.type(end.keys);
+        ASSERT_EQ(ws.run("cash_book"), "LDGMAIN") << "nothing waits: nothing asked";
+        EXPECT_EQ(ws.terminal.keys_left(), 0u);
+        EXPECT_FALSE(output_contains(ws, question));
+    }
+
+    start_ledger(ws, 'P');
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}000101{Enter}1{Enter}100.00{Enter}{Enter}{Enter}*{Enter}E{Enter}"
+            "E{Enter}N{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    ASSERT_EQ(remittance_header(ws).last_record_written, 4);
+    for (const End& end : {End{"ended at the bank or cash account", "{Enter}E{Enter}"},
+                           End{"ended with no entry", std::string(kStartOnFirstBank) + "E{Enter}"}}) {
+        SCOPED_TRACE(end.what);
+        start_ledger(ws, 'P');
+        ws.type(end.keys + "X{Enter}N{Enter}");
+        ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+        EXPECT_EQ(ws.terminal.keys_left(), 0u) << "\"X\" refused, \"N\" taken";
+        EXPECT_EQ(ws.screen.text(13, 16, 49), std::string(question) + "N");
+        EXPECT_EQ(ws.screen.text(12, 1, 80), std::string(80, ' '));
+        EXPECT_EQ(remittance_header(ws).last_record_written, 4) << "still waiting";
+    }
+    start_ledger(ws, 'P');
+    ws.type("{Enter}E{Enter}Y{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDG46LU");
+}
+
+// A purchase run stopped after a payment, before its end: the next purchase
+// run completes it and, ended without an entry of its own, asks the
+// question, so the stopped run's payment gets its advice.
+TEST_F(RemittanceTest, APaymentOfAStoppedRunIsAskedForByTheRunThatCompletesIt) {
+    start_ledger(ws, 'P');
+    ws.type(std::string(kStartOnFirstBank) + "{Enter}000101{Enter}1{Enter}100.00{Enter}{Enter}{Enter}*{Enter}E{Enter}");
+    EXPECT_THROW(ws.run("cash_book"), InputEnded);
+    ASSERT_EQ(remittance_header(ws).last_record_written, 4);
+
+    start_ledger(ws, 'P');
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}E{Enter}Y{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDG46LU");
+    EXPECT_EQ(ws.screen.text(13, 16, 49), "Do you want to print remittance advices (Y/N) ? Y");
+    EXPECT_EQ(ws.screen.row(24), "STOPPED RUN OF 15.03.87 POSTED TO THE NOMINAL LEDGER - SUMMARY PRINTED");
+    EXPECT_EQ(printed_lines_with(ws, "RECOVERED RUN OF 15.03.87 - POSTED ON RESTART").size(), 1u);
+
+    ws.type("{Enter}");   // the advice program's printer warning
+    ASSERT_EQ(ws.run("LDG46LU"), "LDGMAIN");
+    EXPECT_EQ(trimmed(printed_lines_with(ws, "TOTAL OF THIS PAYMENT")).size(), 1u);
+    EXPECT_EQ(remittance_header(ws).last_record_written, 1);
+}
+
 TEST_F(RemittanceTest, ADiscountIsShownTakenOffThePayment) {
     start_ledger(ws, 'P', "46=Y");
     ws.type(std::string(kStartOnFirstBank) +

@@ -185,10 +185,12 @@ protected:
         }
         // How many entries the stopped run's file counted printed.
         long marked = 0;
+        bool summary_owed = false;
         for (const std::string& name : run_files(ws)) {
             const std::string bytes = ws.folder.read(name);
             if (const std::optional<RunHeader> header = RunHeader::decode(bytes.substr(0, kRunRecordLength))) {
                 marked = header->printed;
+                summary_owed = header->summary_owed();
             }
         }
         const Snapshot now = snapshot(ws);
@@ -212,6 +214,13 @@ protected:
             << what << " (state " << state << ")";
         EXPECT_EQ(output_contains(ws, "STOPPED RUN OF 15.03.87 POSTED TO THE NOMINAL LEDGER"), stopped_with_entries)
             << what;
+        // A run posted but stopped before its summary was marked printed
+        // has its summary printed by the next.
+        EXPECT_EQ(!printed_lines_with(ws, "RECOVERED SUMMARY OF RUN OF 15.03.87").empty(), summary_owed)
+            << what << " (state " << state << ")";
+        if (summary_owed) {
+            EXPECT_EQ(state, 4) << what << ": a summary owed by a run not posted";
+        }
         EXPECT_EQ(run_files(ws), std::vector<std::string>{}) << what << ": a run file was left";
         const CompanyCheck check = check_company(ws.drives, {.compare_vat = true});
         EXPECT_TRUE(check.clean()) << what << " (state " << state << "): " << ::testing::PrintToString(check.lines());
@@ -390,9 +399,13 @@ TEST_P(PostingCrashTest, AFullDiskOrIoErrorAtAnyWriteLeavesTheFilesAsBeforeTheUp
             EXPECT_NE(message.find(error_text(code)), std::string::npos) << message;
             const std::size_t printed = entries_printed();
             const Snapshot now = snapshot(ws);
-            EXPECT_EQ(matching_state(now, states), static_cast<int>(printed))
+            // The write that marks the summary printed comes after the
+            // end's update: failing, it leaves the run posted.
+            const bool summary_printed = !printed_lines_with(ws, "NOMINAL UPDATED").empty();
+            const std::size_t expected = summary_printed ? states.size() - 1 : printed;
+            EXPECT_EQ(matching_state(now, states), static_cast<int>(expected))
                 << what << ": the files are not as before the failed update; differing: "
-                << differing(now, states[printed]);
+                << differing(now, states[expected]);
             while (ws.terminal.keys_left() > 0) ws.terminal.read_key();   // the keys the run did not use
             next_program_and_checks(what, printed, ws.printer.lines());
             if (HasFatalFailure()) return;

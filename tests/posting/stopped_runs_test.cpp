@@ -27,6 +27,7 @@
 #include "store/update.h"
 #include "tests/support/company.h"
 #include "tests/support/folder_states.h"
+#include "tests/support/killed_run.h"
 #include "tests/support/printed_lines.h"
 #include "ui/console.h"
 
@@ -161,6 +162,40 @@ TEST_F(StoppedRunTest, TheLinesOfEntriesPostedButNeverPrintedComeOutMarkedBefore
     EXPECT_EQ(lines[first + 4], marked(a3[0]));
     EXPECT_TRUE(printed_lines_with(ws, "A1    ").empty()) << "A1 went out before the stop";
     EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+}
+
+// A run killed after its end was posted, as its summary was about to print:
+// the nominal ledger has the run once, and the next posting program prints
+// the summary the run never printed, with the run's figures, under the
+// heading that says it was posted before the stop, and tells the screen;
+// the program after that prints it no more.
+TEST_F(StoppedRunTest, ARunKilledBeforeItsSummaryPrintedHasItPrintedOnceByTheNext) {
+    Workstation ended;
+    ASSERT_NO_FATAL_FAILURE(run_to_its_end(ended));
+
+    ws.type(std::string(kEntriesWithoutEnd) + "E{Enter}");
+    const std::string killed = run_killed_when_shown(ws, "ledger_entry", "POSTINGS SUMMARY IS BEING PRINTED");
+    EXPECT_EQ(killed.find("P O S T I N G"), std::string::npos) << "killed before the summary";
+    EXPECT_EQ(ws.folder.read("SDBTRANS"), ended.folder.read("SDBTRANS")) << "the run's end is posted";
+    ASSERT_EQ(run_files(ws).size(), 1u);
+
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    EXPECT_EQ(ws.screen.row(24), "STOPPED RUN OF 15.03.87 WAS ON THE NOMINAL LEDGER - SUMMARY PRINTED");
+    EXPECT_EQ(printed_lines_with(ws, "RECOVERED SUMMARY OF RUN OF 15.03.87 - POSTED BEFORE THE STOP").size(), 1u);
+    EXPECT_EQ(printed_lines_with(ws, "SALES DAYBOOK").size(), 1u);
+    EXPECT_EQ(summary_block(ws), summary_block(ended));
+    for (const char* file : {"SDBSUMM", "SDBTRANS", "VAT", "STRAN", "CUSTCTRL"}) {
+        EXPECT_EQ(ws.folder.read(file), ended.folder.read(file)) << file << ": nothing posted again";
+    }
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{});
+    EXPECT_TRUE(check_company(ws.drives, {.compare_vat = true}).clean());
+
+    ws.printer = CapturedPrinter();
+    ws.type("{Enter}E{Enter}");
+    ASSERT_EQ(ws.run("cash_book"), "LDGMAIN");
+    EXPECT_TRUE(printed_lines_with(ws, "RECOVERED").empty());
 }
 
 // Daybook totals reports, and may zeroise, the nominal summary: a stopped
@@ -480,6 +515,12 @@ TEST(RunFile, RecordsReadBackExactly) {
     EXPECT_EQ(back->posting_date, 880229.0f);
     EXPECT_EQ(back->account_count, 134);
     EXPECT_EQ(back->entries, 32768);
+    EXPECT_TRUE(back->summary_owed()) << "ended, its summary not yet printed";
+    header.summary_printed = true;
+    EXPECT_FALSE(RunHeader::decode(header.encode())->summary_owed());
+    Record before_the_mark = header.encode();
+    before_the_mark[59] = '\0';
+    EXPECT_FALSE(RunHeader::decode(before_the_mark)->summary_owed()) << "a file from before the mark: printed";
 
     // Sums of pence as a run adds them: every double back bit for bit.
     LedgerRunFigures figures;
@@ -503,6 +544,10 @@ TEST(RunFile, RecordsReadBackExactly) {
     for (const Record& bad : {Record(kRunRecordLength, '\0'), Record(10, ' '), [&] {
              Record r = header.encode();
              r[10] = 'Z';   // a state never written
+             return r;
+         }(), [&] {
+             Record r = header.encode();
+             r[59] = 'X';   // a summary mark never written
              return r;
          }(), [&] {
              Record r = header.encode();

@@ -17,6 +17,7 @@ namespace daybook::testing {
 void ScriptedTerminal::write(std::string_view bytes) {
     output_ += bytes;
     screen_.feed(cp437_to_utf8(bytes));
+    if (on_write) on_write(bytes);
 }
 
 int ScriptedTerminal::read_key() {

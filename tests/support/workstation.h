@@ -4,6 +4,7 @@
 // screen in its message, so a test fails instead of hanging.
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     std::size_t keys_left() const { return keys_.size(); }
     const std::string& output() const { return output_; }   // every byte written, CP437
     void clear_output() { output_.clear(); }
+    // Told every write after the screen has it (a test that stops the
+    // process at a given screen).
+    std::function<void(std::string_view bytes)> on_write;
 
 private:
     EmulatedScreen& screen_;
