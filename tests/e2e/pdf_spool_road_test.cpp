@@ -70,12 +70,13 @@ TEST(PdfSpoolRoad, ARealCashBookKilledAfterAReceiptHasItsListLineInAPdfOnce) {
         session.key("Enter");
         ASSERT_TRUE(session.wait_for("Skip ?")) << session.capture();
         // The printer is flushed as the program waits for the next key,
-        // just after the screen is drawn.
+        // just after the screen is drawn: the receipt's list line is then
+        // in the spool.
         std::vector<std::string> spools;
         for (int tries = 0; spools.empty() && tries < 500; ++tries) {
             if (std::filesystem::exists(pdfs)) {
                 for (const std::string& name : files_in(pdfs)) {
-                    if (name.ends_with(".spool")) spools.push_back(name);
+                    if (name.ends_with(".spool") && testing::contains(testing::read_file(pdfs + "/" + name), "CHQ1")) spools.push_back(name);
                 }
             }
             if (spools.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -104,8 +105,8 @@ TEST(PdfSpoolRoad, ARealCashBookKilledAfterAReceiptHasItsListLineInAPdfOnce) {
         std::istringstream in(text.out);
         for (std::string line; std::getline(in, line);) lines += line.find("CHQ1") != std::string::npos;
     }
-    EXPECT_EQ(lines, 1);
-    EXPECT_TRUE(std::filesystem::exists(pdfs + "/other-pages-stopped.pdf"));
+    EXPECT_EQ(lines, 1) << ::testing::PrintToString(files_in(pdfs));
+    EXPECT_TRUE(std::filesystem::exists(pdfs + "/other-pages-stopped.pdf")) << ::testing::PrintToString(files_in(pdfs));
 }
 
 }  // namespace
