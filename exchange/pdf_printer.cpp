@@ -5,11 +5,15 @@
 #include <cstdio>
 
 #include "exchange/pdf_document.h"
+#include "platform/folders.h"
 #include "platform/run_time_error.h"
 
 namespace daybook {
 
-PdfPrinter::PdfPrinter(std::string path, int page_lines) : path_(std::move(path)), pages_(page_lines) {}
+PdfPrinter::PdfPrinter(std::string path, int page_lines)
+    : path_(std::move(path)), pages_(page_lines), spool_(path_, pages_.page_lines()) {
+    render_stopped_pdf_spools(path_);
+}
 
 PdfPrinter::~PdfPrinter() {
     try {
@@ -19,13 +23,39 @@ PdfPrinter::~PdfPrinter() {
     }
 }
 
-void PdfPrinter::write(std::string_view bytes) { pages_.write(bytes); }
+void PdfPrinter::write(std::string_view bytes) {
+    pages_.write(bytes);
+    spool_.add('P', bytes);
+}
+
+void PdfPrinter::flush() { spool_.flush(); }
 
 void PdfPrinter::close() {
     if (!pages_.printed()) return;
     const std::vector<PrintedPage> pages = pages_.pages();
     pages_.clear();
     write_pdf_document(path_, pages, pages_.page_lines());
+    spool_.remove();
+}
+
+void render_stopped_pdf_spools(const std::string& path) {
+    const std::string stem = pdf_stem(file_name_of_path(path));
+    for (const std::string& spool : stopped_print_spools(path)) {
+        try {
+            const std::vector<SpoolRecord> records = read_print_spool(spool);
+            PrintedPages pages(spool_page_lines(records, kDefaultPdfPageLines));
+            for (const SpoolRecord& record : records) {
+                if (record.kind == 'P') pages.write(record.payload);
+            }
+            if (pages.printed()) {
+                write_pdf_document(stopped_pages_path(folder_of_path(path), stem), pages.pages(),
+                                   pages.page_lines());
+            }
+            remove_file(spool);
+        } catch (const RunTimeError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+    }
 }
 
 bool pdf_printer_setting(std::string_view setting, std::string& path, int& page_lines) {
