@@ -19,11 +19,13 @@
 
 namespace daybook {
 
-// File numbers no program gives a file of its own.
-inline constexpr int kVatFileNumber = 91;
-inline constexpr int kDiscountFileNumber = 92;
-inline constexpr int kCompanyFileNumber = 93;
-inline constexpr int kRemittanceFileNumber = 94;
+// File numbers no program gives a file of its own: above the 90s that the
+// posting runs keep for their run files and entries files, so that an owner
+// opened while a stopped run is being completed never meets one of them.
+inline constexpr int kVatFileNumber = 191;
+inline constexpr int kDiscountFileNumber = 192;
+inline constexpr int kCompanyFileNumber = 193;
+inline constexpr int kRemittanceFileNumber = 194;
 
 // The files' DOS names under the data prefix ("C:") every data file has.
 std::string vat_file_name(const std::string& data_prefix);

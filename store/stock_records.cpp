@@ -224,7 +224,7 @@ void write_units(const std::string& host_path, const UnitNames& units) {
 
 void replace_units(FileAccess& files, const std::string& dos_name, const UnitNames& units) {
     // A number no program gives a file of its own.
-    constexpr int kUnitsFile = 90;
+    constexpr int kUnitsFile = 195;   // clear of the run files' 90s
     const std::string work_name = dos_name + ".NEW";
     files.open(kUnitsFile, dos_name, 1);
     write_units(files.drives().host_path(work_name), units);
