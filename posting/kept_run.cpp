@@ -94,9 +94,10 @@ void KeptRun::make(const std::string& dos_name) {
     as_made_->write(kRunHeaderRecord, sealed_run_header(header_, {header_.encode()}));
     as_made_->host()->sync();
     // Renamed through the descriptor that holds the lock, which from then on
-    // is the one every open of the file by its own name shares: a checkpoint
-    // that syncs it by that name (as opening the next file may run one)
-    // never closes another descriptor of it and so lets the lock go.
+    // is the one every open of the file by its own name shares: neither a
+    // checkpoint that syncs it by that name (as opening the next file may
+    // run one) nor the program closing its files before the run is over
+    // closes another descriptor of it, and so lets the lock go.
     while (!as_made_->host()->rename_unless_taken(host_path_)) clear_leftover(files_, dos_name, host_path_);
     sync_folder(folder_of_path(host_path_));
     // Written through its own name, so that a journal names the file that
