@@ -98,6 +98,17 @@ std::shared_ptr<HostFile> HostFile::open(const std::string& path, bool create, N
     return file;
 }
 
+bool HostFile::rename_unless_taken(const std::string& to) {
+    if (!daybook::rename_unless_taken(path_, to)) return false;
+    auto& table = open_files();
+    if (auto it = table.find(resolved_); it != table.end() && it->second.lock().get() == this) table.erase(it);
+    path_ = to;
+    resolved_ = daybook::resolved_path(to);
+    // Any other descriptor filed by that name is of a file no longer there.
+    table[resolved_] = weak_from_this();
+    return true;
+}
+
 HostFile::~HostFile() {
     if (fd_ >= 0) ::close(fd_);
     auto& table = open_files();

@@ -34,7 +34,7 @@ namespace daybook {
 // (store/update.h); nothing else may use such a file in the meantime.
 enum class NewName { kSyncedNow, kSyncedByItsUpdate };
 
-class HostFile {
+class HostFile : public std::enable_shared_from_this<HostFile> {
 public:
     // The process's one descriptor of the file at `path` (opened read and
     // write; created when missing if `create`, and then its folder synced
@@ -44,6 +44,13 @@ public:
     ~HostFile();
     HostFile(const HostFile&) = delete;
     HostFile& operator=(const HostFile&) = delete;
+
+    // Gives the file the name `to`, unless a file has that name already
+    // (false, nothing changed), and files this descriptor under it: every
+    // later open of `to` in this process shares it and its locks, so that
+    // none opens and closes a second descriptor of the file, which would
+    // let those locks go.
+    bool rename_unless_taken(const std::string& to);
 
     const std::string& path() const { return path_; }
     // The path with its links resolved: the same for every name of the file.

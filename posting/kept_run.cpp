@@ -76,7 +76,8 @@ KeptRun::KeptRun(PostingBooks& books, const Drives& drives, RunHeader header)
 // and synced there, and only then given its own name: no terminal ever
 // finds a run file by its own name that is empty, or unlocked while this
 // run lives. The lock is held through the file as made, which stays open
-// for the run (closing any descriptor of the file would let it go). Its one
+// for the run (closing any descriptor of the file would let it go; every
+// open of the file in this process shares that one). Its one
 // record goes straight to the disk: no journal is needed for a file that
 // no other program reads before it is whole.
 void KeptRun::make(const std::string& dos_name) {
@@ -92,7 +93,12 @@ void KeptRun::make(const std::string& dos_name) {
     as_made_->host()->set_size(0);
     as_made_->write(kRunHeaderRecord, sealed_run_header(header_, {header_.encode()}));
     as_made_->host()->sync();
-    while (!rename_unless_taken(making_path, host_path_)) clear_leftover(files_, dos_name, host_path_);
+    // Renamed through the descriptor that holds the lock, which from then on
+    // is the one every open of the file by its own name shares: neither a
+    // checkpoint that syncs it by that name (as opening the next file may
+    // run one) nor the program closing its files before the run is over
+    // closes another descriptor of it, and so lets the lock go.
+    while (!as_made_->host()->rename_unless_taken(host_path_)) clear_leftover(files_, dos_name, host_path_);
     sync_folder(folder_of_path(host_path_));
     // Written through its own name, so that a journal names the file that
     // the next program will find.

@@ -1,6 +1,7 @@
 // The process's one descriptor per file and its record locks, seen from
 // another process: closing one of two opens of a file keeps the locks, a
-// record unlocked inside a whole-file lock stays locked, and two terminals
+// record unlocked inside a whole-file lock stays locked, a locked file
+// renamed keeps its locks when opened by its new name, and two terminals
 // taking two records in opposite orders end in a run-time error for one of
 // them rather than in waiting for each other for ever.
 #include <gtest/gtest.h>
@@ -47,6 +48,32 @@ TEST(HostFile, TwoOpensOfOneFileShareTheDescriptorAndClosingOneKeepsTheLocks) {
     EXPECT_TRUE(another_process_can_lock(folder.file("STRAN"), 64, 32)) << "record 3 was never locked";
     first.host()->unlock(32, 32);
     EXPECT_TRUE(another_process_can_lock(folder.file("STRAN"), 32, 32));
+}
+
+// A locked file renamed through its descriptor is found by its new name:
+// an open and close of that name shares the descriptor and keeps the lock;
+// a name that is taken is refused and the file keeps its old one.
+TEST(HostFile, AFileRenamedThroughItsDescriptorKeepsItsLocksWhenOpenedByItsNewName) {
+    testing::TempFolder folder;
+    RandomFile made(folder.file("RUN.NEW"), 32, RandomFile::Mode::kCreate);
+    made.write(1, std::string(32, 'R'));
+    made.host()->lock(0, 0);
+    ASSERT_TRUE(made.host()->rename_unless_taken(folder.file("RUN")));
+    EXPECT_EQ(made.host()->path(), folder.file("RUN"));
+    EXPECT_FALSE(host_file_exists(folder.file("RUN.NEW")));
+    {
+        RandomFile named(folder.file("RUN"), 32);
+        EXPECT_EQ(named.host(), made.host()) << "one descriptor for the process";
+        EXPECT_EQ(named.read(1), std::string(32, 'R'));
+    }
+    EXPECT_FALSE(another_process_can_lock(folder.file("RUN"), 0, 0)) << "closing the open by the new name kept the lock";
+
+    RandomFile other(folder.file("OTHER"), 32, RandomFile::Mode::kCreate);
+    EXPECT_FALSE(other.host()->rename_unless_taken(folder.file("RUN"))) << "the name is taken";
+    EXPECT_EQ(other.host()->path(), folder.file("OTHER"));
+    EXPECT_TRUE(host_file_exists(folder.file("OTHER")));
+    RandomFile again(folder.file("RUN"), 32);
+    EXPECT_EQ(again.host(), made.host());
 }
 
 TEST(HostFile, ARecordUnlockedInsideAWholeFileLockStaysLocked) {

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
+#include "platform/file_hooks.h"
 #include "platform/host_file.h"
 #include "platform/run_time_error.h"
 #include "posting/daybook_lines.h"
@@ -294,6 +296,81 @@ TEST_F(StoppedRunTest, ARunStillGoingOnAnotherTerminalIsLeftToItAndCompletedOnce
     EXPECT_EQ(run_files(ws), std::vector<std::string>{});
     const CompanyCheck check = check_company(ws.drives, {.compare_vat = true});
     EXPECT_TRUE(check.clean()) << ::testing::PrintToString(check.lines());
+}
+
+// Another terminal, started once `live` has made this terminal's run (and
+// done to it what it does), runs the ledger entry program: it leaves the
+// run to this terminal, whose file stays there, open, until the run ends.
+void expect_left_to_its_owner(Workstation& ws,
+                              const std::function<void(PostingBooks&, std::optional<KeptRun>&)>& live) {
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        ::close(go[1]);
+        char c;
+        if (::read(go[0], &c, 1) != 1) ::_exit(2);
+        ws.type("{Enter}E{Enter}");
+        const bool ended = ws.run("ledger_entry") == "LDGMAIN";
+        ::_exit(ended && printed_lines_with(ws, "RECOVERED").empty() ? 0 : 1);
+    }
+    ::close(go[0]);
+    {
+        PostingBooks books(ws.common, ws.drives);
+        std::optional<KeptRun> kept;
+        live(books, kept);
+        ASSERT_TRUE(kept);
+        (void)!::write(go[1], "G", 1);
+        ::close(go[1]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(other, &status, 0), other);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other terminal ran and recovered nothing";
+        ASSERT_EQ(run_files(ws).size(), 1u) << "the live run's file is left to it";
+        const RunFileReading reading = read_run_file({ws.folder.read(run_files(ws)[0])});
+        ASSERT_TRUE(reading.header) << reading.damage;
+        EXPECT_EQ(reading.header->state, RunHeader::kOpen);
+    }
+    EXPECT_EQ(run_files(ws), std::vector<std::string>{}) << "its owner removes it at its end";
+}
+
+RunHeader ledger_entry_header(const Workstation& ws, const PostingBooks& books) {
+    return run_header(RunProgram::kLedgerEntry, ws.common, "S.D.B.", books.nominal_account_count());
+}
+
+// The owner's lock holds from the moment the run file has its own name,
+// even when something of the owner opens and closes the file by that name
+// just then, as a checkpoint run by opening the file does when it syncs
+// the files this process's journal names (the last run's file among them).
+TEST_F(StoppedRunTest, ARunFileOpenedAndClosedByItsNameAsItIsNamedStaysItsOwnersRun) {
+    expect_left_to_its_owner(ws, [&](PostingBooks& books, std::optional<KeptRun>& kept) {
+        // At the folder's sync just after the rename, the file opened by
+        // its name and closed again.
+        bool opened = false;
+        const bool syncing = syncing_to_disk();
+        set_syncing_to_disk(true);
+        set_file_fault([&](FileOperation operation, const std::string&) {
+            if (operation != FileOperation::kSync || opened) return 0;
+            for (const std::string& name : run_files(ws)) {
+                if (name.ends_with(kRunFileMakingSuffix)) continue;
+                HostFile::open(ws.folder.path() + "/" + name, false).reset();
+                opened = true;
+            }
+            return 0;
+        });
+        kept.emplace(books, ws.drives, ledger_entry_header(ws, books));
+        set_file_fault(nullptr);
+        set_syncing_to_disk(syncing);
+        EXPECT_TRUE(opened);
+    });
+}
+
+// A posting program closes all its files after its run's end and before
+// the run is over and its file removed: the run's lock holds until then.
+TEST_F(StoppedRunTest, ARunsFileStaysItsOwnersWhenItsProgramClosesItsFilesBeforeTheRunIsOver) {
+    expect_left_to_its_owner(ws, [&](PostingBooks& books, std::optional<KeptRun>& kept) {
+        kept.emplace(books, ws.drives, ledger_entry_header(ws, books));
+        books.close_all();
+    });
 }
 
 TEST_F(StoppedRunTest, TerminalsStartingTogetherCompleteAStoppedRunOnce) {
