@@ -1,9 +1,11 @@
-// format_money and round_money in whole pence against the Part's steps
-// carried out literally on STR$'s decimal text (number_text_single and
-// number_text_double): the same text for every amount, and round_money the
-// value of that text (of the whole of it, where the shown text is cut to 10
-// characters or is "SIZE ERROR"). The amounts are the edges of every step
-// and a wide spread of typed, computed and arbitrary doubles.
+// format_money and round_money in whole pence against the suite's money
+// rule (add 0.004 to the magnitude, cut after the second decimal, show in 10
+// characters) carried out literally on STR$'s decimal text
+// (number_text_single and number_text_double): the same text for every
+// amount, and round_money the value of that text (of the whole of it, where
+// the shown text is cut to 10 characters or is "SIZE ERROR"). The amounts
+// are the edges of every step and a wide spread of typed, computed and
+// arbitrary doubles.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -145,7 +145,8 @@ TEST(InstallationSettings, TheVatRuleOfDiscountsAndTheCodesOfGoodsMovedWithTheEu
     const Setting& rule = setting("prompt-payment-vat");
     const Setting& acquisitions = setting("acquisition-codes");
     const Setting& dispatches = setting("dispatch-codes");
-    // A SETTINGS file from before these settings: the Part's rule, no codes.
+    // A SETTINGS file from before these settings: VAT on the discounted
+    // price, as invoices have always charged it, and no codes.
     const InstallationValues before = with_characters({});
     EXPECT_EQ(setting_value(rule, before), "discounted");
     EXPECT_EQ(setting_value(acquisitions, before), "none");
