@@ -7,8 +7,6 @@ namespace daybook {
 
 namespace {
 
-// A whole number a single holds exactly: record numbers, process numbers.
-constexpr double kLargestSingleCount = 16777216.0;
 
 template <std::size_t N>
 constexpr FieldSpan field(const std::array<FieldSpan, N>& layout, std::string_view name) {
@@ -21,13 +19,6 @@ Record started(const std::array<FieldSpan, N>& layout, BankRecordKind kind, int 
     put_char(r, field(layout, "kind"), static_cast<char>(kind));
     put_le16(r, field(layout, "part"), part);
     return r;
-}
-
-bool one_of(char c, std::string_view allowed) { return c != '\0' && allowed.find(c) != std::string_view::npos; }
-
-std::optional<long> whole_count(double value) {
-    if (!(value >= 0 && value <= kLargestSingleCount) || value != std::floor(value)) return std::nullopt;
-    return static_cast<long>(value);
 }
 
 // A date as the suite stores one: YYMMDD with a month and a day.

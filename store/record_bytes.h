@@ -4,7 +4,9 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -96,5 +98,16 @@ void put_mbf_single(Record& r, const FieldSpan& field, double value);
 double get_mbf_double(std::string_view r, const FieldSpan& field);
 void put_mbf_double(Record& r, const FieldSpan& field, double value);
 
+// The checks a decoder makes of a field before trusting it.
+// A character that is one of `allowed` (never NUL).
+inline bool one_of(char c, std::string_view allowed) { return c != '\0' && allowed.find(c) != std::string_view::npos; }
+
+// A whole number a single holds exactly (record numbers, process numbers),
+// or none.
+inline std::optional<long> whole_count(double value) {
+    constexpr double kLargestSingleCount = 16777216.0;
+    if (!(value >= 0 && value <= kLargestSingleCount) || value != std::floor(value)) return std::nullopt;
+    return static_cast<long>(value);
+}
 
 }  // namespace daybook

@@ -21,7 +21,6 @@ constexpr double kMostRunEntries = 1e7;
 // The records a single numbers exactly.
 constexpr double kLargestEntryRecord = 16777216.0;
 
-bool one_of(char c, std::string_view allowed) { return allowed.find(c) != std::string_view::npos; }
 
 constexpr FieldSpan kRecordsField = field(RunHeader::kLayout, "records");
 constexpr FieldSpan kChecksumField = field(RunHeader::kLayout, "checksum");
