@@ -26,7 +26,7 @@ std::set<std::string> files_in(const std::string& folder) {
 // The real programs in a real terminal: the sales cash book killed once a
 // receipt's list line has been printed; the next cash book completes the
 // run, and the receipt's line is on one page of the PDFs.
-TEST(PdfSpoolRoad, ARealCashBookKilledAfterAReceiptHasItsListLineInAPdfOnce) {
+TEST(PdfSpoolRoad, ARealCashBookKilledAfterAReceiptHasItsListLineInAPdfAndNeverTwiceUnmarked) {
     if (!testing::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     testing::TempFolder folder;
     testing::install_road_company(folder);
@@ -97,15 +97,24 @@ TEST(PdfSpoolRoad, ARealCashBookKilledAfterAReceiptHasItsListLineInAPdfOnce) {
         session.key("Enter");
         EXPECT_EQ(session.wait_for_exit(), 0) << session.capture();
     }
-    int lines = 0;
+    // Killed between the line reaching the spool and the run file's printed
+    // mark, the next run prints the line again, marked "*": never lost,
+    // never twice unmarked.
+    int plain = 0;
+    int marked = 0;
     for (const std::string& name : files_in(pdfs)) {
         ASSERT_FALSE(name.ends_with(".spool")) << name;
         const testing::CommandResult text = testing::run_command("pdftotext -layout " + testing::shell_quote(pdfs + "/" + name) + " -");
         ASSERT_EQ(text.status, 0) << name;
         std::istringstream in(text.out);
-        for (std::string line; std::getline(in, line);) lines += line.find("CHQ1") != std::string::npos;
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t at = line.find("CHQ1");
+            if (at == std::string::npos) continue;
+            (line.substr(0, at).find('*') != std::string::npos ? marked : plain) += 1;
+        }
     }
-    EXPECT_EQ(lines, 1) << ::testing::PrintToString(files_in(pdfs));
+    EXPECT_EQ(plain, 1) << ::testing::PrintToString(files_in(pdfs));
+    EXPECT_LE(marked, 1) << ::testing::PrintToString(files_in(pdfs));
     EXPECT_TRUE(std::filesystem::exists(pdfs + "/other-pages-stopped.pdf")) << ::testing::PrintToString(files_in(pdfs));
 }
 
